@@ -1,0 +1,22 @@
+# Every library the project uses, found once for all targets.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Core Gui Network Qml Quick QuickControls2 Test Multimedia Positioning Svg LinguistTools)
+qt_standard_project_setup()
+find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZXing REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(tinyxml2 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Speex REQUIRED IMPORTED_TARGET speex)
+pkg_check_modules(Ogg REQUIRED IMPORTED_TARGET ogg)
+pkg_check_modules(WebRtcAudio REQUIRED IMPORTED_TARGET webrtc-audio-processing)
+pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Threads REQUIRED)
