@@ -42,6 +42,8 @@ TEST_F(SuggestTest, EverySuggestionFollowsFromTheText)
         {"%D0%9A%D0%A3%D0%A0%D0%A1", "курс", "курс доллара"},
         // A text that no sample query knows is completed all the same.
         {"zanderfish", "zanderfish", "zanderfish near me"},
+        // An unknown start with a last word begun: that word is completed from the sample words.
+        {"big+wea", "big wea", "big weather"},
         {"%D1%89%D1%83%D0%BA%D0%B0", "щука", "щука рядом"},
     };
     for (const auto& c : cases) {

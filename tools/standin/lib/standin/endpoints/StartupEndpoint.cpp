@@ -30,12 +30,8 @@ constexpr const char* HostKinds[] = {"Startup", "Search", "Suggest", "Kavlo", "L
 
 Protocol::ValueCheck DottedVersion()
 {
-    return [](std::string_view value) -> std::optional<std::string> {
-        static const std::regex pattern(R"(^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$)");
-        if (!std::regex_match(value.begin(), value.end(), pattern))
-            return "must be the four parts of the version, major.minor.build.revision";
-        return std::nullopt;
-    };
+    return Values::Pattern(R"(^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$)",
+                           "must be the four parts of the version, major.minor.build.revision");
 }
 
 Protocol::ValueCheck ServiceList()

@@ -70,8 +70,13 @@ SuggestEndpoint::Language SuggestEndpoint::Load(const std::filesystem::path& dir
                                                 const std::string& code)
 {
     Language language;
+    std::set<std::string> known;
     for (auto& query : SampleData::ReadLines(directory / ("queries." + code + ".txt"))) {
         auto folded = Key(query);
+        for (auto& word : Text::Words(folded)) {
+            if (known.insert(word).second)
+                language.vocabulary.push_back(std::move(word));
+        }
         language.queries.push_back({std::move(query), {}, {}, {}, std::move(folded)});
     }
     for (const auto& item : SampleData::ReadJson(directory / ("navigation." + code + ".json"))) {
@@ -148,14 +153,29 @@ Answer SuggestEndpoint::Handle(const RecordedRequest& request, const ServerFacts
         taken.insert(item->folded);
     }
     // Fill up with the text itself completed: so any text gets suggestions that follow from it.
+    const auto add = [&](std::string completed) {
+        if (suggests.size() < MaximumItems && taken.insert(completed).second)
+            suggests.push_back({{"query", std::move(completed)}});
+    };
+    const auto lastBlank = key.rfind(' ');
+    const auto lastWord = lastBlank == std::string::npos ? key : key.substr(lastBlank + 1);
+    if (lastWord.size() >= 2) {
+        const auto head = key.substr(0, key.size() - lastWord.size());
+        std::size_t completedWords = 0;
+        for (const auto& word : language.vocabulary) {
+            if (completedWords < 3 && suggests.size() < 5 && word.size() > lastWord.size() &&
+                word.starts_with(lastWord)) {
+                add(head + word);
+                ++completedWords;
+            }
+        }
+    }
     const auto stem = key.ends_with(' ') ? key.substr(0, key.size() - 1) : key;
-    if (!stem.empty() && stem != " ") {
+    if (!stem.empty()) {
         for (const auto& ending : language.endings) {
             if (suggests.size() >= 5 || suggests.size() >= MaximumItems)
                 break;
-            const auto completed = stem + " " + ending;
-            if (taken.insert(completed).second)
-                suggests.push_back({{"query", completed}});
+            add(stem + " " + ending);
         }
     }
 

@@ -12,8 +12,9 @@ namespace Tovrin::Standin {
 
 /// GET /search/suggest: suggestions for the text in `part`, in English or Russian by its letters.
 /// Navigation and fact suggestions come first when their query begins with the text, then the
-/// sample queries that begin with it or have a word that does, then the text itself completed
-/// with common endings; every suggestion follows from the text. A text of blanks gets the most
+/// sample queries that begin with it or have a word that does, then the text with its last word
+/// completed from the sample vocabulary, then the text with common endings; every suggestion
+/// follows from the text. A text of blanks gets the most
 /// asked queries.
 class SuggestEndpoint final : public Endpoint
 {
@@ -41,6 +42,8 @@ private:
         std::vector<Item> navigation;
         std::vector<Item> facts;
         std::vector<std::string> endings;
+        /// The words of the sample queries, case folded, in the order they first appear.
+        std::vector<std::string> vocabulary;
     };
 
     static Language Load(const std::filesystem::path& directory, const std::string& code);

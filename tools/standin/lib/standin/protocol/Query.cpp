@@ -223,14 +223,19 @@ ValueCheck SixDecimals(double minimum, double maximum)
     };
 }
 
-ValueCheck LanguageTag()
+ValueCheck Pattern(const std::string& expression, std::string reason)
 {
-    return [](std::string_view value) -> std::optional<std::string> {
-        static const std::regex pattern(R"(^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$)");
+    return [pattern = std::regex(expression),
+            reason = std::move(reason)](std::string_view value) -> std::optional<std::string> {
         if (!std::regex_match(value.begin(), value.end(), pattern))
-            return "must be a language tag such as ru-RU";
+            return reason;
         return std::nullopt;
     };
+}
+
+ValueCheck LanguageTag()
+{
+    return Pattern(R"(^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$)", "must be a language tag such as ru-RU");
 }
 
 } // namespace Values

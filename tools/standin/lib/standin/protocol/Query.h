@@ -61,6 +61,8 @@ ValueCheck Digits(std::size_t minimumLength = 1);
 ValueCheck PositiveDecimal();
 /// A number written as "n6" in the invariant culture (1,500.000000), within [minimum, maximum].
 ValueCheck SixDecimals(double minimum, double maximum);
+/// A value that matches the whole regular expression; otherwise `reason`.
+ValueCheck Pattern(const std::string& expression, std::string reason);
 /// A language tag such as en, ru-RU or tr-TR.
 ValueCheck LanguageTag();
 } // namespace Values
