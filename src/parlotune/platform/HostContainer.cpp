@@ -1,41 +1,33 @@
 #include "parlotune/platform/HostContainer.h"
 
-#include <mutex>
 #include <stdexcept>
-#include <utility>
+
+#include "parlotune/core/SharedSlot.h"
 
 namespace Tovrin::Parlotune {
 
 namespace {
 
-std::mutex& containerMutex()
+::Parlotune::SharedSlot<IContainer>& stored()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<IContainer>& stored()
-{
-    static std::shared_ptr<IContainer> container;
-    return container;
+    static ::Parlotune::SharedSlot<IContainer> slot;
+    return slot;
 }
 
 } // namespace
 
 std::shared_ptr<IContainer> HostContainer::get()
 {
-    const std::lock_guard lock(containerMutex());
-    if (!stored())
+    auto container = stored().get();
+    if (!container)
         throw std::runtime_error("Container is not initialized");
-    return stored();
+    return container;
 }
 
 void HostContainer::set(std::shared_ptr<IContainer> container)
 {
-    std::shared_ptr<IContainer> previous;
-    const std::lock_guard lock(containerMutex());
-    if (stored() != container)
-        previous = std::exchange(stored(), std::move(container));
+    if (stored().get() != container)
+        stored().set(std::move(container));
 }
 
 } // namespace Tovrin::Parlotune
