@@ -169,7 +169,8 @@ public:
         ++closes;
     }
 
-    const std::shared_ptr<IRequestListener> listener;
+    /// The engine's listener; a host lets it go once the connection is over.
+    std::shared_ptr<IRequestListener> listener;
     std::vector<Endpoint> opened;
     std::vector<ByteArray> writes;
     int closes = 0;
@@ -221,6 +222,13 @@ public:
     std::shared_ptr<FakePreferencesStorage> preferences = std::make_shared<FakePreferencesStorage>();
     std::optional<std::string> httpBody;
     TcpMaker makeTcp;
+
+    /// Lets every connection's listener go, as a host does once the connections are over.
+    ~FakeContainer() override
+    {
+        for (const auto& connection : tcp)
+            connection->listener.reset();
+    }
 
     std::shared_ptr<IApplicationInfo> GetApplicationInfo() override { return application; }
     std::shared_ptr<IDeviceInfo> GetDeviceInfo() override { return device; }
