@@ -1,35 +1,27 @@
 #include "parlotune/core/ParlotuneFactory.h"
 
-#include <mutex>
+#include "parlotune/core/SharedSlot.h"
 
 namespace Parlotune {
 
 namespace {
 
-std::mutex& factoryMutex()
+SharedSlot<ParlotuneFactory>& installed()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<ParlotuneFactory>& installed()
-{
-    static std::shared_ptr<ParlotuneFactory> factory;
-    return factory;
+    static SharedSlot<ParlotuneFactory> slot;
+    return slot;
 }
 
 } // namespace
 
 std::shared_ptr<ParlotuneFactory> ParlotuneFactory::getInstance()
 {
-    const std::lock_guard lock(factoryMutex());
-    return installed();
+    return installed().get();
 }
 
 void ParlotuneFactory::setInstance(std::shared_ptr<ParlotuneFactory> factory)
 {
-    const std::lock_guard lock(factoryMutex());
-    installed() = std::move(factory);
+    installed().set(std::move(factory));
 }
 
 } // namespace Parlotune

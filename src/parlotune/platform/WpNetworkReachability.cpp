@@ -1,0 +1,61 @@
+#include "parlotune/platform/WpNetworkReachability.h"
+
+#include "parlotune/core/Log.h"
+#include "parlotune/platform/HostContainer.h"
+
+namespace Tovrin::Parlotune {
+
+namespace {
+
+// The engine calls these from its own threads, where a host failure must not end the process.
+template <typename Call> void guarded(const char* where, Call&& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        ::Parlotune::logMessage(0, "%s: the host failed: %s", where, e.what());
+    } catch (...) {
+        ::Parlotune::logMessage(0, "%s: the host failed", where);
+    }
+}
+
+} // namespace
+
+WpNetworkReachability::NetworkInfoListener::NetworkInfoListener(
+    std::shared_ptr<WpNetworkReachability> reachability)
+    : _reachability(std::move(reachability))
+{}
+
+void WpNetworkReachability::NetworkInfoListener::OnConnectionTypeChanged(ConnectionType connectionType)
+{
+    if (const auto target = _reachability->listener())
+        target->onNetworkReachabilityChanges(_reachability, static_cast<int32_t>(connectionType));
+}
+
+WpNetworkReachability::WpNetworkReachability(std::weak_ptr<NetworkReachabilityListener> listener,
+                                             std::string url)
+    : NetworkReachability(std::move(listener), std::move(url))
+    , _networkInfo(HostContainer::get()->GetNetworkInfo())
+{}
+
+void WpNetworkReachability::start()
+{
+    auto self = std::static_pointer_cast<WpNetworkReachability>(shared_from_this());
+    guarded("Tovrin::Parlotune::WpNetworkReachability::start",
+            [&] { _networkInfo->Start(std::make_shared<NetworkInfoListener>(std::move(self))); });
+}
+
+void WpNetworkReachability::stop()
+{
+    guarded("Tovrin::Parlotune::WpNetworkReachability::stop", [&] { _networkInfo->Stop(); });
+}
+
+int32_t WpNetworkReachability::getNetworkStatus()
+{
+    auto status = ConnectionType::None;
+    guarded("Tovrin::Parlotune::WpNetworkReachability::getNetworkStatus",
+            [&] { status = _networkInfo->GetConnectionType(); });
+    return static_cast<int32_t>(status);
+}
+
+} // namespace Tovrin::Parlotune

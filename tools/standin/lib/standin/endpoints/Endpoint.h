@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/Exchange.h"
+
+namespace Tovrin::Standin {
+
+/// What an endpoint may know of the server that runs it.
+struct ServerFacts
+{
+    /// Scheme, host and port of the server itself, without a path: http://127.0.0.1:8080.
+    std::string address;
+    /// Scheme, host and port of the speech recognition server; the server's own address unless set.
+    std::string speechAddress;
+};
+
+/// One path of the backend with its own sample data. Handle runs on the server's threads, several
+/// calls at once, so an endpoint keeps its data read-only after construction. A request that
+/// breaks the protocol throws a Protocol::ProtocolError whose text becomes the 400 answer.
+class Endpoint
+{
+public:
+    virtual ~Endpoint() = default;
+
+    virtual std::string Path() const = 0;
+    virtual std::vector<std::string> Methods() const = 0;
+    virtual Answer Handle(const RecordedRequest& request, const ServerFacts& facts) = 0;
+};
+
+} // namespace Tovrin::Standin

@@ -1,0 +1,86 @@
+// tovrin-standin: serves the stand-in backend on 127.0.0.1 until SIGINT or SIGTERM.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "standin/Server.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: tovrin-standin [--port N] [--tls] [--data DIR]\n"
+                              "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
+                              "  --tls       serve HTTPS with a self-signed certificate made at start\n"
+                              "  --data DIR  read the sample data from DIR (default: the installed data)\n";
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::cerr << "tovrin-standin: " << message << "\n" << Usage;
+    std::exit(2);
+}
+
+Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
+{
+    Tovrin::Standin::Server::Options options;
+    options.port = 8080;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                Fail(std::string(argument) + " needs a value");
+            return argv[++i];
+        };
+        if (argument == "--port") {
+            const auto text = value();
+            char* end = nullptr;
+            const long port = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || port < 0 || port > 65535)
+                Fail("--port takes a number from 0 to 65535, not '" + text + "'");
+            options.port = static_cast<std::uint16_t>(port);
+        } else if (argument == "--tls") {
+            options.tls = true;
+        } else if (argument == "--data") {
+            options.dataDirectory = value();
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            std::exit(0);
+        } else {
+            Fail("unknown argument '" + std::string(argument) + "'");
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = ParseArguments(argc, argv);
+
+    // The signals are taken by sigwait below; blocked before any thread starts, so all inherit it.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    std::optional<Tovrin::Standin::Server> server;
+    try {
+        server.emplace(options);
+    } catch (const std::exception& error) {
+        std::cerr << "tovrin-standin: " << error.what() << "\n";
+        return 1;
+    }
+    std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server->Stop();
+    std::cout << "tovrin-standin: stopped" << std::endl;
+    return 0;
+}
