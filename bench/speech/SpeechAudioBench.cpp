@@ -178,8 +178,7 @@ void EncoderThreadAnalyzerAndDetector(benchmark::State& state)
     }
     for (auto _ : state) {
         auto listener = std::make_shared<EndOfStream>();
-        auto encoder =
-            std::make_shared<Platform::MTSoundEncoder<Platform::OggSpeexEncoder>>(listener, format, 3);
+        auto encoder = std::make_shared<Platform::MTSoundEncoder>(listener, format, 3);
         SoundAnalyzer analyzer(VoiceActivityDetector::create("", format), "general", 0.9F);
         encoder->initialize();
         encoder->start();

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "parlotune/audio/OggSpeexEncoder.h"
 #include "parlotune/core/ParlotuneFactory.h"
 #include "parlotune/platform/SoundEncoder.h"
 #include "parlotune/platform/Thread.h"
@@ -16,11 +17,11 @@ namespace Parlotune::Platform {
 /// Runs an encoder on a worker thread of its own: encode only queues the buffer, and the worker
 /// encodes the queue in order with the base encoder, which reports each result. The worker keeps
 /// the encoder alive until it ends, after the end marker or after stop.
-template <class Encoder> class MTSoundEncoder : public Encoder
+template <class Encoder> class BasicMTSoundEncoder : public Encoder
 {
 public:
-    MTSoundEncoder(std::weak_ptr<SoundEncoder::SoundEncoderListener> listener, const SoundInfo& input,
-                   int32_t quality)
+    BasicMTSoundEncoder(std::weak_ptr<SoundEncoder::SoundEncoderListener> listener, const SoundInfo& input,
+                        int32_t quality)
         : Encoder(std::move(listener), input, quality)
     {}
 
@@ -28,7 +29,7 @@ public:
     /// new worker ends at once, reporting only onSoundEncoderStopped.
     void start() override
     {
-        auto self = std::static_pointer_cast<MTSoundEncoder>(this->shared_from_this());
+        auto self = std::static_pointer_cast<BasicMTSoundEncoder>(this->shared_from_this());
         auto factory = ParlotuneFactory::getInstance();
         if (!factory)
             throw std::logic_error("The encoder needs an installed platform factory");
@@ -94,5 +95,8 @@ private:
     bool _stopRequested = false;
     std::atomic<std::size_t> _queuedCount = 0; // the queue's length, readable without the lock
 };
+
+/// The engine's encoder: Speex in Ogg on a thread of its own.
+using MTSoundEncoder = BasicMTSoundEncoder<OggSpeexEncoder>;
 
 } // namespace Parlotune::Platform

@@ -9,7 +9,7 @@
 namespace Parlotune::Platform {
 namespace {
 
-using Encoder = MTSoundEncoder<OggSpeexEncoder>;
+using Encoder = MTSoundEncoder;
 
 /// Records what the worker reports; a gate can hold the worker inside its first report.
 class WorkerEvents final : public SoundEncoder::SoundEncoderListener
