@@ -13,7 +13,7 @@
 #include "parlotune/audio/WebRtcVad.h"
 #include "parlotune/core/Log.h"
 #include "parlotune/core/ParlotuneFactory.h"
-#include "parlotune/platform/GenericThread.h"
+#include "parlotune/platform/ParlotuneFactoryImpl.h"
 
 namespace {
 
@@ -84,50 +84,6 @@ void BareSpeexAndDetector(benchmark::State& state)
 }
 BENCHMARK(BareSpeexAndDetector)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-class Factory final : public ParlotuneFactory
-{
-public:
-    std::shared_ptr<Platform::NetworkConnection>
-    createNetworkConnection(std::weak_ptr<Platform::NetworkConnection::NetworkConnectionListener>,
-                            std::shared_ptr<Endpoint>, int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::NetworkReachability>
-    createNetworkReachability(std::weak_ptr<Platform::NetworkReachability::NetworkReachabilityListener>,
-                              const std::string&) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::PreferencesStorage> createPreferencesStorage() override { return nullptr; }
-    std::shared_ptr<Platform::SoundPlayer>
-    createSoundPlayer(std::weak_ptr<Platform::SoundPlayer::SoundPlayerListener>) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::SoundEncoder>
-    createSoundEncoder(std::weak_ptr<Platform::SoundEncoder::SoundEncoderListener>, const SoundInfo&,
-                       int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::SoundRecorder>
-    createSoundRecorder(std::weak_ptr<Platform::SoundRecorder::SoundRecorderListener>, const std::string&,
-                        int32_t, int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::PlatformInfo> createPlatformInfo() override { return nullptr; }
-    std::shared_ptr<Platform::Thread> createThread(std::function<void()> function) override
-    {
-        return std::make_shared<LibParlotune::GenericThread>(std::move(function));
-    }
-    std::shared_ptr<Platform::Timer> createTimer(std::weak_ptr<Platform::Timer::TimerListener>) override
-    {
-        return nullptr;
-    }
-};
-
 /// Waits for the encoder thread's end of stream, as the recognizer's encoded-sound thread would.
 class EndOfStream final : public Platform::SoundEncoder::SoundEncoderListener
 {
@@ -160,7 +116,7 @@ private:
 /// the buffered detector, and through the encoder thread to the Ogg pages.
 void EncoderThreadAnalyzerAndDetector(benchmark::State& state)
 {
-    ParlotuneFactory::setInstance(std::make_shared<Factory>());
+    ParlotuneFactory::setInstance(std::make_shared<ParlotuneFactoryImpl>());
     setLogSink([](std::string_view) {}); // the encoder's start line, once per session
     SoundInfo format;
     format.channels = 1;
