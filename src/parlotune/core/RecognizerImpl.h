@@ -115,6 +115,7 @@ public:
 
 private:
     using Lock = std::unique_lock<std::mutex>;
+    using Sender = std::shared_ptr<Recognizer>;
     using Notification = std::function<void(RecognizerListener&, const Sender&)>;
 
     static bool isOpen(State state) { return state <= PT_STATE_WAITING_FOR_RESULTS; }

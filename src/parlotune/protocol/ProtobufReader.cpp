@@ -78,10 +78,8 @@ ProtobufReader::Status ProtobufReader::readProtobufPacket(ReceiveBuffer& buffer,
 
     const std::string_view body = unread.substr(bodyBegin, size);
     buffer.seek(buffer.position() + bodyBegin + size);
-    parsed = message.ParseFromArray(body.data(), static_cast<int>(body.size()));
+    parsed = message.ParsePartialFromArray(body.data(), static_cast<int>(body.size())) && message.IsInitialized();
     if (!parsed) {
-        message.Clear();
-        message.ParsePartialFromArray(body.data(), static_cast<int>(body.size()));
         logMessage(0, "%s: cannot parse packet: %s", _name.c_str(), escapeForLog(body).c_str());
     }
     return Status::Read;
