@@ -1,9 +1,9 @@
 #pragma once
 
-#include "parlotune/core/Error.h"
-
 #include <memory>
 #include <string>
+
+#include "parlotune/core/Error.h"
 
 namespace Parlotune {
 

@@ -1,14 +1,13 @@
 #include "parlotune/core/InitializerImpl.h"
 
+#include <atomic>
+#include <cctype>
+#include <tinyxml2.h>
+#include <vector>
+
 #include "parlotune/core/Log.h"
 #include "parlotune/core/Parlotune.h"
 #include "parlotune/core/ParlotuneFactory.h"
-
-#include <tinyxml2.h>
-
-#include <atomic>
-#include <cctype>
-#include <vector>
 
 namespace Parlotune {
 namespace {
@@ -92,8 +91,8 @@ bool Initializer::startupCompleted()
 
 bool Initializer::initializeWithXml(const std::string& xml, const std::string& path)
 {
-    return InitializerImpl::applyDocument(xml.data(), xml.size(), "Parlotune::InitializerImpl::initializeWithXml",
-                                          path);
+    return InitializerImpl::applyDocument(xml.data(), xml.size(),
+                                          "Parlotune::InitializerImpl::initializeWithXml", path);
 }
 
 std::string InitializerImpl::builtInUrl()
@@ -108,7 +107,8 @@ std::string InitializerImpl::builtInUrl()
     return host + StartupPath;
 }
 
-bool InitializerImpl::applyDocument(const char* text, size_t size, const char* function, const std::string& path)
+bool InitializerImpl::applyDocument(const char* text, size_t size, const char* function,
+                                    const std::string& path)
 {
     tinyxml2::XMLDocument document;
     if (document.Parse(text, size) != tinyxml2::XML_SUCCESS) {
@@ -173,8 +173,7 @@ void InitializerImpl::processPlainXmlDoc(tinyxml2::XMLDocument& document, const 
 InitializerImpl::InitializerImpl(std::weak_ptr<InitializerListener> listener, std::string url)
     : _listener(std::move(listener))
     , _url(std::move(url))
-{
-}
+{}
 
 void InitializerImpl::start()
 {
@@ -196,7 +195,8 @@ void InitializerImpl::start()
     std::map<std::string, std::string> parameters;
     if (const auto info = factory->createPlatformInfo())
         parameters = info->getStartupParameters();
-    _endpoint = std::make_shared<HttpEndpoint>(_url, std::move(parameters), HttpEndpoint::Map{}, HttpEndpoint::Get);
+    _endpoint =
+        std::make_shared<HttpEndpoint>(_url, std::move(parameters), HttpEndpoint::Map{}, HttpEndpoint::Get);
     _handler = std::make_shared<NetworkConnectionHandler>(
         std::static_pointer_cast<InitializerImpl>(shared_from_this()), _endpoint);
     _handler->start();
@@ -249,12 +249,11 @@ void InitializerImpl::handleError(const Error& error)
     reportError(error);
 }
 
-InitializerImpl::NetworkConnectionHandler::NetworkConnectionHandler(std::weak_ptr<InitializerImpl> initializer,
-                                                                    std::shared_ptr<HttpEndpoint> endpoint)
+InitializerImpl::NetworkConnectionHandler::NetworkConnectionHandler(
+    std::weak_ptr<InitializerImpl> initializer, std::shared_ptr<HttpEndpoint> endpoint)
     : _initializer(std::move(initializer))
     , _endpoint(std::move(endpoint))
-{
-}
+{}
 
 void InitializerImpl::NetworkConnectionHandler::start()
 {
@@ -266,8 +265,9 @@ void InitializerImpl::NetworkConnectionHandler::start()
         _connection->open();
 }
 
-void InitializerImpl::NetworkConnectionHandler::onResponseReceived(const Connection&, const Platform::StringMap&,
-                                                                   int32_t, int32_t statusCode)
+void InitializerImpl::NetworkConnectionHandler::onResponseReceived(const Connection&,
+                                                                   const Platform::StringMap&, int32_t,
+                                                                   int32_t statusCode)
 {
     if (const auto initializer = _initializer.lock())
         initializer->handleResponse(statusCode);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "parlotune/core/Endpoint.h"
-#include "parlotune/core/Initializer.h"
-#include "parlotune/platform/NetworkConnection.h"
-
 #include <atomic>
 #include <memory>
 #include <string>
+
+#include "parlotune/core/Endpoint.h"
+#include "parlotune/core/Initializer.h"
+#include "parlotune/platform/NetworkConnection.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -24,13 +24,14 @@ public:
                                            public std::enable_shared_from_this<NetworkConnectionHandler>
     {
     public:
-        NetworkConnectionHandler(std::weak_ptr<InitializerImpl> initializer, std::shared_ptr<HttpEndpoint> endpoint);
+        NetworkConnectionHandler(std::weak_ptr<InitializerImpl> initializer,
+                                 std::shared_ptr<HttpEndpoint> endpoint);
         /// Asks the factory for a connection and opens it.
         void start();
 
         void onOpened(const Connection&) override {}
-        void onResponseReceived(const Connection& connection, const Platform::StringMap& headers, int32_t size,
-                                int32_t statusCode) override;
+        void onResponseReceived(const Connection& connection, const Platform::StringMap& headers,
+                                int32_t size, int32_t statusCode) override;
         void onDataReceived(const Connection& connection, const Platform::Bytes& data) override;
         void onDataSent(const Connection&, Platform::Packet) override {}
         void onClosed(const Connection& connection, int32_t code) override;

@@ -12,15 +12,14 @@ std::shared_ptr<ProxyRecognizer> ProxyRecognizer::create(std::string language, s
                                              longSession, music);
 }
 
-ProxyRecognizer::ProxyRecognizer(std::string language, std::string model, std::weak_ptr<RecognizerListener> listener,
-                                 bool longSession, bool music)
+ProxyRecognizer::ProxyRecognizer(std::string language, std::string model,
+                                 std::weak_ptr<RecognizerListener> listener, bool longSession, bool music)
     : _language(std::move(language))
     , _model(std::move(model))
     , _listener(std::move(listener))
     , _longSession(longSession)
     , _music(music)
-{
-}
+{}
 
 std::shared_ptr<Recognizer> ProxyRecognizer::realRecognizer() const
 {
@@ -53,9 +52,9 @@ void ProxyRecognizer::start()
         handler->start();
         return;
     }
-    auto recognizer = Recognizer::create(_language, _model,
-                                         std::static_pointer_cast<ProxyRecognizer>(shared_from_this()),
-                                         _longSession, _music);
+    auto recognizer =
+        Recognizer::create(_language, _model, std::static_pointer_cast<ProxyRecognizer>(shared_from_this()),
+                           _longSession, _music);
     _recognizer = recognizer;
     recognizer->setVadEnabled(_vadEnabled);
     const bool muted = _muted;
@@ -145,8 +144,7 @@ bool ProxyRecognizer::isMuted() const
     return _recognizer ? _recognizer->isMuted() : _muted;
 }
 
-template <typename Call>
-void ProxyRecognizer::forward(Call&& call)
+template <typename Call> void ProxyRecognizer::forward(Call&& call)
 {
     if (const auto listener = _listener.lock())
         call(*listener, shared_from_this());
@@ -175,7 +173,8 @@ void ProxyRecognizer::onRecordingDone(const Recognizer::RecognizerListener::Send
 void ProxyRecognizer::onSoundDataRecorded(const Recognizer::RecognizerListener::Sender&,
                                           const std::vector<uint8_t>& data)
 {
-    forward([&](RecognizerListener& listener, const auto& self) { listener.onSoundDataRecorded(self, data); });
+    forward(
+        [&](RecognizerListener& listener, const auto& self) { listener.onSoundDataRecorded(self, data); });
 }
 
 void ProxyRecognizer::onPowerUpdated(const Recognizer::RecognizerListener::Sender&, float power)
@@ -183,16 +182,17 @@ void ProxyRecognizer::onPowerUpdated(const Recognizer::RecognizerListener::Sende
     forward([&](RecognizerListener& listener, const auto& self) { listener.onPowerUpdated(self, power); });
 }
 
-void ProxyRecognizer::onPartialResults(const Recognizer::RecognizerListener::Sender&, const Hypotheses& hypotheses,
-                                       bool endOfUtterance, const std::string& sessionId)
+void ProxyRecognizer::onPartialResults(const Recognizer::RecognizerListener::Sender&,
+                                       const Hypotheses& hypotheses, bool endOfUtterance,
+                                       const std::string& sessionId)
 {
     forward([&](RecognizerListener& listener, const auto& self) {
         listener.onPartialResults(self, hypotheses, endOfUtterance, sessionId);
     });
 }
 
-void ProxyRecognizer::onRecognitionDone(const Recognizer::RecognizerListener::Sender&, const Hypotheses& hypotheses,
-                                        const std::string& sessionId)
+void ProxyRecognizer::onRecognitionDone(const Recognizer::RecognizerListener::Sender&,
+                                        const Hypotheses& hypotheses, const std::string& sessionId)
 {
     forward([&](RecognizerListener& listener, const auto& self) {
         listener.onRecognitionDone(self, hypotheses, sessionId);
@@ -204,7 +204,8 @@ void ProxyRecognizer::onRecognizerError(const Recognizer::RecognizerListener::Se
     forward([&](RecognizerListener& listener, const auto& self) { listener.onRecognizerError(self, error); });
 }
 
-void ProxyRecognizer::onInitializerBegin(const Initializer::InitializerListener::Sender&) {}
+void ProxyRecognizer::onInitializerBegin(const Initializer::InitializerListener::Sender&)
+{}
 
 void ProxyRecognizer::onInitializerDone(const Initializer::InitializerListener::Sender&)
 {
@@ -236,19 +237,21 @@ void ProxyRecognizer::InitializationHandler::start()
     initializer->start();
 }
 
-void ProxyRecognizer::InitializationHandler::onInitializerBegin(const Initializer::InitializerListener::Sender&)
+void ProxyRecognizer::InitializationHandler::onInitializerBegin(
+    const Initializer::InitializerListener::Sender&)
 {
     [[maybe_unused]] const auto proxy = _proxy.lock();
 }
 
-void ProxyRecognizer::InitializationHandler::onInitializerDone(const Initializer::InitializerListener::Sender& sender)
+void ProxyRecognizer::InitializationHandler::onInitializerDone(
+    const Initializer::InitializerListener::Sender& sender)
 {
     if (const auto proxy = _proxy.lock())
         proxy->onInitializerDone(sender);
 }
 
-void ProxyRecognizer::InitializationHandler::onInitializerError(const Initializer::InitializerListener::Sender& sender,
-                                                                const Error& error)
+void ProxyRecognizer::InitializationHandler::onInitializerError(
+    const Initializer::InitializerListener::Sender& sender, const Error& error)
 {
     if (const auto proxy = _proxy.lock())
         proxy->onInitializerError(sender, error);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <mutex>
+
 #include "parlotune/core/Initializer.h"
 #include "parlotune/core/Recognizer.h"
-
-#include <mutex>
 
 namespace Parlotune {
 
@@ -22,8 +22,7 @@ public:
     public:
         explicit InitializationHandler(std::weak_ptr<ProxyRecognizer> proxy)
             : _proxy(std::move(proxy))
-        {
-        }
+        {}
         void start();
         void onInitializerBegin(const Initializer::InitializerListener::Sender& initializer) override;
         void onInitializerDone(const Initializer::InitializerListener::Sender& initializer) override;
@@ -36,8 +35,8 @@ public:
     };
 
     static std::shared_ptr<ProxyRecognizer> create(std::string language, std::string model,
-                                                   std::weak_ptr<RecognizerListener> listener, bool longSession,
-                                                   bool music);
+                                                   std::weak_ptr<RecognizerListener> listener,
+                                                   bool longSession, bool music);
     ProxyRecognizer(std::string language, std::string model, std::weak_ptr<RecognizerListener> listener,
                     bool longSession, bool music);
 
@@ -60,21 +59,23 @@ public:
     void onSoundDataRecorded(const Recognizer::RecognizerListener::Sender& recognizer,
                              const std::vector<uint8_t>& data) override;
     void onPowerUpdated(const Recognizer::RecognizerListener::Sender& recognizer, float power) override;
-    void onPartialResults(const Recognizer::RecognizerListener::Sender& recognizer, const Hypotheses& hypotheses,
-                          bool endOfUtterance, const std::string& sessionId) override;
-    void onRecognitionDone(const Recognizer::RecognizerListener::Sender& recognizer, const Hypotheses& hypotheses,
-                           const std::string& sessionId) override;
-    void onRecognizerError(const Recognizer::RecognizerListener::Sender& recognizer, const Error& error) override;
+    void onPartialResults(const Recognizer::RecognizerListener::Sender& recognizer,
+                          const Hypotheses& hypotheses, bool endOfUtterance,
+                          const std::string& sessionId) override;
+    void onRecognitionDone(const Recognizer::RecognizerListener::Sender& recognizer,
+                           const Hypotheses& hypotheses, const std::string& sessionId) override;
+    void onRecognizerError(const Recognizer::RecognizerListener::Sender& recognizer,
+                           const Error& error) override;
 
     void onInitializerBegin(const Initializer::InitializerListener::Sender& initializer) override;
     void onInitializerDone(const Initializer::InitializerListener::Sender& initializer) override;
-    void onInitializerError(const Initializer::InitializerListener::Sender& initializer, const Error& error) override;
+    void onInitializerError(const Initializer::InitializerListener::Sender& initializer,
+                            const Error& error) override;
 
 private:
     std::shared_ptr<Recognizer> realRecognizer() const;
     void reportError(const Error& error);
-    template <typename Call>
-    void forward(Call&& call);
+    template <typename Call> void forward(Call&& call);
 
     const std::string _language;
     const std::string _model;

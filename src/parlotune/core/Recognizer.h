@@ -1,12 +1,12 @@
 #pragma once
 
-#include "parlotune/core/Error.h"
-#include "parlotune/core/Hypothesis.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "parlotune/core/Error.h"
+#include "parlotune/core/Hypothesis.h"
 
 namespace Parlotune {
 
@@ -28,8 +28,8 @@ public:
         virtual void onRecordingDone(const Sender& recognizer) = 0;
         virtual void onSoundDataRecorded(const Sender& recognizer, const std::vector<uint8_t>& data) = 0;
         virtual void onPowerUpdated(const Sender& recognizer, float power) = 0;
-        virtual void onPartialResults(const Sender& recognizer, const Hypotheses& hypotheses, bool endOfUtterance,
-                                      const std::string& sessionId) = 0;
+        virtual void onPartialResults(const Sender& recognizer, const Hypotheses& hypotheses,
+                                      bool endOfUtterance, const std::string& sessionId) = 0;
         virtual void onRecognitionDone(const Sender& recognizer, const Hypotheses& hypotheses,
                                        const std::string& sessionId) = 0;
         virtual void onRecognizerError(const Sender& recognizer, const Error& error) = 0;

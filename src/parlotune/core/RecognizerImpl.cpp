@@ -1,5 +1,8 @@
 #include "parlotune/core/RecognizerImpl.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "parlotune/audio/SoundAnalyzer.h"
 #include "parlotune/audio/VoiceActivityDetector.h"
 #include "parlotune/core/Initializer.h"
@@ -8,9 +11,6 @@
 #include "parlotune/core/ProxyRecognizer.h"
 #include "parlotune/platform/SteadyClock.h"
 #include "parlotune/protocol/RecognizerProtocolPB.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace Parlotune {
 namespace {
@@ -24,8 +24,8 @@ int32_t toMilliseconds(int32_t seconds)
 int32_t saturatingAdd(int32_t a, int32_t b)
 {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 /// The recognizers whose notifications the current thread is delivering, innermost last.
@@ -38,7 +38,8 @@ std::shared_ptr<Recognizer> Recognizer::create(const std::string& language, cons
                                                bool music)
 {
     if (Initializer::startupCompleted())
-        return RecognizerImpl::create(std::move(listener), RecognizerSettings(language, model, longSession, music));
+        return RecognizerImpl::create(std::move(listener),
+                                      RecognizerSettings(language, model, longSession, music));
     return ProxyRecognizer::create(language, model, std::move(listener), longSession, music);
 }
 
@@ -56,8 +57,7 @@ RecognizerImpl::RecognizerImpl(std::weak_ptr<RecognizerListener> listener, Recog
     , _listener(std::move(listener))
     , _settings(std::move(settings))
     , _vadEnabled(_settings.vadEnabled)
-{
-}
+{}
 
 RecognizerImpl::~RecognizerImpl() = default;
 
@@ -230,7 +230,9 @@ void RecognizerImpl::reportError(const Error& error, Lock* held)
     _state = PT_STATE_ERROR;
     lock.unlock();
     release();
-    notifyFinal([error](RecognizerListener& listener, const Sender& sender) { listener.onRecognizerError(sender, error); });
+    notifyFinal([error](RecognizerListener& listener, const Sender& sender) {
+        listener.onRecognizerError(sender, error);
+    });
 }
 
 void RecognizerImpl::finishWith(Lock& lock, Hypotheses hypotheses, std::string sessionId)
@@ -238,9 +240,10 @@ void RecognizerImpl::finishWith(Lock& lock, Hypotheses hypotheses, std::string s
     _state = PT_STATE_FINISH;
     lock.unlock();
     release();
-    notifyFinal([hypotheses = std::move(hypotheses), sessionId = std::move(sessionId)](
-                    RecognizerListener& listener,
-                    const Sender& sender) { listener.onRecognitionDone(sender, hypotheses, sessionId); });
+    notifyFinal([hypotheses = std::move(hypotheses),
+                 sessionId = std::move(sessionId)](RecognizerListener& listener, const Sender& sender) {
+        listener.onRecognitionDone(sender, hypotheses, sessionId);
+    });
 }
 
 void RecognizerImpl::release()
@@ -368,7 +371,9 @@ void RecognizerImpl::handleSoundBufferImpl(SoundBufferPtr buffer)
     notify([&buffer](RecognizerListener& listener, const Sender& sender) {
         listener.onSoundDataRecorded(sender, buffer->data);
     });
-    notify([power](RecognizerListener& listener, const Sender& sender) { listener.onPowerUpdated(sender, power); });
+    notify([power](RecognizerListener& listener, const Sender& sender) {
+        listener.onPowerUpdated(sender, power);
+    });
 }
 
 void RecognizerImpl::processVoiceBuffer(Lock& lock, const SoundBufferPtr& buffer, bool& speechDetected)
@@ -559,8 +564,8 @@ void RecognizerImpl::onConnectionFinished(const Protocol& protocol)
     finishWith(lock, std::move(merged), _sessionId);
 }
 
-void RecognizerImpl::onServerResult(const Protocol& protocol, const Hypotheses& hypotheses, bool endOfUtterance,
-                                    int32_t messagesCount)
+void RecognizerImpl::onServerResult(const Protocol& protocol, const Hypotheses& hypotheses,
+                                    bool endOfUtterance, int32_t messagesCount)
 {
     Lock lock(_mainMutex);
     if (protocol != _protocol || !isOpen(_state))
@@ -749,7 +754,8 @@ void RecognizerImpl::sendCacheTail(const std::vector<SoundBufferPtr>& list, int3
 {
     const size_t length = list.size();
     const size_t wanted = count < 0 ? length : std::min(static_cast<size_t>(count), length);
-    if (wanted == length && std::all_of(list.begin(), list.end(), [](const auto& buffer) { return !!buffer; })) {
+    if (wanted == length &&
+        std::all_of(list.begin(), list.end(), [](const auto& buffer) { return !!buffer; })) {
         _protocol->sendSoundBuffers(list);
         return;
     }
@@ -766,7 +772,8 @@ void RecognizerImpl::trimCache(int32_t count)
     std::lock_guard cache(_soundCacheMutex);
     const auto encoded = std::min(_encodedSoundCache.size(), static_cast<size_t>(std::max(count, 0)));
     const auto captured = std::min(_soundCache.size(), static_cast<size_t>(std::max(count, 0)));
-    _encodedSoundCache.erase(_encodedSoundCache.begin(), _encodedSoundCache.begin() + static_cast<std::ptrdiff_t>(encoded));
+    _encodedSoundCache.erase(_encodedSoundCache.begin(),
+                             _encodedSoundCache.begin() + static_cast<std::ptrdiff_t>(encoded));
     _soundCache.erase(_soundCache.begin(), _soundCache.begin() + static_cast<std::ptrdiff_t>(captured));
 }
 

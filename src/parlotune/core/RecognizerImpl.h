@@ -1,5 +1,11 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <utility>
+
 #include "parlotune/core/Recognizer.h"
 #include "parlotune/core/RecognizerSettings.h"
 #include "parlotune/core/SoundBuffer.h"
@@ -10,12 +16,6 @@
 #include "parlotune/platform/Thread.h"
 #include "parlotune/platform/Timer.h"
 #include "parlotune/protocol/RecognizerProtocol.h"
-
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <utility>
 
 namespace Parlotune {
 
@@ -119,9 +119,15 @@ private:
     using Notification = std::function<void(RecognizerListener&, const Sender&)>;
 
     static bool isOpen(State state) { return state <= PT_STATE_WAITING_FOR_RESULTS; }
-    static bool isActive(State state) { return state >= PT_STATE_LISTENING && state <= PT_STATE_WAITING_FOR_RESULTS; }
+    static bool isActive(State state)
+    {
+        return state >= PT_STATE_LISTENING && state <= PT_STATE_WAITING_FOR_RESULTS;
+    }
 
-    std::shared_ptr<RecognizerImpl> self() { return std::static_pointer_cast<RecognizerImpl>(shared_from_this()); }
+    std::shared_ptr<RecognizerImpl> self()
+    {
+        return std::static_pointer_cast<RecognizerImpl>(shared_from_this());
+    }
     bool initComponents();
     void release();
     /// Ends an open session with the error; takes mainMutex unless `lock` already holds it.

@@ -1,12 +1,12 @@
 #include "parlotune/core/RecognizerSettings.h"
 
-#include "parlotune/core/Parlotune.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
+
+#include "parlotune/core/Parlotune.h"
 
 namespace Parlotune {
 namespace {
@@ -79,7 +79,8 @@ void loadPositive(int32_t& field, const char* key)
 
 } // namespace
 
-RecognizerSettings::RecognizerSettings(std::string language_, std::string model_, bool longSession_, bool music_)
+RecognizerSettings::RecognizerSettings(std::string language_, std::string model_, bool longSession_,
+                                       bool music_)
     : language(std::move(language_))
     , model(std::move(model_))
     , longSession(longSession_)

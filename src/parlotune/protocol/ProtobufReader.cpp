@@ -1,11 +1,10 @@
 #include "parlotune/protocol/ProtobufReader.h"
 
-#include "parlotune/core/Log.h"
-#include "parlotune/core/TextUtils.h"
-
+#include <charconv>
 #include <google/protobuf/message_lite.h>
 
-#include <charconv>
+#include "parlotune/core/Log.h"
+#include "parlotune/core/TextUtils.h"
 
 namespace Parlotune {
 namespace {
@@ -78,7 +77,8 @@ ProtobufReader::Status ProtobufReader::readProtobufPacket(ReceiveBuffer& buffer,
 
     const std::string_view body = unread.substr(bodyBegin, size);
     buffer.seek(buffer.position() + bodyBegin + size);
-    parsed = message.ParsePartialFromArray(body.data(), static_cast<int>(body.size())) && message.IsInitialized();
+    parsed =
+        message.ParsePartialFromArray(body.data(), static_cast<int>(body.size())) && message.IsInitialized();
     if (!parsed) {
         logMessage(0, "%s: cannot parse packet: %s", _name.c_str(), escapeForLog(body).c_str());
     }

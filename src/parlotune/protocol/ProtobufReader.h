@@ -1,10 +1,10 @@
 #pragma once
 
-#include "parlotune/platform/NetworkConnection.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "parlotune/platform/NetworkConnection.h"
 
 namespace google::protobuf {
 class MessageLite;
@@ -56,12 +56,12 @@ public:
     /// `name` opens the reader's log lines.
     explicit ProtobufReader(std::string name)
         : _name(std::move(name))
-    {
-    }
+    {}
 
     /// On Read, `parsed` tells whether the bytes parsed completely, required fields included; the
     /// message keeps whatever was parsed either way.
-    Status readProtobufPacket(ReceiveBuffer& buffer, google::protobuf::MessageLite& message, bool& parsed) const;
+    Status readProtobufPacket(ReceiveBuffer& buffer, google::protobuf::MessageLite& message,
+                              bool& parsed) const;
 
 private:
     std::string _name;

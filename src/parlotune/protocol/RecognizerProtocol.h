@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "parlotune/core/Error.h"
 #include "parlotune/core/Hypothesis.h"
 #include "parlotune/core/RecognizerSettings.h"
 #include "parlotune/core/SoundBuffer.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace Parlotune {
 
@@ -28,8 +28,8 @@ public:
         virtual void onConnectionFinished(const Protocol& protocol) = 0;
         /// One accepted answer: its hypotheses (maybe none), whether the utterance ended, and how many
         /// sent messages it acknowledges.
-        virtual void onServerResult(const Protocol& protocol, const Hypotheses& hypotheses, bool endOfUtterance,
-                                    int32_t messagesCount) = 0;
+        virtual void onServerResult(const Protocol& protocol, const Hypotheses& hypotheses,
+                                    bool endOfUtterance, int32_t messagesCount) = 0;
         /// A music answer, just before the result that carried it (music sessions only).
         virtual void onMusicProxyResponse(const Protocol& protocol, const std::string& text) = 0;
         /// Part of the contract; this protocol does not raise it.
@@ -43,8 +43,7 @@ public:
     RecognizerProtocol(std::weak_ptr<RecognizerProtocolListener> listener, RecognizerSettings settings)
         : _listener(std::move(listener))
         , _settings(std::move(settings))
-    {
-    }
+    {}
     virtual ~RecognizerProtocol() = default;
 
     /// Opens a new connection and announces the format of the sound that follows.

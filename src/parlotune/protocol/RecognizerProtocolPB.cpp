@@ -1,13 +1,12 @@
 #include "parlotune/protocol/RecognizerProtocolPB.h"
 
+#include <charconv>
+#include <map>
+
+#include "basic.pb.h"
 #include "parlotune/core/Log.h"
 #include "parlotune/core/Parlotune.h"
 #include "parlotune/core/ParlotuneFactory.h"
-
-#include "basic.pb.h"
-
-#include <charconv>
-#include <map>
 
 namespace Parlotune {
 namespace {
@@ -21,8 +20,13 @@ const char* const SwitchingProtocols = "HTTP/1.1 101 Switching Protocols";
 const std::map<int32_t, std::string>& responseCodeTable()
 {
     static const std::map<int32_t, std::string> table = {
-        {200, "OK"},          {400, "BadMessageFormatting"}, {404, "UnknownService"}, {405, "NotSupportedVersion"},
-        {408, "Timeout"},     {410, "ProtocolError"},        {500, "InternalError"},
+        {200, "OK"},
+        {400, "BadMessageFormatting"},
+        {404, "UnknownService"},
+        {405, "NotSupportedVersion"},
+        {408, "Timeout"},
+        {410, "ProtocolError"},
+        {500, "InternalError"},
     };
     return table;
 }
@@ -62,8 +66,8 @@ const std::string& RecognizerProtocolPB::responseCodeText(int32_t code)
     return found == table.end() ? none : found->second;
 }
 
-std::shared_ptr<RecognizerProtocolPB> RecognizerProtocolPB::create(std::weak_ptr<RecognizerProtocolListener> listener,
-                                                                   RecognizerSettings settings)
+std::shared_ptr<RecognizerProtocolPB>
+RecognizerProtocolPB::create(std::weak_ptr<RecognizerProtocolListener> listener, RecognizerSettings settings)
 {
     return std::make_shared<RecognizerProtocolPB>(std::move(listener), std::move(settings));
 }
@@ -80,7 +84,8 @@ RecognizerProtocolPB::RecognizerProtocolPB(std::weak_ptr<RecognizerProtocolListe
             applicationVersion = info->getApplicationVersion();
             manufacturer = info->getDeviceManufacturer();
             model = info->getDeviceModel();
-            applicationName = info->getApplicationName() + "; " + info->getApplicationId() + "; " + applicationVersion;
+            applicationName =
+                info->getApplicationName() + "; " + info->getApplicationId() + "; " + applicationVersion;
             device = manufacturer + ":" + model;
             const auto [latitude, longitude] = info->getLocation();
             coords = formatCoordinate(latitude) + "," + formatCoordinate(longitude);
@@ -106,8 +111,8 @@ RecognizerProtocolPB::RecognizerProtocolPB(std::weak_ptr<RecognizerProtocolListe
         auto* parameter = request.mutable_musicrequest()->add_musicproxyoptions();
         parameter->set_name("Music-Device");
         parameter->set_value("os=wp; os_version=" + applicationVersion + "; manufacturer=" + manufacturer +
-                             "; model=" + model + "; clid=0; device_id=" + s.musicDeviceId + "; uuid=" + s.uuid +
-                             "; ");
+                             "; model=" + model + "; clid=0; device_id=" + s.musicDeviceId +
+                             "; uuid=" + s.uuid + "; ");
     }
 }
 
@@ -248,13 +253,14 @@ void RecognizerProtocolPB::onOpened(const Connection& connection)
     _receiveBuffer.clear();
     _failed = false;
     const auto& endpoint = *_endpoint;
-    const std::string request = "GET /asr_partial_checked HTTP/1.1\r\nUser-Agent:KeepAliveClient\r\nHost: " +
-                                endpoint.getHost() + ":" + std::to_string(endpoint.getPort()) +
-                                "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n";
+    const std::string request =
+        "GET /asr_partial_checked HTTP/1.1\r\nUser-Agent:KeepAliveClient\r\nHost: " + endpoint.getHost() +
+        ":" + std::to_string(endpoint.getPort()) + "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n";
     send(connection, std::make_unique<Platform::Bytes>(request.begin(), request.end()));
 }
 
-void RecognizerProtocolPB::onResponseReceived(const Connection&, const Platform::StringMap&, int32_t, int32_t) {}
+void RecognizerProtocolPB::onResponseReceived(const Connection&, const Platform::StringMap&, int32_t, int32_t)
+{}
 
 void RecognizerProtocolPB::onDataReceived(const Connection& connection, const Platform::Bytes& data)
 {
@@ -392,7 +398,8 @@ void RecognizerProtocolPB::onClosed(const Connection& connection, int32_t)
         target->onConnectionFinished(shared_from_this());
     else
         target->onRecognizerProtocolError(
-            shared_from_this(), Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
+            shared_from_this(),
+            Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
 }
 
 void RecognizerProtocolPB::onError(const Connection& connection, Error error, int32_t detail)

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "parlotune/core/Endpoint.h"
-#include "parlotune/platform/NetworkConnection.h"
-#include "parlotune/protocol/ProtobufReader.h"
-#include "parlotune/protocol/RecognizerProtocol.h"
-
-#include "recognition.pb.h"
-
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+
+#include "parlotune/core/Endpoint.h"
+#include "parlotune/platform/NetworkConnection.h"
+#include "parlotune/protocol/ProtobufReader.h"
+#include "parlotune/protocol/RecognizerProtocol.h"
+#include "recognition.pb.h"
 
 namespace Parlotune {
 

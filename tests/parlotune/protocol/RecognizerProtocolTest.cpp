@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "basic.pb.h"
 #include "parlotune/core/Parlotune.h"
 #include "parlotune/protocol/RecognizerProtocolPB.h"
 #include "parlotune/support/FakeNetwork.h"
-
-#include "basic.pb.h"
 #include "recognition.pb.h"
-
-#include <gtest/gtest.h>
 
 namespace Parlotune {
 namespace {
@@ -23,14 +22,20 @@ public:
     void onConnectionFinished(const Protocol&) override { events.push_back("finished"); }
     void onServerResult(const Protocol&, const Hypotheses& hypotheses, bool end, int32_t count) override
     {
-        std::string text = "result " + std::to_string(hypotheses.size()) + (end ? " end " : " ") +
-                           std::to_string(count);
+        std::string text =
+            "result " + std::to_string(hypotheses.size()) + (end ? " end " : " ") + std::to_string(count);
         for (const auto& hypothesis : hypotheses)
             text += " [" + hypothesis.normalizedText + "]";
         events.push_back(text);
     }
-    void onMusicProxyResponse(const Protocol&, const std::string& text) override { events.push_back("music " + text); }
-    void onServerError(const Protocol&, const Error& error) override { events.push_back("server " + error.text); }
+    void onMusicProxyResponse(const Protocol&, const std::string& text) override
+    {
+        events.push_back("music " + text);
+    }
+    void onServerError(const Protocol&, const Error& error) override
+    {
+        events.push_back("server " + error.text);
+    }
     void onNetworkError(const Protocol&, const Error& error) override
     {
         events.push_back("network " + std::to_string(error.code));
@@ -72,7 +77,8 @@ std::string answer(const std::string& text, bool end = false, int count = 1)
     return frame(response);
 }
 
-const std::string Upgrade = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n";
+const std::string Upgrade =
+    "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n";
 
 class RecognizerProtocolTest : public ::testing::Test
 {
@@ -82,7 +88,8 @@ protected:
         ParlotuneFactory::setInstance(factory);
         ParlotuneImpl::getInstance().setParameter("asrurl", "");
         ParlotuneImpl::getInstance().setParameter("silencebetweenutterances", "");
-        protocol = RecognizerProtocolPB::create(listener, RecognizerSettings("ru-RU", "general", false, false));
+        protocol =
+            RecognizerProtocolPB::create(listener, RecognizerSettings("ru-RU", "general", false, false));
         connect();
     }
     void TearDown() override { ParlotuneFactory::setInstance(nullptr); }
@@ -112,8 +119,9 @@ protected:
 TEST_F(RecognizerProtocolTest, UpgradeRequestThenConnectionRequestAfterTheBlankLine)
 {
     ASSERT_EQ(connection->packets().size(), 1u);
-    EXPECT_EQ(connection->packets()[0], "GET /asr_partial_checked HTTP/1.1\r\nUser-Agent:KeepAliveClient\r\nHost: "
-                                        "asr:80\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n");
+    EXPECT_EQ(connection->packets()[0],
+              "GET /asr_partial_checked HTTP/1.1\r\nUser-Agent:KeepAliveClient\r\nHost: "
+              "asr:80\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n");
     receive("HTTP/1.1 101 Swi");
     receive("tching Protocols\r\nUpgrade: websocket\r\n");
     EXPECT_EQ(connection->packets().size(), 1u) << "the request waits for the end of the headers";
@@ -177,8 +185,8 @@ TEST_F(RecognizerProtocolTest, EveryCompletePacketOfOnePieceIsHandled)
 {
     receive(Upgrade);
     receive(accepted() + answer("a") + answer("a b") + answer("a b c", true, 3));
-    EXPECT_EQ(listener->events,
-              (std::vector<std::string>{"established s-1", "result 1 1 [a]", "result 1 1 [a b]", "result 1 end 3 [a b c]"}));
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"established s-1", "result 1 1 [a]",
+                                                          "result 1 1 [a b]", "result 1 end 3 [a b c]"}));
 }
 
 struct BadReply
@@ -258,7 +266,8 @@ TEST_F(RecognizerProtocolTest, CloseBeforeTheLastChunkIsAnError)
     receive(accepted());
     protocol->onClosed(connection, 0);
     protocol->onError(connection, Error{Error::Network, {}}, -1);
-    EXPECT_EQ(listener->events.back(), "protocol 7 Connection closed by server but the last chunk was not sent.");
+    EXPECT_EQ(listener->events.back(),
+              "protocol 7 Connection closed by server but the last chunk was not sent.");
     EXPECT_EQ(listener->events.size(), 2u) << "nothing after the close";
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "parlotune/core/ParlotuneFactory.h"
-#include "parlotune/platform/GenericThread.h"
-#include "parlotune/platform/GenericTimer.h"
-
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "parlotune/core/ParlotuneFactory.h"
+#include "parlotune/platform/GenericThread.h"
+#include "parlotune/platform/GenericTimer.h"
 
 namespace Parlotune::Testing {
 
@@ -95,7 +95,8 @@ public:
     createNetworkConnection(std::weak_ptr<Platform::NetworkConnection::NetworkConnectionListener> listener,
                             std::shared_ptr<Endpoint> endpoint, int32_t option) override
     {
-        auto connection = std::make_shared<MemoryConnection>(std::move(listener), std::move(endpoint), option);
+        auto connection =
+            std::make_shared<MemoryConnection>(std::move(listener), std::move(endpoint), option);
         std::lock_guard lock(mutex);
         connections.push_back(connection);
         return connection;
@@ -107,18 +108,20 @@ public:
         return nullptr;
     }
     std::shared_ptr<Platform::PreferencesStorage> createPreferencesStorage() override { return preferences; }
-    std::shared_ptr<Platform::SoundPlayer> createSoundPlayer(std::weak_ptr<Platform::SoundPlayer::SoundPlayerListener>) override
+    std::shared_ptr<Platform::SoundPlayer>
+    createSoundPlayer(std::weak_ptr<Platform::SoundPlayer::SoundPlayerListener>) override
     {
         return nullptr;
     }
-    std::shared_ptr<Platform::SoundEncoder> createSoundEncoder(std::weak_ptr<Platform::SoundEncoder::SoundEncoderListener>,
-                                                               const SoundInfo&, int32_t) override
+    std::shared_ptr<Platform::SoundEncoder>
+    createSoundEncoder(std::weak_ptr<Platform::SoundEncoder::SoundEncoderListener>, const SoundInfo&,
+                       int32_t) override
     {
         return nullptr;
     }
     std::shared_ptr<Platform::SoundRecorder>
-    createSoundRecorder(std::weak_ptr<Platform::SoundRecorder::SoundRecorderListener>, const std::string&, int32_t,
-                        int32_t) override
+    createSoundRecorder(std::weak_ptr<Platform::SoundRecorder::SoundRecorderListener>, const std::string&,
+                        int32_t, int32_t) override
     {
         return nullptr;
     }
@@ -127,7 +130,8 @@ public:
     {
         return std::make_shared<LibParlotune::GenericThread>(std::move(function));
     }
-    std::shared_ptr<Platform::Timer> createTimer(std::weak_ptr<Platform::Timer::TimerListener> listener) override
+    std::shared_ptr<Platform::Timer>
+    createTimer(std::weak_ptr<Platform::Timer::TimerListener> listener) override
     {
         return std::make_shared<LibParlotune::GenericTimer>(std::move(listener));
     }

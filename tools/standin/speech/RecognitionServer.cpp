@@ -1,19 +1,18 @@
 #include "RecognitionServer.h"
 
-#include "SpeexOggDecoder.h"
-#include "recognition_wire.pb.h"
-
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include "SpeexOggDecoder.h"
+#include "recognition_wire.pb.h"
 
 namespace Tovrin::Standin::Speech {
 namespace {

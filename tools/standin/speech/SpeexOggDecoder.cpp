@@ -1,10 +1,9 @@
 #include "SpeexOggDecoder.h"
 
+#include <cstring>
 #include <ogg/ogg.h>
 #include <speex/speex.h>
 #include <speex/speex_header.h>
-
-#include <cstring>
 
 namespace Tovrin::Standin::Speech {
 
