@@ -240,8 +240,7 @@ public:
     createSoundEncoder(std::weak_ptr<Platform::SoundEncoder::SoundEncoderListener> listener,
                        const SoundInfo& input, int32_t quality) override
     {
-        return std::make_shared<Platform::MTSoundEncoder<Platform::OggSpeexEncoder>>(std::move(listener),
-                                                                                     input, quality);
+        return std::make_shared<Platform::MTSoundEncoder>(std::move(listener), input, quality);
     }
     std::shared_ptr<Platform::SoundRecorder>
     createSoundRecorder(std::weak_ptr<Platform::SoundRecorder::SoundRecorderListener> listener,
