@@ -96,7 +96,7 @@ Decimal Decimal::FromDouble(double value)
     std::array<char, 64> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    return Parse(std::string_view(buffer.data(), std::size_t(result.ptr - buffer.data())));
+    return Parse(std::string_view(buffer.data(), std::size_t(result.ptr - buffer.data()))).Normalized();
 }
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text)

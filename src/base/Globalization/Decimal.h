@@ -87,7 +87,7 @@ public:
 
     /// mantissa / 10^scale, rounded and checked like an arithmetic result.
     static Decimal FromParts(Integer mantissa, int scale);
-    /// The double rounded to 15 significant digits, as a decimal; NaN and infinities overflow.
+    /// The double rounded to 15 significant digits, without trailing zeros; NaN and infinities overflow.
     static Decimal FromDouble(double value);
 
     /// Invariant text: an optional "-", digits, an optional "." with digits and an optional
