@@ -21,8 +21,6 @@ struct Culture::Data
 
 namespace {
 
-const QLocale English(QLocale::English, QLocale::UnitedStates);
-
 std::atomic<const Culture*> current{nullptr};
 
 } // namespace
@@ -47,10 +45,11 @@ namespace {
 const Culture::Data& DataOf(int index)
 {
     // Russian and Ukrainian group thousands with U+00A0.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
     static const Culture::Data data[] = {
-        {u"", English, u".", u",", u"AM", u"PM", u"/", u"MM/dd/yyyy", u"dddd, dd MMMM yyyy", u"HH:mm",
+        {u"", english, u".", u",", u"AM", u"PM", u"/", u"MM/dd/yyyy", u"dddd, dd MMMM yyyy", u"HH:mm",
          u"HH:mm:ss"},
-        {u"en-US", English, u".", u",", u"AM", u"PM", u"/", u"M/d/yyyy", u"dddd, MMMM d, yyyy", u"h:mm tt",
+        {u"en-US", english, u".", u",", u"AM", u"PM", u"/", u"M/d/yyyy", u"dddd, MMMM d, yyyy", u"h:mm tt",
          u"h:mm:ss tt"},
         {u"ru-RU", QLocale(QLocale::Russian, QLocale::Russia), u",", u"\u00A0", u"", u"", u".", u"dd.MM.yyyy",
          u"d MMMM yyyy 'г.'", u"H:mm", u"H:mm:ss"},
