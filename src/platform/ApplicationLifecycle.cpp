@@ -152,7 +152,6 @@ QCoro::Task<void> ApplicationLifecycle::EndRunAsync(PreviousExecutionState how)
         co_await SuspendAsync();
     _stateFile.EndRun(how);
     emit runEnded();
-    QCoreApplication::quit();
 }
 
 void ApplicationLifecycle::WatchSystemSleep()

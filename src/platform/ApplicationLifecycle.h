@@ -97,7 +97,7 @@ private:
 };
 
 /// The lifecycle of the real window. Closing the window and SIGTERM suspend, record how the run
-/// ended and quit the application.
+/// ended and raise runEnded, on which the program quits.
 class ApplicationLifecycle final : public IApplicationLifecycle
 {
     Q_OBJECT
@@ -119,7 +119,7 @@ public:
 
     /// A second start asked for this instance: reported, then the window is brought forward.
     void Activate();
-    /// Suspends (awaiting the deferrals), records the end and quits the application.
+    /// Suspends (awaiting the deferrals), records the end and raises runEnded; once only.
     QCoro::Task<void> EndRunAsync(PreviousExecutionState how);
 
     enum Reason : unsigned

@@ -5,8 +5,9 @@
 
 namespace Tovrin::Platform {
 
-UriLauncher::UriLauncher(INoticePresenter& notices)
+UriLauncher::UriLauncher(INoticePresenter& notices, Opener opener)
     : _notices(notices)
+    , _opener(opener ? std::move(opener) : Opener([](const QUrl& uri) { return QDesktopServices::openUrl(uri); }))
 {}
 
 void UriLauncher::SetInAppHandler(const QString& uri, std::function<void()> handler)
@@ -35,7 +36,7 @@ LaunchResult UriLauncher::Launch(const QUrl& uri)
         (*handler)();
         return LaunchResult::InApp;
     }
-    if (QDesktopServices::openUrl(uri))
+    if (_opener(uri))
         return LaunchResult::Launched;
     _notices.ShowNotice(
         QCoreApplication::translate("UriLauncher", "No app on this computer opens this link"));

@@ -29,7 +29,9 @@ public:
 class UriLauncher final : public IUriLauncher
 {
 public:
-    explicit UriLauncher(INoticePresenter& notices);
+    using Opener = std::function<bool(const QUrl&)>;
+    /// The opener is the desktop's (QDesktopServices::openUrl) unless one is given.
+    explicit UriLauncher(INoticePresenter& notices, Opener opener = {});
 
     /// Lets the app handle one exact URI itself (the location privacy page asks for consent again).
     void SetInAppHandler(const QString& uri, std::function<void()> handler);
@@ -43,6 +45,7 @@ public:
 
 private:
     INoticePresenter& _notices;
+    Opener _opener;
     QHash<QString, std::function<void()>> _inApp;
 };
 

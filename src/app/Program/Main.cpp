@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     QObject::connect(&termination, &TerminationSignal::terminationRequested, &lifecycle, [&lifecycle] {
         QCoro::connect(lifecycle.EndRunAsync(PreviousExecutionState::Terminated), &lifecycle, [] {});
     });
+    QObject::connect(&lifecycle, &ApplicationLifecycle::runEnded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::activationRequested, &lifecycle,
                      &ApplicationLifecycle::Activate);
     lifecycle.WatchSystemSleep();
