@@ -155,7 +155,8 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
         const HttpContent content = request.content.value_or(HttpContent{});
         for (const auto& header : content.headers)
             networkRequest.setRawHeader(header.name, header.value);
-        reply = _network.post(networkRequest, content.bytes);
+        // A custom request, since post() would invent a form content type where none is given.
+        reply = _network.sendCustomRequest(networkRequest, "POST", content.bytes);
     } else {
         reply = _network.get(networkRequest);
     }
@@ -173,6 +174,7 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
         reply->abort();
     });
     const auto progress = [&silence] { silence.start(); };
+    QObject::connect(reply, &QIODevice::readyRead, &silence, progress);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, progress);
     QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, progress);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, progress);
