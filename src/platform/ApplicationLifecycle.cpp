@@ -124,6 +124,8 @@ void ApplicationLifecycle::Activate()
 
 QCoro::Task<void> ApplicationLifecycle::SetSuspendReason(Reason reason, bool on)
 {
+    if (_ending)
+        co_return;
     const unsigned before = _reasons;
     _reasons = on ? (_reasons | reason) : (_reasons & ~static_cast<unsigned>(reason));
     if (before == 0 && _reasons != 0)
@@ -146,9 +148,11 @@ QCoro::Task<void> ApplicationLifecycle::SuspendAsync()
 
 QCoro::Task<void> ApplicationLifecycle::EndRunAsync(PreviousExecutionState how)
 {
-    if (std::exchange(_ending, true))
+    if (_ending)
         co_return;
-    if (!IsSuspended())
+    const bool suspended = IsSuspended();
+    _ending = true;
+    if (!suspended)
         co_await SuspendAsync();
     _stateFile.EndRun(how);
     emit runEnded();

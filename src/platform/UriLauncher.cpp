@@ -7,7 +7,8 @@ namespace Tovrin::Platform {
 
 UriLauncher::UriLauncher(INoticePresenter& notices, Opener opener)
     : _notices(notices)
-    , _opener(opener ? std::move(opener) : Opener([](const QUrl& uri) { return QDesktopServices::openUrl(uri); }))
+    , _opener(opener ? std::move(opener)
+                     : Opener([](const QUrl& uri) { return QDesktopServices::openUrl(uri); }))
 {}
 
 void UriLauncher::SetInAppHandler(const QString& uri, std::function<void()> handler)

@@ -1,9 +1,10 @@
 #include "platform/Deployment.h"
-#include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include "platform/Files.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(DeploymentTest, BadFilesNameTheProblemInOneLine)
         {R"({"companionApps": {"maps": "00000000-0000-4000-8000-000000000011"}})",
          "\"companionApps.maps\" must be a GUID in braces"},
         {R"({"companionApps": []})", "\"companionApps\" must be an object"},
-        {R"({"device": {"locationAccess": "sometimes"}})", "\"device.locationAccess\" must be one of ask, allow, deny"},
+        {R"({"device": {"locationAccess": "sometimes"}})",
+         "\"device.locationAccess\" must be one of ask, allow, deny"},
         {R"({"device": {"theme": "blue"}})", "\"device.theme\" must be one of system, light, dark"},
         {R"({"device": {"position": {"latitude": 91, "longitude": 0}}})", "latitude must be a number"},
         {R"({"device": {"position": {"latitude": 1}}})", "needs both latitude and longitude"},
@@ -113,7 +115,8 @@ TEST_F(DeploymentTest, AnUnreadableFileAndAnIncompleteBaseAreRefused)
         ParseDeployment(R"({"startupHost": "https://a.example"})", QStringLiteral("base.json"));
         ADD_FAILURE() << "an incomplete base was accepted";
     } catch (const DeploymentException& error) {
-        EXPECT_NE(std::string(error.what()).find("missing key \"defaultHost\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("missing key \"defaultHost\""), std::string::npos)
+            << error.what();
     }
 }
 

@@ -1,20 +1,19 @@
-#include "platform/Errors.h"
 #include "platform/HttpClient.h"
 
-#include "support/Await.h"
-
-#include <httplib.h>
-
+#include <atomic>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+#include <zlib.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <zlib.h>
+
+#include "platform/Errors.h"
+#include "support/Await.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -142,7 +141,8 @@ TEST(HttpClientTest, GetSendsTheHeadersAndReturnsStatusHeadersAndBody)
 TEST(HttpClientTest, UserAgentsThatDoNotParseAreNotSet)
 {
     HttpClient client;
-    for (const char* bad : {"", "Tovrin Search\r\nX-Evil: 1", "Tovrin/", "(unclosed", "Tovrin/5 ", "Товрин/5"})
+    for (const char* bad :
+         {"", "Tovrin Search\r\nX-Evil: 1", "Tovrin/", "(unclosed", "Tovrin/5 ", "Товрин/5"})
         EXPECT_FALSE(client.TrySetUserAgent(QString::fromUtf8(bad))) << bad;
     for (const char* good : {"Tovrin", "Tovrin/5.0 (Linux; x86_64) Qt/6.4", "A/1 (nested (comment))"})
         EXPECT_TRUE(IsValidUserAgent(QString::fromUtf8(good))) << good;
@@ -169,17 +169,20 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
     MultipartForm form;
     form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
     form.AddText(QStringLiteral("location"), QStringLiteral("48.2,16.37"));
-    const HttpResponse formAnswer =
-        Await(client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
+    const HttpResponse formAnswer = Await(
+        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
     EXPECT_EQ(formAnswer.body, "ok");
     EXPECT_EQ(query, "погода & ветер");
     EXPECT_EQ(location, "48.2,16.37");
 
     // The body goes as it is: the server undoes the gzip and finds the bytes that were packed.
     const QByteArray bytes("report\0\r\n\xff", 10);
-    const HttpResponse rawAnswer = Await(client.SendAsync(
-        {HttpMethod::Post, server.Url(QStringLiteral("/report")), {}, HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
-        {}));
+    const HttpResponse rawAnswer =
+        Await(client.SendAsync({HttpMethod::Post,
+                                server.Url(QStringLiteral("/report")),
+                                {},
+                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
+                               {}));
     EXPECT_EQ(rawAnswer.status, 204);
     EXPECT_EQ(encoding, "gzip");
     EXPECT_EQ(contentType, "");
@@ -205,16 +208,18 @@ TEST(HttpClientTest, ErrorStatusesComeBackAndEnsureSuccessThrowsThem)
 TEST(HttpClientTest, RedirectsAreFollowedBetweenWebAddressesOnly)
 {
     LocalServer server;
-    server->Get("/old", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new"); });
+    server->Get("/old",
+                [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new"); });
     server->Get("/new", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("moved", "text/plain");
     });
     for (const char* path : {"/to-file", "/to-qrc", "/to-data", "/to-ftp"}) {
         server->Get(path, [](const httplib::Request& request, httplib::Response& response) {
-            const std::map<std::string, std::string> targets = {{"/to-file", "file:///etc/passwd"},
-                                                                {"/to-qrc", "qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml"},
-                                                                {"/to-data", "data:text/plain,secret"},
-                                                                {"/to-ftp", "ftp://127.0.0.1/x"}};
+            const std::map<std::string, std::string> targets = {
+                {"/to-file", "file:///etc/passwd"},
+                {"/to-qrc", "qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml"},
+                {"/to-data", "data:text/plain,secret"},
+                {"/to-ftp", "ftp://127.0.0.1/x"}};
             response.set_redirect(targets.at(request.path));
         });
     }
@@ -223,7 +228,8 @@ TEST(HttpClientTest, RedirectsAreFollowedBetweenWebAddressesOnly)
 
     EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/old"))), {})).body, "moved");
     for (const char* path : {"/to-file", "/to-qrc", "/to-data", "/to-ftp"}) {
-        EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {})); }), 0)
+        EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {})); }),
+                  0)
             << path;
     }
 }
@@ -231,8 +237,8 @@ TEST(HttpClientTest, RedirectsAreFollowedBetweenWebAddressesOnly)
 TEST(HttpClientTest, OnlyWebAddressesCanBeRequested)
 {
     HttpClient client;
-    for (const char* url : {"file:///etc/passwd", "qrc:/x", "data:text/plain,x", "ftp://a.example/", "/relative",
-                            "http://"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "qrc:/x", "data:text/plain,x", "ftp://a.example/", "/relative", "http://"}) {
         try {
             Await(client.SendAsync(Get(QUrl(QString::fromLatin1(url))), {}));
             ADD_FAILURE() << "requested " << url;
@@ -275,21 +281,23 @@ TEST(HttpClientTest, AConnectionSilentForTheTimeoutFails)
     server->Get("/trickle", [](const httplib::Request&, httplib::Response& response) {
         // Each chunk comes well within the timeout, the whole answer well after it. (A binary type,
         // since the server would gather compressible text into one compressed piece.)
-        response.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-            if (offset >= 8) {
-                sink.done();
-                return true;
-            }
-            std::this_thread::sleep_for(60ms);
-            sink.write("x", 1);
-            return true;
-        });
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= 8) {
+                                                      sink.done();
+                                                      return true;
+                                                  }
+                                                  std::this_thread::sleep_for(60ms);
+                                                  sink.write("x", 1);
+                                                  return true;
+                                              });
     });
     server.Start();
 
     HttpClient client(250ms);
     EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/trickle"))), {})).body, "xxxxxxxx");
-    const int status = StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {})); });
+    const int status =
+        StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {})); });
     EXPECT_EQ(status, 0);
 }
 
@@ -300,10 +308,11 @@ TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
     const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate,
-                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
     ASSERT_TRUE(openssl.waitForFinished(60000));
     ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
 
@@ -317,10 +326,11 @@ TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
     server.Start();
     HttpClient client;
 
-    EXPECT_EQ(StatusOf([&] {
-                  Await(client.SendAsync(Get(server.Url(QStringLiteral("/secret"), QStringLiteral("https"))), {}));
-              }),
-              0);
+    EXPECT_EQ(
+        StatusOf([&] {
+            Await(client.SendAsync(Get(server.Url(QStringLiteral("/secret"), QStringLiteral("https"))), {}));
+        }),
+        0);
     EXPECT_FALSE(served);
 
     // Nothing listens on the port of a server that has ended.

@@ -1,15 +1,16 @@
-#include "platform/DataFolder.h"
-#include "platform/Files.h"
 #include "platform/SettingsStore.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cmath>
-#include <limits>
-#include <sys/stat.h>
+
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
 
     EXPECT_EQ(Read(Path()), before);
     EXPECT_EQ(std::get<QString>(*store.Value(QStringLiteral("Version"))), QStringLiteral("4.2"));
-    EXPECT_EQ(std::get<QString>(*JsonSettingsStore(Path()).Value(QStringLiteral("Version"))), QStringLiteral("4.2"));
+    EXPECT_EQ(std::get<QString>(*JsonSettingsStore(Path()).Value(QStringLiteral("Version"))),
+              QStringLiteral("4.2"));
 }
 
 TEST_F(SettingsStoreTest, AFolderThatCannotBeWrittenIsReported)

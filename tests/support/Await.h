@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QEventLoop>
-#include <QTimer>
 #include <chrono>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <qcoro/qcorotask.h>
 
 // Runs the event loop until a task ends and gives its result or rethrows its error. The limit
@@ -14,8 +14,7 @@
 namespace Tovrin::Testing {
 namespace Detail {
 
-template <typename T>
-struct Outcome
+template <typename T> struct Outcome
 {
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
     std::exception_ptr error;
@@ -23,8 +22,7 @@ struct Outcome
     QEventLoop* loop = nullptr;
 };
 
-template <typename T>
-QCoro::Task<void> Collect(QCoro::Task<T> task, Outcome<T>* outcome)
+template <typename T> QCoro::Task<void> Collect(QCoro::Task<T> task, Outcome<T>* outcome)
 {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -43,8 +41,7 @@ QCoro::Task<void> Collect(QCoro::Task<T> task, Outcome<T>* outcome)
 
 } // namespace Detail
 
-template <typename T>
-T Await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
+template <typename T> T Await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
     Detail::Outcome<T> outcome;
     QEventLoop loop;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
+#include <QList>
+
 #include "platform/Errors.h"
 #include "platform/HttpClient.h"
 #include "platform/NetworkState.h"
-
-#include <QList>
-#include <functional>
 
 namespace Tovrin::Testing {
 
@@ -35,7 +36,9 @@ public:
     /// Answers every request with this status and body.
     void RespondWith(int status, QByteArray body = {}, QList<Platform::HttpHeader> headers = {})
     {
-        respond = [=](const Platform::HttpRequest&) { return Platform::HttpResponse{status, {}, headers, body}; };
+        respond = [=](const Platform::HttpRequest&) {
+            return Platform::HttpResponse{status, {}, headers, body};
+        };
     }
 
     std::function<Platform::HttpResponse(const Platform::HttpRequest&)> respond;

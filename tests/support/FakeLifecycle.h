@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
-
-#include <memory>
 
 namespace Tovrin::Testing {
 
@@ -29,8 +29,11 @@ public:
         suspended = false;
         emit resuming();
     }
-    void Activate() { emit activated(suspended ? Platform::PreviousExecutionState::Suspended
-                                               : Platform::PreviousExecutionState::Running); }
+    void Activate()
+    {
+        emit activated(suspended ? Platform::PreviousExecutionState::Suspended
+                                 : Platform::PreviousExecutionState::Running);
+    }
 
     Platform::PreviousExecutionState previousState = Platform::PreviousExecutionState::NotRunning;
     bool suspended = false;

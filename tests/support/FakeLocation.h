@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Geolocator.h"
-
 #include <QList>
+
+#include "platform/Geolocator.h"
 
 namespace Tovrin::Testing {
 
@@ -47,8 +47,8 @@ public:
         ++askedAgain;
         co_return access;
     }
-    QCoro::Task<std::optional<Platform::Geoposition>> GetPositionAsync(std::chrono::milliseconds maximumAge,
-                                                                       std::chrono::milliseconds timeout) override
+    QCoro::Task<std::optional<Platform::Geoposition>>
+    GetPositionAsync(std::chrono::milliseconds maximumAge, std::chrono::milliseconds timeout) override
     {
         positionRequests.append({maximumAge, timeout});
         if (access != Platform::LocationAccess::Allowed)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 #include "platform/NoticePresenter.h"
 #include "platform/ShellServices.h"
 #include "platform/UriLauncher.h"
-
-#include <QList>
-#include <QStringList>
 
 namespace Tovrin::Testing {
 

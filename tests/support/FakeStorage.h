@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/DataFolder.h"
-#include "platform/Files.h"
-#include "platform/SettingsStore.h"
+#include <mutex>
 
 #include <QMap>
 #include <QTemporaryDir>
-#include <mutex>
+
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
 
 namespace Tovrin::Testing {
 
