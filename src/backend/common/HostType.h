@@ -10,7 +10,7 @@ namespace Tovrin::Search::Common {
 
 /// The kind of backend request. The start-up answer and the stored start-up model name hosts by
 /// these members' names.
-enum class HostType : std::int32_t
+enum class HostType : std::int32_t // NOLINT(performance-enum-size): a 32-bit value wherever it travels
 {
     Logs = 0,    ///< search-log upload
     Kavlo = 1,   ///< home page

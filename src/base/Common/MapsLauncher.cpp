@@ -12,7 +12,7 @@ QString LongitudeLatitude(const Geolocation::GeoCoordinate& point)
 
 } // namespace
 
-MapsLauncher::MapsLauncher(QUrl mapsHost)
+MapsLauncher::MapsLauncher(const QUrl& mapsHost)
     : _authority(mapsHost.authority(QUrl::FullyEncoded))
 {}
 

@@ -12,7 +12,7 @@ class MapsLauncher
 {
 public:
     /// mapsHost: scheme, host and optional port of the maps web host; only host and port are used.
-    explicit MapsLauncher(QUrl mapsHost);
+    explicit MapsLauncher(const QUrl& mapsHost);
 
     /// A route from source to destination.
     QUrl RouteUri(const Geolocation::GeoCoordinate& source,

@@ -31,7 +31,7 @@ QUrl ValueConverters::ToImageSource(const QVariant& value)
     if (text.isEmpty())
         return {};
     // Pictures come from the web only: a local file or a resource address is never loaded.
-    const QUrl url(text, QUrl::StrictMode);
+    QUrl url(text, QUrl::StrictMode);
     const bool isWeb = url.scheme() == u"http" || url.scheme() == u"https";
     if (url.isValid() && isWeb && !url.host().isEmpty())
         return url;

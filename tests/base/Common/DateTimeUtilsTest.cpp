@@ -17,11 +17,12 @@ TEST(DateTimeUtilsTest, OutdatedOutsideTheIntervalAndInTheFuture)
         bool outdated;
     };
     const Case cases[] = {
-        {Now.addSecs(1), true},          // stored in the future
-        {Now, false},                    // just stored
-        {Now.addSecs(-8 * 3600), false}, // exactly the interval ago
-        {Now.addMSecs(-8 * 3600 * 1000 - 1), true},
+        {Now.addSecs(1), true},            // stored in the future
+        {Now, false},                      // just stored
+        {Now.addSecs(-8LL * 3600), false}, // exactly the interval ago
+        {Now.addMSecs(-8LL * 3600 * 1000 - 1), true},
         {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), true},
+        {QDateTime(), true}, // never stored
         // The same instant in another zone is compared as the instant.
         {Now.toOffsetFromUtc(3 * 3600).addSecs(-3600), false},
     };

@@ -58,7 +58,7 @@ template <typename E> std::optional<std::string> ParamNameOf(const std::exceptio
             std::rethrow_exception(error);
     } catch (const E& e) {
         return e.ParamName();
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): another type gives nothing
     }
     return std::nullopt;
 }

@@ -23,9 +23,8 @@ TEST(ColorUtilsTest, FromHexString)
     };
     for (const auto& c : cases) {
         const auto color = ColorUtils::FromHexString(c.text);
-        ASSERT_EQ(color.has_value(), c.argb.has_value()) << c.text.toStdString();
-        if (color)
-            EXPECT_EQ(color->rgba(), *c.argb) << c.text.toStdString();
+        const auto argb = color ? std::optional<QRgb>(color->rgba()) : std::nullopt;
+        EXPECT_EQ(argb, c.argb) << c.text.toStdString();
     }
 }
 

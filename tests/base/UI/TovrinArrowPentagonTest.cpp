@@ -13,8 +13,13 @@ Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
 namespace Tovrin::UI {
 namespace {
 
-void ExpectPoints(const QPolygonF& actual, const QList<QPointF>& expected)
+void ExpectPoints(const std::optional<QPolygonF>& outline, const QList<QPointF>& expected)
 {
+    if (!outline) {
+        ADD_FAILURE() << "no outline";
+        return;
+    }
+    const QPolygonF& actual = *outline;
     ASSERT_EQ(actual.size(), expected.size());
     for (qsizetype i = 0; i < actual.size(); ++i) {
         EXPECT_NEAR(actual[i].x(), expected[i].x(), 0.005) << "point " << i;
@@ -25,9 +30,9 @@ void ExpectPoints(const QPolygonF& actual, const QList<QPointF>& expected)
 TEST(TovrinArrowPentagonTest, OutlineKeepsTheStrokeInsideAndPointsRight)
 {
     // h = 1 and the tip is 19 tan(30 degrees) = 10.97 deep.
-    ExpectPoints(*TovrinArrowPentagon::Outline({100, 40}, 2),
+    ExpectPoints(TovrinArrowPentagon::Outline({100, 40}, 2),
                  {{1, 1}, {88.03, 1}, {99, 20}, {88.03, 39}, {1, 39}});
-    ExpectPoints(*TovrinArrowPentagon::Outline({50, 20}, 0),
+    ExpectPoints(TovrinArrowPentagon::Outline({50, 20}, 0),
                  {{0, 0}, {44.23, 0}, {50, 10}, {44.23, 20}, {0, 20}});
     constexpr double infinity = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(TovrinArrowPentagon::Outline({infinity, 40}, 2));
