@@ -32,34 +32,35 @@ private:
     std::string _cLocale;
 };
 
-QString Text(const QUrl& url)
+// The address as the launcher hands it on, readable in a failure.
+std::string Text(const QUrl& url)
 {
-    return url.toString(QUrl::FullyEncoded);
+    return url.toString(QUrl::FullyEncoded).toStdString();
 }
 
 TEST_F(LauncherUrisTest, MapsPutLongitudeFirstWithSixDecimals)
 {
     const MapsLauncher maps(QUrl(u"https://maps.example:8443"_qs));
     EXPECT_EQ(Text(maps.RouteUri(GeoCoordinate(10.5, 20.25), GeoCoordinate(30, 40.125))),
-              u"tovrinmaps://maps.example:8443/?rt=20.250000,10.500000~40.125000,30.000000"_qs);
+              "tovrinmaps://maps.example:8443/?rt=20.250000,10.500000~40.125000,30.000000");
     EXPECT_EQ(Text(maps.JamsUri(GeoCoordinate(-33.8688197, 151.2092961), 12)),
-              u"tovrinmaps://maps.example:8443/?ll=151.209296,-33.868820&z=12&l=map,trf"_qs);
+              "tovrinmaps://maps.example:8443/?ll=151.209296,-33.868820&z=12&l=map,trf");
     EXPECT_EQ(Text(MapsLauncher(QUrl(u"https://maps.example"_qs)).JamsUri(GeoCoordinate(0, -180), 0)),
-              u"tovrinmaps://maps.example/?ll=-180.000000,0.000000&z=0&l=map,trf"_qs);
+              "tovrinmaps://maps.example/?ll=-180.000000,0.000000&z=0&l=map,trf");
 }
 
 TEST_F(LauncherUrisTest, NavigatorPutsLatitudeFirst)
 {
-    EXPECT_EQ(Text(NavigatorLauncher::LaunchUri()), u"tovrinnavi://"_qs);
+    EXPECT_EQ(Text(NavigatorLauncher::LaunchUri()), "tovrinnavi://");
     EXPECT_EQ(Text(NavigatorLauncher::RouteUri(GeoCoordinate(10.5, 20.25))),
-              u"tovrinnavi://build_route_on_map?lat_to=10.500000&lon_to=20.250000"_qs);
+              "tovrinnavi://build_route_on_map?lat_to=10.500000&lon_to=20.250000");
 }
 
 TEST(StoreLauncherTest, StorePages)
 {
-    EXPECT_EQ(Text(App::StoreLauncher::PublisherAppsUri()), u"ms-windows-store:search?publisher=Tovrin"_qs);
+    EXPECT_EQ(Text(App::StoreLauncher::PublisherAppsUri()), "ms-windows-store:search?publisher=Tovrin");
     EXPECT_EQ(Text(App::StoreLauncher::ReviewUri(u"Tovrin.Search_abc123"_qs)),
-              u"ms-windows-store:review?PFN=Tovrin.Search_abc123"_qs);
+              "ms-windows-store:review?PFN=Tovrin.Search_abc123");
 }
 
 } // namespace
