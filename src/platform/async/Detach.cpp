@@ -42,8 +42,7 @@ void ReportUnhandledException(std::exception_ptr error) noexcept
             current(std::move(error));
         else if (error)
             qCritical().noquote() << "Unhandled exception:" << Describe(error);
-    } catch (...) {
-        // The last resort must not fail its caller.
+    } catch (...) { // NOLINT(bugprone-empty-catch): the last resort has nowhere left to report to
     }
 }
 

@@ -23,7 +23,7 @@ template <class T> QCoro::Task<> Observe(QCoro::Task<T> task)
     try {
         co_await task;
     } catch (const OperationCanceledException&) {
-        // Cancellation is how work is stopped, not a failure.
+        co_return; // Cancellation is how work is stopped, not a failure.
     } catch (...) {
         ReportUnhandledException(std::current_exception());
     }

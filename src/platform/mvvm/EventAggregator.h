@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
 };
 
 /// Where a published message is handled.
-enum class Delivery
+enum class Delivery : std::uint8_t
 {
     /// On the publishing thread, before Publish returns.
     PublishingThread,

@@ -56,13 +56,16 @@ TEST(AsyncWaitFor, ReturnsTheValueOrRethrowsTheTasksOwnError)
 
 TEST(AsyncWaitFor, GivesUpWithAClearErrorInsteadOfHanging)
 {
-    const TaskCompletionSource<int> never;
+    TaskCompletionSource<int> late;
     try {
-        WaitFor(never.Task(), 1ms);
-        FAIL() << "no timeout";
+        WaitFor(late.Task(), 1ms);
+        ADD_FAILURE() << "no timeout";
     } catch (const WaitTimeoutException& error) {
         EXPECT_STREQ(error.what(), "The task did not complete within 1 ms");
     }
+    // The task may still end after the caller gave up on it.
+    late.TrySetResult(1);
+    QCoreApplication::processEvents();
 }
 
 TEST(AsyncTaskCompletionSource, FirstCompletionWinsAndLaterOnesDoNothing)
