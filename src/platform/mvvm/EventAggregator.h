@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include "platform/async/Detach.h"
+#include "platform/UnhandledExceptions.h"
 
 namespace Tovrin::Mvvm {
 
@@ -63,7 +63,7 @@ public:
                 try {
                     deliver();
                 } catch (...) {
-                    Async::ReportUnhandledException(std::current_exception());
+                    Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
                 }
             },
             Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "platform/Errors.h"
+#include "platform/UnhandledExceptions.h"
 #include "platform/async/Detach.h"
 #include "platform/async/RunOnPool.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -34,10 +35,10 @@ class AsyncUnhandled : public testing::Test
 protected:
     AsyncUnhandled()
     {
-        SetUnhandledExceptionHandler(
+        Platform::UnhandledExceptions::SetHandler(
             [this](std::exception_ptr error) { reported.push_back(std::move(error)); });
     }
-    ~AsyncUnhandled() override { SetUnhandledExceptionHandler({}); }
+    ~AsyncUnhandled() override { Platform::UnhandledExceptions::SetHandler({}); }
 
     std::vector<std::exception_ptr> reported;
 };
