@@ -193,8 +193,9 @@ const std::vector<EventKind>& EventKinds()
 
 void CheckValue(const Json& value, const Member& member, const std::string& where)
 {
+    const auto here = *member.key ? where + "." + member.key : where;
     const auto fail = [&](const std::string& reason) {
-        throw ProtocolError(where + "." + member.key + " = " + value.dump() + ": " + reason);
+        throw ProtocolError(here + " = " + value.dump() + ": " + reason);
     };
     switch (member.kind) {
     case Kind::OptionalText:
@@ -237,13 +238,13 @@ void CheckValue(const Json& value, const Member& member, const std::string& wher
     std::size_t index = 0;
     for (const auto& [key, item] : value.items()) {
         if (index >= member.members.size() || key != member.members[index].key) {
-            throw ProtocolError(where + "." + member.key + ": member '" + key + "' where " +
+            throw ProtocolError(here + ": member '" + key + "' where " +
                                 (index < member.members.size()
                                      ? "'" + std::string(member.members[index].key) + "'"
                                      : std::string("nothing more")) +
                                 " belongs");
         }
-        CheckValue(item, member.members[index], where + "." + member.key);
+        CheckValue(item, member.members[index], here);
         ++index;
     }
     if (index < member.members.size())
