@@ -248,8 +248,7 @@ void CheckValue(const Json& value, const Member& member, const std::string& wher
         ++index;
     }
     if (index < member.members.size())
-        throw ProtocolError(where + "." + member.key + ": member '" + member.members[index].key +
-                            "' is missing");
+        throw ProtocolError(here + ": member '" + member.members[index].key + "' is missing");
 }
 
 std::size_t CheckSlice(const std::string& text, const std::string& pid)
