@@ -22,15 +22,7 @@ std::string HomeTarget(const std::string& lang, const std::string& more = "",
 class HomePageTest : public testing::Test
 {
 protected:
-    Json Get(const std::string& target)
-    {
-        const auto result = ClientFor(server)->Get(target);
-        EXPECT_TRUE(result);
-        if (!result)
-            return {};
-        EXPECT_EQ(result->status, 200) << result->body;
-        return result->status == 200 ? Json::parse(result->body) : Json{};
-    }
+    Json Get(const std::string& target) { return GetJson(server, target); }
     static std::string Meta(const Json& answer, const std::string& name)
     {
         for (const auto& entry : answer.at("meta")) {
@@ -119,13 +111,8 @@ TEST_F(HomePageTest, ARequestThatBreaksTheProtocolGets400WithTheReason)
          "&vp_format=pojo&scr_w=4&scr_h=5&scr_h2=5",
          "'vp_ids' = 'Other': must be 'KavloV3View'"},
     };
-    for (const auto& [target, reason] : cases) {
-        SCOPED_TRACE(target);
-        const auto result = ClientFor(server)->Get(target);
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->status, 400);
-        EXPECT_NE(result->body.find(reason), std::string::npos) << result->body;
-    }
+    for (const auto& [target, reason] : cases)
+        ExpectBadRequest(server, target, reason);
     EXPECT_EQ(ClientFor(server)->Get(HomeTarget("en", "&region_id=99999"))->status, 404);
 }
 

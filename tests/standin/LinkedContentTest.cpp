@@ -144,12 +144,8 @@ TEST_F(LinkedContentTest, TheRegionServiceFindsRegionsByTheirNames)
         {"/api/search/2/search.xml?types=6%2C7&part=a&response_size=6&lang=en",
          "'part' is missing before 'types'"},
     };
-    for (const auto& [target, reason] : cases) {
-        SCOPED_TRACE(target);
-        const auto result = ClientFor(server)->Get(target);
-        EXPECT_EQ(result->status, 400);
-        EXPECT_NE(result->body.find(reason), std::string::npos) << result->body;
-    }
+    for (const auto& [target, reason] : cases)
+        ExpectBadRequest(server, target, reason);
     EXPECT_EQ(ClientFor(server)->Get("/converter/rates?group=time")->status, 404);
     EXPECT_EQ(ClientFor(server)->Get("/converter/rates")->status, 400);
 }

@@ -24,15 +24,7 @@ std::string FirstPage(const std::string& escapedText, const std::string& type = 
 class ResultsTest : public testing::Test
 {
 protected:
-    Json Get(const std::string& target)
-    {
-        const auto result = ClientFor(server)->Get(target);
-        EXPECT_TRUE(result);
-        if (!result)
-            return {};
-        EXPECT_EQ(result->status, 200) << target << "\n" << result->body;
-        return result->status == 200 ? Json::parse(result->body) : Json{};
-    }
+    Json Get(const std::string& target) { return GetJson(server, target); }
     /// A follow-up request for an address that an answer gave, as the client sends it.
     Json Follow(const std::string& address) { return Get("/search" + address + AppKeys); }
 
@@ -280,10 +272,7 @@ TEST_F(ResultsTest, ARequestThatBreaksTheProtocolGets400WithTheReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = ClientFor(server)->Get(c.target);
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->status, 400);
-        EXPECT_NE(result->body.find(c.reason), std::string::npos) << result->body;
+        ExpectBadRequest(server, c.target, c.reason);
     }
 }
 

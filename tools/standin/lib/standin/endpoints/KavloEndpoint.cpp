@@ -9,6 +9,7 @@
 #include "standin/protocol/CommonParameters.h"
 #include "standin/protocol/ProtocolError.h"
 #include "standin/protocol/Query.h"
+#include "standin/text/Ascii.h"
 
 namespace Tovrin::Standin {
 
@@ -29,25 +30,6 @@ const std::vector<Protocol::KeyRule>& HomeKeys()
         {"region_id", false, Values::Pattern("^-?[0-9]{1,10}$", "must be a whole number")},
     });
     return rules;
-}
-
-void Replace(std::string& text, std::string_view placeholder, const std::string& value)
-{
-    for (auto at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
-std::string HexName(std::string_view text)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    char name[16];
-    std::snprintf(name, sizeof name, "%08x", hash);
-    return name;
 }
 
 /// Turns the sample data's shorthand into the wire form: placeholders filled, "link" into
@@ -89,8 +71,8 @@ public:
 private:
     std::string Text(std::string text) const
     {
-        Replace(text, "{city}", _city);
-        Replace(text, "{today}", _today);
+        Text::ReplaceAll(text, "{city}", _city);
+        Text::ReplaceAll(text, "{today}", _today);
         return text;
     }
 
@@ -113,8 +95,8 @@ private:
         if (kind == "icon")
             return {{"src", _address + "/pictures/icon/" + name + ".png?w=96"}};
         if (kind == "map")
-            return {{"src", _address + "/pictures/map/" + HexName(name) + ".png?w=640&h=800"}};
-        return {{"src", _address + "/pictures/" + kind + "/" + HexName(name) + ".png?w=240&h=360"}};
+            return {{"src", _address + "/pictures/map/" + Text::HashName(name) + ".png?w=640&h=800"}};
+        return {{"src", _address + "/pictures/" + kind + "/" + Text::HashName(name) + ".png?w=240&h=360"}};
     }
 
     Json Actions(const std::string& link) const
@@ -123,7 +105,7 @@ private:
         const auto host = link.substr(0, bar);
         const auto title = Text(link.substr(bar + 1));
         return Json::array({{{"data",
-                              {{"data", _address + "/sites/" + host + "/" + HexName(title) +
+                              {{"data", _address + "/sites/" + host + "/" + Text::HashName(title) +
                                             "?t=" + Protocol::FormEscape(title)},
                                {"schema", ""}}},
                              {"intent", "view"}}});

@@ -12,6 +12,7 @@
 
 #include "standin/protocol/Multipart.h"
 #include "standin/protocol/ProtocolError.h"
+#include "standin/text/Ascii.h"
 #include "standin/text/Utf8.h"
 
 namespace Tovrin::Standin {
@@ -20,17 +21,6 @@ namespace {
 
 using Protocol::ProtocolError;
 using Json = nlohmann::ordered_json;
-
-int Hex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string Decrypt(const std::string& sealed, const std::array<std::uint8_t, 16>& key,
                     const std::array<std::uint8_t, 16>& iv)
@@ -310,8 +300,8 @@ LogsEndpoint::LogsEndpoint(const SearchLogKeys& keys)
         throw std::invalid_argument("the search-log initialisation vector is 32 hexadecimal digits, not '" +
                                     keys.iv + "'");
     for (std::size_t i = 0; i < 16; ++i) {
-        const int high = Hex(keys.iv[2 * i]);
-        const int low = Hex(keys.iv[2 * i + 1]);
+        const int high = Text::HexDigitValue(keys.iv[2 * i]);
+        const int low = Text::HexDigitValue(keys.iv[2 * i + 1]);
         if (high < 0 || low < 0)
             throw std::invalid_argument(
                 "the search-log initialisation vector is 32 hexadecimal digits, not '" + keys.iv + "'");

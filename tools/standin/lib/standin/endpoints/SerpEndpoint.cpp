@@ -70,23 +70,6 @@ const std::vector<Protocol::KeyRule>& FollowUpKeys()
     return rules;
 }
 
-std::uint32_t Hash(std::string_view text)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
-std::string HexName(std::string_view text)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "%08x", Hash(text));
-    return name;
-}
-
 std::int64_t NowMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -128,13 +111,6 @@ std::string UppercaseFirst(const std::string& text)
     else if (first == 0x451)
         first = 0x401;
     return Text::EncodeUtf8(*points);
-}
-
-void Replace(std::string& text, std::string_view placeholder, const std::string& value)
-{
-    for (auto at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
 }
 
 /// True when the phrase stands in the folded text at the start of a word.
@@ -198,7 +174,7 @@ public:
         , _search(search)
         , _folded(Text::FoldCase(search.text))
         , _russian(Text::HasCyrillic(search.text))
-        , _hash(Hash(_folded))
+        , _hash(Text::StableHash(_folded))
     {}
 
     Json Views();
@@ -207,8 +183,8 @@ public:
 private:
     std::string Fill(std::string text, const std::string& query) const
     {
-        Replace(text, "{Query}", UppercaseFirst(query));
-        Replace(text, "{query}", query);
+        Text::ReplaceAll(text, "{Query}", UppercaseFirst(query));
+        Text::ReplaceAll(text, "{query}", query);
         return text;
     }
     std::string Fill(const Json& text) const { return Fill(text.get<std::string>(), _search.text); }
@@ -229,8 +205,8 @@ private:
     Json Picture(const std::string& kind, const std::string& name, int width, int height,
                  const std::string& type = "")
     {
-        auto src = _address + "/pictures/" + kind + "/" + HexName(name) + ".png?w=" + std::to_string(width) +
-                   "&h=" + std::to_string(height);
+        auto src = _address + "/pictures/" + kind + "/" + Text::HashName(name) +
+                   ".png?w=" + std::to_string(width) + "&h=" + std::to_string(height);
         if (src.starts_with("http://"))
             src = src.substr(5);
         Json cell{{"@id", NextId("i")}, {"src", src}};
@@ -247,8 +223,8 @@ private:
     }
     std::string SitePage(const std::string& host, const std::string& title) const
     {
-        return _address + "/sites/" + host + "/" + HexName(title) + "?t=" + Protocol::FormEscape(title) +
-               "&q=" + Protocol::FormEscape(_search.text);
+        return _address + "/sites/" + host + "/" + Text::HashName(title) +
+               "?t=" + Protocol::FormEscape(title) + "&q=" + Protocol::FormEscape(_search.text);
     }
     std::string FollowUp(const std::string& text, const std::string& type, const std::string& more) const
     {
@@ -381,7 +357,7 @@ Json Writer::Document(int index)
         body["extendedText"] = TextCell(_russian ? "Обновлено на этой неделе" : "Updated this week");
     body["text"] = TextCell(Fill(site.at("snippet")));
     body["title"] = TextCell(title);
-    body["visibleUrl"] = TextCell(host + "/" + HexName(title).substr(0, 4));
+    body["visibleUrl"] = TextCell(host + "/" + Text::HashName(title).substr(0, 4));
     Json card{{"body", std::move(body)}};
     if (index == 0) {
         if (const auto* fact = FirstMatching(_folded, _data.at("facts")))
@@ -423,7 +399,7 @@ Json Writer::Organization(const Json& place, const std::string& name, const std:
             {"categories", Json::array({TextCell(place.at("category"))})},
             {"location", Point(latitude, longitude)},
             {"name", TextCell(name)},
-            {"objectId", TextCell("org-" + HexName(name))},
+            {"objectId", TextCell("org-" + Text::HashName(name))},
             {"shortAddress", TextCell(street)},
             {"workingHours", TextCell(place.at("hours"))}};
 }
@@ -631,7 +607,7 @@ Json Writer::Weather()
     const auto& chosen = city ? *city : weather.at("cities").at(0);
     const auto name = chosen.at("name").get<std::string>();
     auto title = weather.at("title").get<std::string>();
-    Replace(title, "{city}", name);
+    Text::ReplaceAll(title, "{city}", name);
     const auto base = chosen.at("temperature").get<double>();
     const auto& pattern = weather.at("pattern");
     const auto icon = [&](const std::string& iconName) {
@@ -786,14 +762,14 @@ Json Writer::Maps()
     std::size_t index = 0;
     for (const auto& nameTemplate : place.at("names")) {
         const auto name = Fill(nameTemplate);
-        const auto spread = Hash(name);
+        const auto spread = Text::StableHash(name);
         const double dLat = (double(spread % 200) - 100) * 0.00009;
         const double dLon = (double(spread / 200 % 200) - 100) * 0.00013;
         const auto street = maps.at("streets").at(index % maps.at("streets").size()).get<std::string>();
         char phone[32];
         std::snprintf(phone, sizeof phone, _russian ? "+7 495 555-02-%02zu" : "+43 1 555 02%02zu",
                       index + 10);
-        const auto host = "place-" + HexName(name).substr(0, 6) + ".example";
+        const auto host = "place-" + Text::HashName(name).substr(0, 6) + ".example";
         organizations.push_back(
             {{"organization", Organization(place, name, street, latitude + dLat, longitude + dLon)},
              {"phones", Json::array({{{"actions", Json::array({Action(phone, "view", "tel")})},
@@ -857,15 +833,16 @@ Json Writer::Video(int page)
         const int index = page * 10 + i;
         const auto title = Fill(titles.at(std::size_t(index) % titles.size()));
         const auto& host = hosts[std::size_t(index) % hosts.size()];
-        items.push_back(
-            {{"video",
-              {{"actions", Json::array({Action(SitePage(host, title))})},
-               {"creationTime", DateCell(WallClock(-std::int64_t(index) * 1900 - 300))},
-               {"duration",
-                {{"@id", NextId("u")}, {"unit", "SECONDS"}, {"value", 45 + (Hash(title) + index) % 1500}}},
-               {"thumb", Picture("photo", title + std::to_string(index), 320, 180)},
-               {"title", TextCell(title)},
-               {"visibleUrl", TextCell(host)}}}});
+        items.push_back({{"video",
+                          {{"actions", Json::array({Action(SitePage(host, title))})},
+                           {"creationTime", DateCell(WallClock(-std::int64_t(index) * 1900 - 300))},
+                           {"duration",
+                            {{"@id", NextId("u")},
+                             {"unit", "SECONDS"},
+                             {"value", 45 + (Text::StableHash(title) + index) % 1500}}},
+                           {"thumb", Picture("photo", title + std::to_string(index), 320, 180)},
+                           {"title", TextCell(title)},
+                           {"visibleUrl", TextCell(host)}}}});
     }
     Json view{{"@type", "VideoView"}, {"items", std::move(items)}};
     if (auto pager = Pager(page); !pager.is_null())

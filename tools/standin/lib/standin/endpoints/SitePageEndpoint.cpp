@@ -3,47 +3,13 @@
 #include "standin/endpoints/SampleData.h"
 #include "standin/protocol/ProtocolError.h"
 #include "standin/protocol/Query.h"
+#include "standin/text/Ascii.h"
 #include "standin/text/Utf8.h"
+#include "standin/text/Xml.h"
 
 namespace Tovrin::Standin {
 
-namespace {
-
-void Replace(std::string& text, std::string_view placeholder, const std::string& value)
-{
-    for (auto at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
-} // namespace
-
-std::string EscapeHtml(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        case '"':
-            result += "&quot;";
-            break;
-        case '\'':
-            result += "&#39;";
-            break;
-        default:
-            result.push_back(c);
-        }
-    }
-    return result;
-}
+namespace {} // namespace
 
 SitePageEndpoint::SitePageEndpoint(const std::filesystem::path& dataDirectory)
     : _template(SampleData::ReadFile(dataDirectory / "page.html"))
@@ -65,13 +31,13 @@ Answer SitePageEndpoint::Handle(const RecordedRequest& request, const ServerFact
     const bool russian = Text::HasCyrillic(title) || Text::HasCyrillic(query);
 
     std::string page = _template;
-    Replace(page, "{lang}", russian ? "ru" : "en");
-    Replace(page, "{site}", EscapeHtml(host));
-    Replace(page, "{title}", EscapeHtml(title));
-    Replace(page, "{query}", EscapeHtml(query.empty() ? title : query));
-    Replace(page, "{note}",
-            russian ? "Пример страницы: сайт и текст придуманы."
-                    : "A sample page: the site and its text are invented.");
+    Text::ReplaceAll(page, "{lang}", russian ? "ru" : "en");
+    Text::ReplaceAll(page, "{site}", Text::EscapeXml(host));
+    Text::ReplaceAll(page, "{title}", Text::EscapeXml(title));
+    Text::ReplaceAll(page, "{query}", Text::EscapeXml(query.empty() ? title : query));
+    Text::ReplaceAll(page, "{note}",
+                     russian ? "Пример страницы: сайт и текст придуманы."
+                             : "A sample page: the site and its text are invented.");
     Answer answer;
     answer.headers = {{"Content-Type", "text/html; charset=utf-8"}};
     answer.body = std::move(page);

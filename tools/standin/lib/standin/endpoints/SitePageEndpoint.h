@@ -23,7 +23,4 @@ private:
     std::string _template;
 };
 
-/// The text with & < > " ' written as HTML entities.
-std::string EscapeHtml(std::string_view text);
-
 } // namespace Tovrin::Standin

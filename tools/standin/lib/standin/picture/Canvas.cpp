@@ -5,22 +5,13 @@
 #include <stdexcept>
 #include <zlib.h>
 
+#include "standin/text/Ascii.h"
+
 namespace Tovrin::Standin::Picture {
 
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 float Length(Point p)
 {
@@ -52,8 +43,8 @@ Colour Colour::FromHex(std::string_view text)
         throw std::invalid_argument("a colour is #RRGGBB or #RRGGBBAA");
     float parts[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < text.size() / 2; ++i) {
-        const int high = HexDigit(text[2 * i]);
-        const int low = HexDigit(text[2 * i + 1]);
+        const int high = Text::HexDigitValue(text[2 * i]);
+        const int low = Text::HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
             throw std::invalid_argument("a colour is written in hexadecimal digits");
         parts[i] = static_cast<float>(high * 16 + low) / 255.0f;

@@ -7,22 +7,13 @@
 #include <map>
 
 #include "standin/picture/Canvas.h"
+#include "standin/text/Ascii.h"
 
 namespace Tovrin::Standin::Picture {
 
 namespace {
 
 using namespace Shape;
-
-std::uint32_t Hash(std::string_view text)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 /// Calm palettes on the app's teal and warm neutrals: sky top, sky bottom, far, near, sun.
 struct Palette
@@ -135,7 +126,7 @@ std::optional<std::string> WeatherIcon(std::string_view name, bool light)
 
 std::string Landscape(std::string_view name, int width, int height)
 {
-    const auto hash = Hash(name);
+    const auto hash = Text::StableHash(name);
     const auto& palette = PaletteOf(hash);
     Canvas canvas(width, height);
     canvas.Gradient(Hex(palette.top), Hex(palette.bottom));
@@ -153,7 +144,7 @@ std::string Landscape(std::string_view name, int width, int height)
 
 std::string Map(std::string_view name, int width, int height)
 {
-    const auto hash = Hash(name);
+    const auto hash = Text::StableHash(name);
     const float w = float(width);
     const float h = float(height);
     Canvas canvas(width, height, Hex("#EFEADF"));
@@ -189,7 +180,7 @@ std::string Map(std::string_view name, int width, int height)
 
 std::string Poster(std::string_view name, int width, int height)
 {
-    const auto hash = Hash(name);
+    const auto hash = Text::StableHash(name);
     const auto& palette = PaletteOf(hash);
     const float w = float(width);
     const float h = float(height);
