@@ -191,7 +191,12 @@ void RecognizerImpl::finishRecording()
 {
     Lock lock(_mainMutex);
     if (!isActive(_state)) {
+        // Refused before a session; once one has begun, its own end is the only final report,
+        // so a finish that crosses that end (or comes after it) reports nothing.
+        const bool beforeSession = _state == PT_STATE_READY && !_started;
         lock.unlock();
+        if (!beforeSession)
+            return;
         if (const auto listener = _listener.lock())
             listener->onRecognizerError(shared_from_this(), Error{Error::NotAvailable, {}});
         return;
