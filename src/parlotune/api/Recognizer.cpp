@@ -121,19 +121,25 @@ template <typename Raise> void RecognizerListener::finish(const char* event, Rai
     ::Parlotune::guarded(event, "a handler", [&] { raise(*recognizer, sender); });
 }
 
-void RecognizerListener::onRecordingBegin(const Sender&)
+void RecognizerListener::changeStatus(RecognizerStatus status, const char* event,
+                                      Event<const RecognizerSender&> Recognizer::* follow)
 {
     const auto recognizer = inSession();
     if (!recognizer)
         return;
     const uint64_t finals = _finals;
     const RecognizerSender sender = recognizer;
-    if (!setStatus(*recognizer, finals, RecognizerStatus::Recording))
+    if (!setStatus(*recognizer, finals, status))
         return;
     raise("Tovrin::Parlotune::Recognizer::StatusChanged", finals,
           [&] { recognizer->_statusChanged.Raise(sender); });
-    raise("Tovrin::Parlotune::Recognizer::RecordingStarted", finals,
-          [&] { recognizer->_recordingStarted.Raise(sender); });
+    raise(event, finals, [&] { ((*recognizer).*follow).Raise(sender); });
+}
+
+void RecognizerListener::onRecordingBegin(const Sender&)
+{
+    changeStatus(RecognizerStatus::Recording, "Tovrin::Parlotune::Recognizer::RecordingStarted",
+                 &Recognizer::_recordingStarted);
 }
 
 void RecognizerListener::onSpeechDetected(const Sender&)
@@ -152,17 +158,8 @@ void RecognizerListener::onSpeechEnds(const Sender&)
 
 void RecognizerListener::onRecordingDone(const Sender&)
 {
-    const auto recognizer = inSession();
-    if (!recognizer)
-        return;
-    const uint64_t finals = _finals;
-    const RecognizerSender sender = recognizer;
-    if (!setStatus(*recognizer, finals, RecognizerStatus::Processing))
-        return;
-    raise("Tovrin::Parlotune::Recognizer::StatusChanged", finals,
-          [&] { recognizer->_statusChanged.Raise(sender); });
-    raise("Tovrin::Parlotune::Recognizer::RecordingFinished", finals,
-          [&] { recognizer->_recordingFinished.Raise(sender); });
+    changeStatus(RecognizerStatus::Processing, "Tovrin::Parlotune::Recognizer::RecordingFinished",
+                 &Recognizer::_recordingFinished);
 }
 
 void RecognizerListener::onSoundDataRecorded(const Sender&, const std::vector<uint8_t>&)

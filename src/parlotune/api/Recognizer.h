@@ -108,6 +108,9 @@ private:
     /// The recognizer while a session is under way; none outside one, so that a report that
     /// trails the final event (a finish that crossed the end, say) raises nothing.
     std::shared_ptr<Recognizer> inSession() const;
+    /// A report that moves the status: StatusChanged, then the report's own event.
+    void changeStatus(RecognizerStatus status, const char* event,
+                      Event<const RecognizerSender&> Recognizer::* follow);
     /// Sets the status of a report, unless the session ended since `finals` was read.
     bool setStatus(Recognizer& recognizer, uint64_t finals, RecognizerStatus status);
     /// Raises one event of a report unless the session ended since `finals` was read.
