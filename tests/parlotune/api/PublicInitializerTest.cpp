@@ -46,11 +46,21 @@ std::shared_ptr<std::vector<std::string>> logOf(IInitializer& initializer)
     return log;
 }
 
-// Initialization happens once per process, so each of these runs in a fresh one.
-
-[[noreturn]] void staticsAndTheStartupRun()
+/// Runs `body` and exits with its verdict once everything it made, threads included, is gone.
+[[noreturn]] void inFreshProcess(void (*body)(Problems&))
 {
     Problems problems;
+    body(problems);
+    for (int i = 0; i < 5000 && !canUnloadNow(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    problems.expect(canUnloadNow(), "an engine object or thread is left");
+    problems.exit();
+}
+
+// Initialization happens once per process, so each of these runs in a fresh one.
+
+void staticsAndTheStartupRun(Problems& problems)
+{
     auto& statics = initializerStatics();
     try {
         statics.Create();
@@ -93,12 +103,10 @@ std::shared_ptr<std::vector<std::string>> logOf(IInitializer& initializer)
     known->Start();
     problems.expect(*knownLog == std::vector<std::string>{"done"}, "known: done at once");
     problems.expect(host->requestedUrls.size() == requests, "known: no request");
-    problems.exit();
 }
 
-[[noreturn]] void recognizerBeforeInitialization()
+void recognizerBeforeInitialization(Problems& problems)
 {
-    Problems problems;
     Standin::Speech::RecognitionServer server;
     auto [host, audio] = Testing::configureLoopbackEngine();
     host->httpBody = "<startup><query_hosts><host type=\"voice\">" + server.Address() +
@@ -129,19 +137,18 @@ std::shared_ptr<std::vector<std::string>> logOf(IInitializer& initializer)
     problems.expect(final.starts_with("done "), "the session ends with its result: " + final);
     problems.expect(host->requestedUrls.size() == 1, "one start-up request");
     problems.expect(server.Sessions().size() == 1, "one recognition session");
-    problems.exit();
 }
 
 TEST(PublicInitializer, StaticsBeforeConfigureAndTheStartupRun)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(staticsAndTheStartupRun(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(inFreshProcess(staticsAndTheStartupRun), testing::ExitedWithCode(0), "");
 }
 
 TEST(PublicInitializer, RecognizerMadeBeforeInitializationRunsTheStartupFirst)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(recognizerBeforeInitialization(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(inFreshProcess(recognizerBeforeInitialization), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

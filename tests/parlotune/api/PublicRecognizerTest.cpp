@@ -38,31 +38,47 @@ IRecognizerStatics& recognizerStatics()
 
 /// Every event of one recognizer as a line, with the status read inside StatusChanged and the
 /// power events folded into one line per run. `onEvent` lets a test act from inside a handler.
-class EventLog
+/// The handlers share the log, so that one still running on an engine thread outlives the test's
+/// reference.
+class EventLog : public std::enable_shared_from_this<EventLog>
 {
 public:
-    explicit EventLog(IRecognizer& recognizer)
+    static std::shared_ptr<EventLog> of(IRecognizer& recognizer)
     {
-        recognizer.StatusChanged().Add([this](const RecognizerSender& sender) {
-            add(std::string("status ") + statusName(sender->Status()), sender);
+        auto log = std::make_shared<EventLog>();
+        log->attach(recognizer);
+        return log;
+    }
+
+    void attach(IRecognizer& recognizer)
+    {
+        recognizer.StatusChanged().Add([self = shared_from_this()](const RecognizerSender& sender) {
+            self->add(std::string("status ") + statusName(sender->Status()), sender);
         });
-        recognizer.RecordingStarted().Add([this](const RecognizerSender& s) { add("recording started", s); });
-        recognizer.SpeechDetected().Add([this](const RecognizerSender& s) { add("speech detected", s); });
-        recognizer.SpeechEnds().Add([this](const RecognizerSender& s) { add("speech ends", s); });
+        recognizer.RecordingStarted().Add(
+            [self = shared_from_this()](const RecognizerSender& s) { self->add("recording started", s); });
+        recognizer.SpeechDetected().Add(
+            [self = shared_from_this()](const RecognizerSender& s) { self->add("speech detected", s); });
+        recognizer.SpeechEnds().Add(
+            [self = shared_from_this()](const RecognizerSender& s) { self->add("speech ends", s); });
         recognizer.RecordingFinished().Add(
-            [this](const RecognizerSender& s) { add("recording finished", s); });
-        recognizer.PowerUpdated().Add([this](const RecognizerSender& s, float) {
-            add(std::string("power while ") + statusName(s->Status()), s);
+            [self = shared_from_this()](const RecognizerSender& s) { self->add("recording finished", s); });
+        recognizer.PowerUpdated().Add([self = shared_from_this()](const RecognizerSender& s, float) {
+            self->add(std::string("power while ") + statusName(s->Status()), s);
         });
-        recognizer.PartialResults().Add([this](const RecognizerSender& s, const std::shared_ptr<Recognition>&,
-                                               bool, const std::string&) { add("partial", s); });
+        recognizer.PartialResults().Add(
+            [self = shared_from_this()](const RecognizerSender& s, const std::shared_ptr<Recognition>&, bool,
+                                        const std::string&) { self->add("partial", s); });
         recognizer.RecognitionDone().Add(
-            [this](const RecognizerSender& s, const std::shared_ptr<Recognition>& recognition,
-                   const std::string&) { add("done " + recognition->BestResultText(), s, true); });
-        recognizer.RecognitionError().Add([this](const RecognizerSender& s,
-                                                 const std::shared_ptr<Error>& error) {
-            add("error " + std::to_string(static_cast<int>(error->Code())) + " " + error->Text(), s, true);
-        });
+            [self = shared_from_this()](const RecognizerSender& s,
+                                        const std::shared_ptr<Recognition>& recognition, const std::string&) {
+                self->add("done " + recognition->BestResultText(), s, true);
+            });
+        recognizer.RecognitionError().Add(
+            [self = shared_from_this()](const RecognizerSender& s, const std::shared_ptr<Error>& error) {
+                self->add("error " + std::to_string(static_cast<int>(error->Code())) + " " + error->Text(), s,
+                          true);
+            });
     }
 
     /// Waits for the final event; the limit only keeps a broken build from hanging.
@@ -108,9 +124,10 @@ private:
                 _events.push_back(event);
             _finals += final ? 1 : 0;
         }
-        _changed.notify_all();
+        // Before the waiting test wakes, so that the test's own state is still there.
         if (onEvent)
             onEvent(event, sender);
+        _changed.notify_all();
     }
 
     std::mutex _mutex;
@@ -174,14 +191,14 @@ TEST_F(PublicRecognizerTest, WholeSessionRaisesItsEventsInOrder)
 {
     auto recognizer = recognizerStatics().Create("en-US", LanguageModel::General);
     recognizer->SetIsVadEnabled(false);
-    EventLog log(*recognizer);
-    runSession(*recognizer, log);
+    auto log = EventLog::of(*recognizer);
+    runSession(*recognizer, *log);
 
-    EXPECT_EQ(log.milestones(),
+    EXPECT_EQ(log->milestones(),
               (std::vector<std::string>{"status Starting", "status Recording", "recording started",
                                         "status Processing", "recording finished", "status Idle",
                                         "done weather in vienna tomorrow"}));
-    const auto events = log.events();
+    const auto events = log->events();
     EXPECT_NE(std::find(events.begin(), events.end(), "partial"), events.end());
     for (const auto& event : events)
         if (event.starts_with("power"))
@@ -207,8 +224,8 @@ TEST_F(PublicRecognizerTest, ModelChoosesTheTopicAndIsKeptAsGiven)
         EXPECT_EQ(recognizer->Model(), model);
         EXPECT_EQ(recognizer->Language(), "ru-RU");
         EXPECT_TRUE(recognizer->IsVadEnabled());
-        EventLog log(*recognizer);
-        runSession(*recognizer, log);
+        auto log = EventLog::of(*recognizer);
+        runSession(*recognizer, *log);
         EXPECT_EQ(server.Sessions().back().topic, topic);
     }
 }
@@ -221,9 +238,9 @@ TEST_F(PublicRecognizerTest, FailuresEndInIdleWithTheEnginesCodeAndText)
         return refuse;
     }()});
     auto recognizer = recognizerStatics().Create("en-US", LanguageModel::General);
-    EventLog log(*recognizer);
+    auto log = EventLog::of(*recognizer);
     recognizer->Start();
-    const auto events = log.untilFinal();
+    const auto events = log->untilFinal();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "status Idle");
     EXPECT_TRUE(events.back().starts_with("error 7 ")) << events.back();
@@ -233,12 +250,12 @@ TEST_F(PublicRecognizerTest, FailuresEndInIdleWithTheEnginesCodeAndText)
 TEST_F(PublicRecognizerTest, StartOfAnEndedRecognizerIsRefusedBeforeStartReturns)
 {
     auto recognizer = recognizerStatics().Create("en-US", LanguageModel::General);
-    EventLog log(*recognizer);
-    runSession(*recognizer, log);
-    const size_t before = log.events().size();
+    auto log = EventLog::of(*recognizer);
+    runSession(*recognizer, *log);
+    const size_t before = log->events().size();
 
     recognizer->Start();
-    const auto events = log.events();
+    const auto events = log->events();
     EXPECT_EQ(
         std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(before), events.end()),
         (std::vector<std::string>{"status Starting", "status Idle", "error 11 Service is not available"}));
@@ -248,20 +265,20 @@ TEST_F(PublicRecognizerTest, StartOfAnEndedRecognizerIsRefusedBeforeStartReturns
 TEST_F(PublicRecognizerTest, CallsOutsideTheirStatusDoNothing)
 {
     auto recognizer = recognizerStatics().Create("en-US", LanguageModel::General);
-    EventLog log(*recognizer);
+    auto log = EventLog::of(*recognizer);
     recognizer->Cancel();
     recognizer->FinishRecording();
-    EXPECT_TRUE(log.events().empty());
+    EXPECT_TRUE(log->events().empty());
 
     recognizer->Start();
-    ASSERT_TRUE(log.waitFor("recording started"));
+    ASSERT_TRUE(log->waitFor("recording started"));
     recognizer->Start();
     ASSERT_TRUE(server.WaitUntil([](const std::vector<SessionRecord>& sessions) {
         return !sessions.empty() && sessions[0].audioChunks >= 10;
     }));
     recognizer->FinishRecording();
-    log.untilFinal();
-    const auto events = log.events();
+    log->untilFinal();
+    const auto events = log->events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "status Starting"), 1);
     EXPECT_EQ(server.Sessions().size(), 1u);
 }
@@ -275,16 +292,16 @@ TEST_F(PublicRecognizerTest, CancelAtAnyMomentEndsWithOneFinalEvent)
         SCOPED_TRACE(moment);
         auto recognizer = recognizerStatics().Create("en-US", LanguageModel::General);
         recognizer->SetIsVadEnabled(false);
-        EventLog log(*recognizer);
+        auto log = EventLog::of(*recognizer);
         std::atomic<bool> cancelled = false;
         std::thread finisher;
-        log.onEvent = [&](const std::string& event, const RecognizerSender& sender) {
+        log->onEvent = [&](const std::string& event, const RecognizerSender& sender) {
             if (event == moment && !cancelled.exchange(true))
                 sender->Cancel();
         };
         recognizer->Start();
         if (moment == "another thread" || moment == "after finish" || moment == "dropped while recording")
-            ASSERT_TRUE(log.waitFor("recording started"));
+            ASSERT_TRUE(log->waitFor("recording started"));
         if (moment == "another thread")
             std::thread([recognizer] { recognizer->Cancel(); }).join();
         if (moment == "after finish") {
@@ -292,7 +309,7 @@ TEST_F(PublicRecognizerTest, CancelAtAnyMomentEndsWithOneFinalEvent)
             recognizer->Cancel();
         }
         if (moment == "partial") {
-            ASSERT_TRUE(log.waitFor("partial"));
+            ASSERT_TRUE(log->waitFor("partial"));
             recognizer->FinishRecording();
         }
         if (moment == "status Processing") {
@@ -310,10 +327,10 @@ TEST_F(PublicRecognizerTest, CancelAtAnyMomentEndsWithOneFinalEvent)
             if (const auto running = weak.lock())
                 running->Cancel();
         }
-        const auto events = log.untilFinal();
+        const auto events = log->untilFinal();
         if (finisher.joinable())
             finisher.join();
-        ASSERT_EQ(log.finals(), 1);
+        ASSERT_EQ(log->finals(), 1);
         const auto& last = events.back();
         EXPECT_TRUE(last.starts_with("error 8 ") || last.starts_with("done ")) << last;
         EXPECT_EQ(events[events.size() - 2], "status Idle");
@@ -321,7 +338,7 @@ TEST_F(PublicRecognizerTest, CancelAtAnyMomentEndsWithOneFinalEvent)
             EXPECT_EQ(recognizer->Status(), RecognizerStatus::Idle);
             recognizer->Cancel();
         }
-        EXPECT_EQ(log.events(), events) << "nothing follows the final event";
+        EXPECT_EQ(log->events(), events) << "nothing follows the final event";
         recognizer.reset();
         TearDown();
         SetUp();
