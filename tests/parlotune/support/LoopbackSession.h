@@ -207,7 +207,7 @@ private:
 };
 
 /// Everything a whole session needs, with real sockets to the stand-in and the engine's encoder.
-class LoopbackFactory final : public MemoryFactory
+class LoopbackFactory : public MemoryFactory
 {
 public:
     std::shared_ptr<Platform::NetworkConnection>
