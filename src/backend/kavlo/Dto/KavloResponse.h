@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "backend/common/DerivedRecord.h"
 #include "backend/common/Vml/Cell.h"
 #include "backend/common/Vml/Meta.h"
 #include "base/Serialization/JsonMapping.h"
@@ -60,20 +61,14 @@ struct TitleBlock : Block
 {
     std::optional<TextCell> title;
 };
-inline auto DescribeRecord(RecordTag<TitleBlock>)
-{
-    return Record<TitleBlock>(Serialization::Base<Block>(), Field("title", &TitleBlock::title));
-}
+TOVRIN_DERIVED_RECORD(TitleBlock, Block, title)
 
 /// A block that holds only a text: rubric titles and news lines.
 struct TextBlock : Block
 {
     std::optional<TextCell> text;
 };
-inline auto DescribeRecord(RecordTag<TextBlock>)
-{
-    return Record<TextBlock>(Serialization::Base<Block>(), Field("text", &TextBlock::text));
-}
+TOVRIN_DERIVED_RECORD(TextBlock, Block, text)
 using NewsRubricTitleBlock = TextBlock;
 using NewsBlock = TextBlock;
 using TvRubricTitleBlock = TextBlock;
@@ -84,11 +79,7 @@ struct ImageTextBlock : Block
     std::optional<ImageCell> image;
     std::optional<TextCell> text;
 };
-inline auto DescribeRecord(RecordTag<ImageTextBlock>)
-{
-    return Record<ImageTextBlock>(Serialization::Base<Block>(), Field("image", &ImageTextBlock::image),
-                                  Field("text", &ImageTextBlock::text));
-}
+TOVRIN_DERIVED_RECORD(ImageTextBlock, Block, image, text)
 using PoiTitleBlock = ImageTextBlock;
 using PoiRubricBlock = ImageTextBlock;
 using TransitBlock = ImageTextBlock;
@@ -98,11 +89,7 @@ struct AlertBlock : Block
     std::optional<TextCell> description;
     std::optional<TextCell> title;
 };
-inline auto DescribeRecord(RecordTag<AlertBlock>)
-{
-    return Record<AlertBlock>(Serialization::Base<Block>(), Field("description", &AlertBlock::description),
-                              Field("title", &AlertBlock::title));
-}
+TOVRIN_DERIVED_RECORD(AlertBlock, Block, description, title)
 
 struct BadgeBlock : Block
 {
@@ -112,23 +99,14 @@ struct BadgeBlock : Block
     std::optional<DateCell> date;
     std::optional<ImageCell> image;
 };
-inline auto DescribeRecord(RecordTag<BadgeBlock>)
-{
-    return Record<BadgeBlock>(Serialization::Base<Block>(), Field("bgcolor", &BadgeBlock::bgcolor),
-                              Field("city", &BadgeBlock::city), Field("color", &BadgeBlock::color),
-                              Field("date", &BadgeBlock::date), Field("image", &BadgeBlock::image));
-}
+TOVRIN_DERIVED_RECORD(BadgeBlock, Block, bgcolor, city, color, date, image)
 
 struct AlertCard : Card
 {
     SafeList<AlertBlock> alerts;
     std::optional<BadgeBlock> badge;
 };
-inline auto DescribeRecord(RecordTag<AlertCard>)
-{
-    return Record<AlertCard>(Serialization::Base<Card>(), Field("alerts", &AlertCard::alerts),
-                             Field("badge", &AlertCard::badge));
-}
+TOVRIN_DERIVED_RECORD(AlertCard, Card, alerts, badge)
 
 struct InformerBlock : Block
 {
@@ -137,21 +115,13 @@ struct InformerBlock : Block
     std::optional<TextCell> text;
     std::optional<QuantityCell> quantity;
 };
-inline auto DescribeRecord(RecordTag<InformerBlock>)
-{
-    return Record<InformerBlock>(Serialization::Base<Block>(), Field("image", &InformerBlock::image),
-                                 Field("key", &InformerBlock::key), Field("text", &InformerBlock::text),
-                                 Field("quantity", &InformerBlock::quantity));
-}
+TOVRIN_DERIVED_RECORD(InformerBlock, Block, image, key, text, quantity)
 
 struct ServicesCard : Card
 {
     SafeList<InformerBlock> informers;
 };
-inline auto DescribeRecord(RecordTag<ServicesCard>)
-{
-    return Record<ServicesCard>(Serialization::Base<Card>(), Field("informers", &ServicesCard::informers));
-}
+TOVRIN_DERIVED_RECORD(ServicesCard, Card, informers)
 
 struct InformersCard : Card
 {
@@ -171,34 +141,21 @@ struct MovieBlock : Block
     std::optional<TextCell> premiere;
     std::optional<TextCell> title;
 };
-inline auto DescribeRecord(RecordTag<MovieBlock>)
-{
-    return Record<MovieBlock>(Serialization::Base<Block>(), Field("genres", &MovieBlock::genres),
-                              Field("poster", &MovieBlock::poster), Field("premiere", &MovieBlock::premiere),
-                              Field("title", &MovieBlock::title));
-}
+TOVRIN_DERIVED_RECORD(MovieBlock, Block, genres, poster, premiere, title)
 
 struct MoviesCard : Card
 {
     std::optional<TitleBlock> title;
     SafeList<MovieBlock> movies;
 };
-inline auto DescribeRecord(RecordTag<MoviesCard>)
-{
-    return Record<MoviesCard>(Serialization::Base<Card>(), Field("title", &MoviesCard::title),
-                              Field("movies", &MoviesCard::movies));
-}
+TOVRIN_DERIVED_RECORD(MoviesCard, Card, title, movies)
 
 struct NewsRubricCard : Card
 {
     std::optional<NewsRubricTitleBlock> title;
     SafeList<NewsBlock> news;
 };
-inline auto DescribeRecord(RecordTag<NewsRubricCard>)
-{
-    return Record<NewsRubricCard>(Serialization::Base<Card>(), Field("title", &NewsRubricCard::title),
-                                  Field("news", &NewsRubricCard::news));
-}
+TOVRIN_DERIVED_RECORD(NewsRubricCard, Card, title, news)
 
 struct NewsCard : Card
 {
@@ -219,11 +176,7 @@ struct PoiCard : Card
     std::optional<PoiTitleBlock> poiTitle;
     SafeList<PoiRubricBlock> poiRubrics;
 };
-inline auto DescribeRecord(RecordTag<PoiCard>)
-{
-    return Record<PoiCard>(Serialization::Base<Card>(), Field("title", &PoiCard::title),
-                           Field("poiTitle", &PoiCard::poiTitle), Field("poiRubrics", &PoiCard::poiRubrics));
-}
+TOVRIN_DERIVED_RECORD(PoiCard, Card, title, poiTitle, poiRubrics)
 
 struct QuoteGroupHeaderBlock : Block
 {
@@ -231,12 +184,7 @@ struct QuoteGroupHeaderBlock : Block
     std::optional<TextCell> value;
     std::optional<TextCell> valueAlt;
 };
-inline auto DescribeRecord(RecordTag<QuoteGroupHeaderBlock>)
-{
-    return Record<QuoteGroupHeaderBlock>(
-        Serialization::Base<Block>(), Field("name", &QuoteGroupHeaderBlock::name),
-        Field("value", &QuoteGroupHeaderBlock::value), Field("valueAlt", &QuoteGroupHeaderBlock::valueAlt));
-}
+TOVRIN_DERIVED_RECORD(QuoteGroupHeaderBlock, Block, name, value, valueAlt)
 
 struct QuoteBlock : Block
 {
@@ -246,45 +194,28 @@ struct QuoteBlock : Block
     std::optional<TextCell> value;
     std::optional<TextCell> valueAlt;
 };
-inline auto DescribeRecord(RecordTag<QuoteBlock>)
-{
-    return Record<QuoteBlock>(Serialization::Base<Block>(), Field("change", &QuoteBlock::change),
-                              Field("date", &QuoteBlock::date), Field("name", &QuoteBlock::name),
-                              Field("value", &QuoteBlock::value), Field("valueAlt", &QuoteBlock::valueAlt));
-}
+TOVRIN_DERIVED_RECORD(QuoteBlock, Block, change, date, name, value, valueAlt)
 
 struct QuoteGroupCard : Card
 {
     std::optional<QuoteGroupHeaderBlock> header;
     SafeList<QuoteBlock> quotes;
 };
-inline auto DescribeRecord(RecordTag<QuoteGroupCard>)
-{
-    return Record<QuoteGroupCard>(Serialization::Base<Card>(), Field("header", &QuoteGroupCard::header),
-                                  Field("quotes", &QuoteGroupCard::quotes));
-}
+TOVRIN_DERIVED_RECORD(QuoteGroupCard, Card, header, quotes)
 
 struct QuotesCard : Card
 {
     std::optional<TitleBlock> title;
     SafeList<QuoteGroupCard> quoteGroups;
 };
-inline auto DescribeRecord(RecordTag<QuotesCard>)
-{
-    return Record<QuotesCard>(Serialization::Base<Card>(), Field("title", &QuotesCard::title),
-                              Field("quoteGroups", &QuotesCard::quoteGroups));
-}
+TOVRIN_DERIVED_RECORD(QuotesCard, Card, title, quoteGroups)
 
 struct TransitCard : Card
 {
     std::optional<TitleBlock> title;
     SafeList<TransitBlock> transits;
 };
-inline auto DescribeRecord(RecordTag<TransitCard>)
-{
-    return Record<TransitCard>(Serialization::Base<Card>(), Field("title", &TransitCard::title),
-                               Field("transits", &TransitCard::transits));
-}
+TOVRIN_DERIVED_RECORD(TransitCard, Card, title, transits)
 
 struct TvEventBlock : Block
 {
@@ -293,34 +224,21 @@ struct TvEventBlock : Block
     std::optional<TextCell> event;
     std::optional<TextCell> time;
 };
-inline auto DescribeRecord(RecordTag<TvEventBlock>)
-{
-    return Record<TvEventBlock>(Serialization::Base<Block>(), Field("meta", &TvEventBlock::meta),
-                                Field("channel", &TvEventBlock::channel),
-                                Field("event", &TvEventBlock::event), Field("time", &TvEventBlock::time));
-}
+TOVRIN_DERIVED_RECORD(TvEventBlock, Block, meta, channel, event, time)
 
 struct TvRubricCard : Card
 {
     std::optional<TvRubricTitleBlock> title;
     SafeList<TvEventBlock> events;
 };
-inline auto DescribeRecord(RecordTag<TvRubricCard>)
-{
-    return Record<TvRubricCard>(Serialization::Base<Card>(), Field("title", &TvRubricCard::title),
-                                Field("events", &TvRubricCard::events));
-}
+TOVRIN_DERIVED_RECORD(TvRubricCard, Card, title, events)
 
 struct TvCard : Card
 {
     std::optional<TitleBlock> title;
     SafeList<TvRubricCard> rubrics;
 };
-inline auto DescribeRecord(RecordTag<TvCard>)
-{
-    return Record<TvCard>(Serialization::Base<Card>(), Field("title", &TvCard::title),
-                          Field("rubrics", &TvCard::rubrics));
-}
+TOVRIN_DERIVED_RECORD(TvCard, Card, title, rubrics)
 
 struct WeatherForecastBlock : Block
 {
@@ -329,24 +247,14 @@ struct WeatherForecastBlock : Block
     std::optional<QuantityCell> temperature;
     std::optional<TextCell> time;
 };
-inline auto DescribeRecord(RecordTag<WeatherForecastBlock>)
-{
-    return Record<WeatherForecastBlock>(
-        Serialization::Base<Block>(), Field("bgColor", &WeatherForecastBlock::bgColor),
-        Field("icon", &WeatherForecastBlock::icon), Field("temperature", &WeatherForecastBlock::temperature),
-        Field("time", &WeatherForecastBlock::time));
-}
+TOVRIN_DERIVED_RECORD(WeatherForecastBlock, Block, bgColor, icon, temperature, time)
 
 struct WeatherCard : Card
 {
     std::optional<TitleBlock> title;
     SafeList<WeatherForecastBlock> weatherForecasts;
 };
-inline auto DescribeRecord(RecordTag<WeatherCard>)
-{
-    return Record<WeatherCard>(Serialization::Base<Card>(), Field("title", &WeatherCard::title),
-                               Field("weatherForecasts", &WeatherCard::weatherForecasts));
-}
+TOVRIN_DERIVED_RECORD(WeatherCard, Card, title, weatherForecasts)
 
 /// The whole answer: `layout` names the blocks to show, in order, separated by ":".
 struct KavloResponse
