@@ -314,7 +314,8 @@ struct LogsModel
 };
 inline auto DescribeRecord(RecordTag<LogsModel>)
 {
-    return Record<LogsModel>(Field("Events", &LogsModel::Events));
+    return Record<LogsModel>(Field("Events", &LogsModel::Events))
+        .Named("Tovrin.Search.Logs.LogsModel, Tovrin.Search.Logs");
 }
 
 } // namespace Tovrin::Search::Logs

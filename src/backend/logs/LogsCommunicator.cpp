@@ -9,16 +9,28 @@ LogsCommunicator::LogsCommunicator(
     Http::ICounter& counter, const Http::INetworkInformationProvider& networkInformationProvider,
     std::shared_ptr<const Serialization::IDeserializer<LogsResponse>> serializer,
     Http::IQueryBuilder<LogsData>& queryBuilder, const Http::IUserAgentProvider& userAgentProvider,
-    ClientFacts facts, std::shared_ptr<const ILogsSerializer> logsSerializer,
-    const Common::IUuidProvider& uuidProvider, std::unique_ptr<Tovrin::Platform::IHttpClient> client)
+    const App::IApplicationInfoProvider& applicationInfoProvider,
+    const Hardware::IDeviceInfoProvider& deviceInfoProvider,
+    std::shared_ptr<const ILogsSerializer> logsSerializer, const Common::IUuidProvider& uuidProvider,
+    std::unique_ptr<Tovrin::Platform::IHttpClient> client)
     : HttpCommunicator(counter, networkInformationProvider, std::move(serializer), queryBuilder,
                        userAgentProvider, std::move(client))
-    , _facts(std::move(facts))
+    , _applicationInfoProvider(applicationInfoProvider)
+    , _deviceInfoProvider(deviceInfoProvider)
     , _logsSerializer(std::move(logsSerializer))
     , _uuidProvider(uuidProvider)
 {
     if (!_logsSerializer)
         throw ArgumentNullException("logsSerializer");
+}
+
+QString LogsCommunicator::FormatVersion(const App::PackageVersion& version)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(version.Major)
+        .arg(version.Minor)
+        .arg(version.Build)
+        .arg(version.Revision);
 }
 
 QCoro::Task<std::optional<Tovrin::Platform::HttpContent>>
@@ -29,11 +41,11 @@ LogsCommunicator::CreateContentAsync(LogsData parameters, Async::CancellationTok
 
     Tovrin::Platform::MultipartForm form;
     form.AddText(QStringLiteral("logs_slice_version"), QString::number(LogsSliceVersion));
-    form.AddText(QStringLiteral("app_platform"), _facts.Platform);
-    form.AddText(QStringLiteral("app_id"), _facts.AppId);
-    form.AddText(QStringLiteral("app_version"), _facts.VersionText());
-    form.AddText(QStringLiteral("pid"), _facts.DeviceId);
-    form.AddText(QStringLiteral("pid2"), _facts.DeviceId2);
+    form.AddText(QStringLiteral("app_platform"), _deviceInfoProvider.Platform());
+    form.AddText(QStringLiteral("app_id"), _applicationInfoProvider.Id());
+    form.AddText(QStringLiteral("app_version"), FormatVersion(_applicationInfoProvider.Version()));
+    form.AddText(QStringLiteral("pid"), _deviceInfoProvider.DeviceId());
+    form.AddText(QStringLiteral("pid2"), _deviceInfoProvider.DeviceId2());
     if (const auto uuid = _uuidProvider.Uuid(); uuid && !uuid->isNull())
         form.AddText(QStringLiteral("uuid"), *uuid);
 

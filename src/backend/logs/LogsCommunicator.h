@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "backend/common/IUuidProvider.h"
-#include "backend/logs/ClientFacts.h"
 #include "backend/logs/Event.h"
 #include "backend/logs/LogsSerializer.h"
+#include "base/App/IApplicationInfoProvider.h"
+#include "base/Hardware/IDeviceInfoProvider.h"
 #include "base/Http/HttpCommunicator.h"
 
 namespace Tovrin::Search::Logs {
@@ -19,7 +20,9 @@ public:
                      const Http::INetworkInformationProvider& networkInformationProvider,
                      std::shared_ptr<const Serialization::IDeserializer<LogsResponse>> serializer,
                      Http::IQueryBuilder<LogsData>& queryBuilder,
-                     const Http::IUserAgentProvider& userAgentProvider, ClientFacts facts,
+                     const Http::IUserAgentProvider& userAgentProvider,
+                     const App::IApplicationInfoProvider& applicationInfoProvider,
+                     const Hardware::IDeviceInfoProvider& deviceInfoProvider,
                      std::shared_ptr<const ILogsSerializer> logsSerializer,
                      const Common::IUuidProvider& uuidProvider,
                      std::unique_ptr<Tovrin::Platform::IHttpClient> client =
@@ -28,13 +31,17 @@ public:
     /// The version of the slice format.
     static constexpr int LogsSliceVersion = 5;
 
+    /// "major.minor.build.revision".
+    static QString FormatVersion(const App::PackageVersion& version);
+
 protected:
     /// No events give no body. The slice is serialised and encrypted on the thread pool.
     QCoro::Task<std::optional<Tovrin::Platform::HttpContent>>
     CreateContentAsync(LogsData parameters, Async::CancellationToken token) override;
 
 private:
-    ClientFacts _facts;
+    const App::IApplicationInfoProvider& _applicationInfoProvider;
+    const Hardware::IDeviceInfoProvider& _deviceInfoProvider;
     std::shared_ptr<const ILogsSerializer> _logsSerializer;
     const Common::IUuidProvider& _uuidProvider;
 };

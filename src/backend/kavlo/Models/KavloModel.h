@@ -273,7 +273,13 @@ struct KavloModel
     QString RegionName;
     std::vector<std::shared_ptr<KavloItemModel>> Items;
 };
-TOVRIN_RECORD(KavloModel, Lang, RegionId, RegionName, Items)
+inline auto DescribeRecord(RecordTag<KavloModel>)
+{
+    return Record<KavloModel>(Field("Lang", &KavloModel::Lang), Field("RegionId", &KavloModel::RegionId),
+                              Field("RegionName", &KavloModel::RegionName),
+                              Field("Items", &KavloModel::Items))
+        .Named("Tovrin.Search.Kavlo.Models.KavloModel, Tovrin.Search.Kavlo");
+}
 
 // ---- The top-level blocks, each under the name it is stored with ----
 
