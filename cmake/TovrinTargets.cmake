@@ -36,3 +36,12 @@ endfunction()
 
 include(GoogleTest)
 set(TOVRIN_WERROR ON CACHE BOOL "Treat warnings as errors")
+
+# tovrin_catalogues(TARGET DIR): the id-based Linguist catalogues DIR/tovrin_<language>.ts, compiled
+# and embedded in TARGET under :/i18n/. Adding a catalogue needs no edit here.
+function(tovrin_catalogues target dir)
+    file(GLOB _catalogues CONFIGURE_DEPENDS "${dir}/tovrin_*.ts")
+    if(_catalogues)
+        qt_add_translations(${target} TS_FILES ${_catalogues} RESOURCE_PREFIX /i18n LRELEASE_OPTIONS -idbased)
+    endif()
+endfunction()
