@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "analytics/Platform/LocalFolderStorage.h"
+#include "fakes/AnalyticsFakes.h"
 #include "support/Await.h"
-#include "support/Fakes.h"
 
 namespace Tovrin::Tessavo {
 namespace {
 
-using Testing::Await;
+using Tovrin::Testing::Await;
 
 const QByteArray NewRecord = QByteArray::fromHex("1000180020002800300040e0d40348145001580188010090010098"
                                                  "01904ea00100a80100");

@@ -32,6 +32,7 @@ struct FakeLocationProvider final : Platform::ILocationProvider
     {
         co_return location;
     }
+    std::optional<DTO::ReportMessage::Location> LastKnownLocation() const override { return location; }
     bool enabled = true;
     std::optional<DTO::ReportMessage::Location> location;
 };
