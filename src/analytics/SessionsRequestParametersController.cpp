@@ -43,7 +43,8 @@ QCoro::Task<void> SessionsRequestParametersController::RemoveSessionAsync(std::u
 
 QCoro::Task<DTO::SessionIdMap> SessionsRequestParametersController::GetSessionIDsToRequstParametersDictAsync()
 {
-    co_return *co_await GetSessionIDsToRequestParametersAsync();
+    const auto* map = co_await GetSessionIDsToRequestParametersAsync();
+    co_return DTO::SessionIdMap(*map); // a copy, never the cache itself
 }
 
 QCoro::Task<void> SessionsRequestParametersController::SaveAsync()

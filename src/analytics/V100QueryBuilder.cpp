@@ -42,14 +42,14 @@ QCoro::Task<Manifest::ProductInfo> V100QueryBuilder::GetProductInfoAsync()
 {
     if (!_productInfo)
         _productInfo = co_await _productInfoProvider.GetProductInfoAsync();
-    co_return *_productInfo;
+    co_return Manifest::ProductInfo(*_productInfo); // a copy: the cache stays
 }
 
 QCoro::Task<Platform::DeviceProperties> V100QueryBuilder::GetDevicePropertiesAsync()
 {
     if (!_deviceProperties)
         _deviceProperties = co_await _devicePropertiesProvider.GetDevicePropertiesAsync();
-    co_return *_deviceProperties;
+    co_return Platform::DeviceProperties(*_deviceProperties);
 }
 
 QCoro::Task<QString> V100QueryBuilder::GetServerIndependentRequestParametersAsync()
