@@ -2,23 +2,21 @@
 
 #include <zlib.h>
 
-#include "analytics/Common/Delay.h"
 #include "analytics/SessionsSplitter.h"
 #include "platform/Errors.h"
+#include "platform/async/Delay.h"
 
 namespace Tovrin::Tessavo {
 
 V100Client::V100Client(IQueryBuilder& queryBuilder, Interface::IConfigRepository& configRepository,
                        const DTO::IStartupSerializer& startupSerializer,
                        Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                       Platform::IHttpClientFactory& httpClientFactory,
-                       std::chrono::milliseconds repeatInterval)
+                       Platform::IHttpClientFactory& httpClientFactory)
     : _queryBuilder(queryBuilder)
     , _configRepository(configRepository)
     , _startupSerializer(startupSerializer)
     , _devicePropertiesProvider(devicePropertiesProvider)
     , _httpClientFactory(httpClientFactory)
-    , _repeatInterval(repeatInterval)
 {}
 
 QCoro::Task<std::optional<StartupResult>> V100Client::StartupAsync(Async::CancellationToken token)
@@ -36,7 +34,7 @@ QCoro::Task<std::optional<StartupResult>> V100Client::StartupAsync(Async::Cancel
             co_return std::nullopt;
         if (++attempt < RepeatCount) {
             try {
-                co_await Common::DelayAsync(_repeatInterval, token);
+                co_await Async::Delay(_repeatInterval, token);
             } catch (const OperationCanceledException&) {
                 co_return std::nullopt;
             }
@@ -115,7 +113,7 @@ QCoro::Task<bool> V100Client::TrySendAsync(QByteArray encodedMessage, QUrl repor
                 co_return true;
         }
         if (++attempt < RepeatCount)
-            co_await Common::DelayAsync(_repeatInterval, token);
+            co_await Async::Delay(_repeatInterval, token);
     }
     co_return false;
 }

@@ -73,7 +73,8 @@ protected:
     ReportResult Report(std::vector<ReportMessage::Session> sessions, DTO::SessionIdMap map = {},
                         Async::CancellationToken token = {})
     {
-        return Await(client.TryReportAsync(std::move(sessions), std::move(map), token));
+        return Testing::AwaitAdvancing(client.TryReportAsync(std::move(sessions), std::move(map), token),
+                                       clock, std::chrono::seconds(1));
     }
 
     Testing::FakeFacts facts;
@@ -82,7 +83,9 @@ protected:
     Testing::FakeHttpClientFactory http;
     NoStartupSerializer startupSerializer;
     V100QueryBuilder builder{facts, config, facts, apiKey, facts, facts};
-    V100Client client{builder, config, startupSerializer, facts, http, std::chrono::milliseconds(0)};
+    Async::ManualClock clock;
+    Async::ClockScope clockScope{clock};
+    V100Client client{builder, config, startupSerializer, facts, http};
 };
 
 TEST_F(V100ClientTest, PostsEachRunOfEqualParametersAsOneGzippedRequest)
@@ -177,11 +180,17 @@ TEST_F(V100ClientTest, RetriesThreeTimesAndStopsThePassAtTheFirstFailure)
     for (const auto& c : cases) {
         http.requests.clear();
         http.RespondWith(c.statuses);
-        EXPECT_EQ(Await(client.TrySendAsync(QByteArray("\x0a\x00", 2),
-                                            QUrl(QStringLiteral("http://r.example/report")), {})),
-                  c.done)
+        http.sentAt.clear();
+        EXPECT_EQ(
+            Testing::AwaitAdvancing(client.TrySendAsync(QByteArray("\x0a\x00", 2),
+                                                        QUrl(QStringLiteral("http://r.example/report")), {}),
+                                    clock, std::chrono::seconds(1)),
+            c.done)
             << c.statuses.front();
         EXPECT_EQ(http.requests.size(), c.requests) << c.statuses.front();
+        for (qsizetype i = 1; i < http.sentAt.size(); ++i)
+            EXPECT_EQ(http.sentAt[i] - http.sentAt[i - 1], std::chrono::seconds(5))
+                << "attempts are 5 s apart";
     }
 
     // The second of three groups fails: the first is reported, the third never tried.
