@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <QLocale>
+#include <QTimeZone>
+
 #include "analytics/SessionsSplitter.h"
 #include "platform/Errors.h"
 #include "platform/async/Delay.h"
@@ -61,7 +64,12 @@ StartupResult V100Client::ReadStartupResponse(const Tovrin::Platform::HttpRespon
     StartupResult result{read.UUID, read.ReportUrl, read.CheckUpdatesUrl, std::nullopt};
     if (const auto date = response.Header("Date")) {
         // An HTTP date such as "Tue, 29 Dec 2026 05:10:42 GMT"; one that does not parse is ignored.
-        QDateTime serverTime = QDateTime::fromString(QString::fromLatin1(date->trimmed()), Qt::RFC2822Date);
+        const QString text = QString::fromLatin1(date->trimmed());
+        QDateTime serverTime =
+            QLocale::c().toDateTime(text, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        serverTime.setTimeZone(QTimeZone::utc());
+        if (!serverTime.isValid())
+            serverTime = QDateTime::fromString(text, Qt::RFC2822Date);
         if (serverTime.isValid())
             result.ServerDateTime = serverTime.toUTC();
     }

@@ -165,7 +165,7 @@ struct FakeHttpClientFactory final : Platform::IHttpClientFactory
 
 namespace Tovrin::Tessavo::Testing {
 
-/// Runs the task to its end, moving the manual clock on by the step whenever it waits.
+/// Runs the task to its end, moving the manual clock on by the step whenever something waits on it.
 template <typename T>
 T AwaitAdvancing(QCoro::Task<T> task, Async::ManualClock& clock, std::chrono::milliseconds step)
 {
@@ -182,9 +182,11 @@ T AwaitAdvancing(QCoro::Task<T> task, Async::ManualClock& clock, std::chrono::mi
         *done = true;
     };
     auto running = collect(std::move(task), &value, &error, &done);
-    for (int i = 0; !done && i < 1000; ++i) {
-        QCoreApplication::processEvents();
-        if (!done)
+    // Time moves on only while the task waits on the clock; otherwise events (network) are awaited.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        if (!done && clock.PendingCount() > 0)
             clock.Advance(step);
     }
     if (!done)
