@@ -70,6 +70,17 @@ std::optional<Pairs> ParseQuery(std::string_view query, std::string& error)
     return pairs;
 }
 
+/// The first key whose value is not the expected one.
+std::optional<std::string> Expect(const Pairs& pairs, const std::map<std::string, std::string>& expected)
+{
+    for (const auto& [key, value] : expected) {
+        const auto found = pairs.find(key);
+        if (found == pairs.end() || found->second != value)
+            return key + " must be " + value;
+    }
+    return std::nullopt;
+}
+
 std::string HttpDate()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -137,12 +148,10 @@ Answer StartupEndpoint::Handle(const RecordedRequest& request, const ServerFacts
         return Answer::BadRequest(error);
     if (pairs->count("protocol_version") != 2 || pairs->find("protocol_version")->second != "2")
         return Answer::BadRequest("protocol_version=2 must stand twice");
-    for (const auto& [key, expected] : std::map<std::string, std::string>{
-             {"query_hosts", "1"}, {"analytics_sdk_version", "202"}, {"analytics_sdk_version_name", "2.2"}}) {
-        const auto found = pairs->find(key);
-        if (found == pairs->end() || found->second != expected)
-            return Answer::BadRequest(key + " must be " + expected);
-    }
+    if (auto fault = Expect(
+            *pairs,
+            {{"query_hosts", "1"}, {"analytics_sdk_version", "202"}, {"analytics_sdk_version_name", "2.2"}}))
+        return Answer::BadRequest(*fault);
     for (const char* key : {"app_platform", "manufacturer", "model", "os_version", "app_id", "locale"}) {
         if (!pairs->contains(key))
             return Answer::BadRequest(std::string(key) + " is missing");
@@ -170,12 +179,9 @@ Answer ReportEndpoint::Handle(const RecordedRequest& request, const ServerFacts&
     const auto key = pairs->find("api_key_128");
     if (key == pairs->end() || !std::regex_match(key->second, guid))
         return Answer::BadRequest("api_key_128 must be the API key");
-    for (const auto& [name, expected] : std::map<std::string, std::string>{
-             {"ver", "1"}, {"app_framework", "native"}, {"analytics_sdk_version", "202"}}) {
-        const auto found = pairs->find(name);
-        if (found == pairs->end() || found->second != expected)
-            return Answer::BadRequest(name + " must be " + expected);
-    }
+    if (auto fault =
+            Expect(*pairs, {{"ver", "1"}, {"app_framework", "native"}, {"analytics_sdk_version", "202"}}))
+        return Answer::BadRequest(*fault);
     if (request.Header("Content-Encoding") != "gzip")
         return Answer::BadRequest("the body must be gzip-compressed");
     const auto body = Gunzip(request.body);
