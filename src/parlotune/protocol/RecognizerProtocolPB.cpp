@@ -415,9 +415,10 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
             return false;
         }
         if (settings().music && response.has_musicproxyresponse())
-            report([text = response.musicproxyresponse()](RecognizerProtocolListener& target, const auto& self) {
-                target.onMusicProxyResponse(self, text);
-            });
+            report(
+                [text = response.musicproxyresponse()](RecognizerProtocolListener& target, const auto& self) {
+                    target.onMusicProxyResponse(self, text);
+                });
         report([hypotheses = toHypotheses(response), end = response.endofutt(),
                 count = response.messagescount()](RecognizerProtocolListener& target, const auto& self) {
             target.onServerResult(self, hypotheses, end, count);
@@ -446,11 +447,14 @@ void RecognizerProtocolPB::onClosed(const Connection& connection, int32_t)
             return;
         _failed = true;
         if (_lastChunkSent)
-            report([](RecognizerProtocolListener& target, const auto& self) { target.onConnectionFinished(self); });
+            report([](RecognizerProtocolListener& target, const auto& self) {
+                target.onConnectionFinished(self);
+            });
         else
             report([](RecognizerProtocolListener& target, const auto& self) {
                 target.onRecognizerProtocolError(
-                    self, Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
+                    self,
+                    Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
             });
     }
     deliverReports();
@@ -464,7 +468,9 @@ void RecognizerProtocolPB::onError(const Connection& connection, Error error, in
             return;
         _failed = true;
         if (detail == -2)
-            report([](RecognizerProtocolListener& target, const auto& self) { target.onConnectionFinished(self); });
+            report([](RecognizerProtocolListener& target, const auto& self) {
+                target.onConnectionFinished(self);
+            });
         else
             report([error = std::move(error)](RecognizerProtocolListener& target, const auto& self) {
                 target.onNetworkError(self, error);

@@ -68,7 +68,8 @@ private:
     void fail(const Connection& connection, const std::string& text);
     /// Queues a report to the listener; reports are gathered under the receive lock and run after
     /// it is released, in the order they were queued.
-    void report(std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)> call);
+    void
+    report(std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)> call);
     void queue(std::function<void()> action);
     /// Runs the queued reports unless another thread already does; that one runs them in order.
     void deliverReports();
