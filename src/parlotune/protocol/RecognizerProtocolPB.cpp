@@ -239,16 +239,19 @@ void RecognizerProtocolPB::send(const Connection& connection, Platform::Packet p
 void RecognizerProtocolPB::fail(const Connection& connection, const std::string& text)
 {
     _failed = true;
-    report([error = Error{Error::Server, text}](RecognizerProtocolListener& target, const auto& self) {
-        target.onRecognizerProtocolError(self, error);
-    });
+    report(connection,
+           [error = Error{Error::Server, text}](RecognizerProtocolListener& target, const auto& self) {
+               target.onRecognizerProtocolError(self, error);
+           });
     queue([connection] { connection->close(); });
 }
 
-void RecognizerProtocolPB::report(
-    std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)> call)
+void RecognizerProtocolPB::report(const Connection& connection, Report call)
 {
-    queue([self = shared_from_this(), call = std::move(call)] {
+    // A connection replaced meanwhile (a reconnect) has nothing more to say.
+    queue([self = shared_from_this(), connection, call = std::move(call)] {
+        if (!self->isCurrent(connection))
+            return;
         if (const auto target = self->listener())
             call(*target, self);
     });
@@ -379,9 +382,10 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
                 return false;
             }
             _parserState = ParserState::Streaming;
-            report([sessionId = response.sessionid()](RecognizerProtocolListener& target, const auto& self) {
-                target.onConnectionEstablished(self, sessionId);
-            });
+            report(connection,
+                   [sessionId = response.sessionid()](RecognizerProtocolListener& target, const auto& self) {
+                       target.onConnectionEstablished(self, sessionId);
+                   });
             continue;
         }
 
@@ -415,14 +419,15 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
             return false;
         }
         if (settings().music && response.has_musicproxyresponse())
-            report(
-                [text = response.musicproxyresponse()](RecognizerProtocolListener& target, const auto& self) {
-                    target.onMusicProxyResponse(self, text);
-                });
-        report([hypotheses = toHypotheses(response), end = response.endofutt(),
+            report(connection, [text = response.musicproxyresponse()](RecognizerProtocolListener& target,
+                                                                      const auto& self) {
+                target.onMusicProxyResponse(self, text);
+            });
+        report(connection,
+               [hypotheses = toHypotheses(response), end = response.endofutt(),
                 count = response.messagescount()](RecognizerProtocolListener& target, const auto& self) {
-            target.onServerResult(self, hypotheses, end, count);
-        });
+                   target.onServerResult(self, hypotheses, end, count);
+               });
     }
     return false;
 }
@@ -447,11 +452,11 @@ void RecognizerProtocolPB::onClosed(const Connection& connection, int32_t)
             return;
         _failed = true;
         if (_lastChunkSent)
-            report([](RecognizerProtocolListener& target, const auto& self) {
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
                 target.onConnectionFinished(self);
             });
         else
-            report([](RecognizerProtocolListener& target, const auto& self) {
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
                 target.onRecognizerProtocolError(
                     self,
                     Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
@@ -468,13 +473,14 @@ void RecognizerProtocolPB::onError(const Connection& connection, Error error, in
             return;
         _failed = true;
         if (detail == -2)
-            report([](RecognizerProtocolListener& target, const auto& self) {
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
                 target.onConnectionFinished(self);
             });
         else
-            report([error = std::move(error)](RecognizerProtocolListener& target, const auto& self) {
-                target.onNetworkError(self, error);
-            });
+            report(connection,
+                   [error = std::move(error)](RecognizerProtocolListener& target, const auto& self) {
+                       target.onNetworkError(self, error);
+                   });
     }
     deliverReports();
 }

@@ -66,10 +66,11 @@ private:
     std::shared_ptr<Platform::NetworkConnection> currentConnection() const;
     /// Reports a fatal protocol error and closes the connection; later data is ignored.
     void fail(const Connection& connection, const std::string& text);
-    /// Queues a report to the listener; reports are gathered under the receive lock and run after
-    /// it is released, in the order they were queued.
-    void
-    report(std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)> call);
+    using Report =
+        std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)>;
+    /// Queues a report of `connection` to the listener; reports are gathered under the receive lock
+    /// and run after it is released, in the order they were queued, while it is still current.
+    void report(const Connection& connection, Report call);
     void queue(std::function<void()> action);
     /// Runs the queued reports unless another thread already does; that one runs them in order.
     void deliverReports();

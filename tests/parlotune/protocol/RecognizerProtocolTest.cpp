@@ -212,6 +212,18 @@ TEST_F(RecognizerProtocolTest, ReportsRunOutsideTheReceiveLockAndKeepTheirOrder)
     EXPECT_EQ(listener->events, (std::vector<std::string>{"established s-1", "result 1 1 [hello]"}));
 }
 
+TEST_F(RecognizerProtocolTest, QueuedReportsOfAReplacedConnectionAreDropped)
+{
+    receive(Upgrade);
+    listener->onEstablished = [&] {
+        listener->onEstablished = nullptr;
+        std::async(std::launch::async, [&] { receive(answer("stale")); }).wait();
+        protocol->reconnect(SoundInfo{});
+    };
+    receive(accepted());
+    EXPECT_EQ(listener->events, std::vector<std::string>{"established s-1"});
+}
+
 struct BadReply
 {
     const char* name;
