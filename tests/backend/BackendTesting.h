@@ -9,6 +9,9 @@
 #include "backend/common/ILocaleProvider.h"
 #include "backend/common/IUuidProvider.h"
 #include "backend/startup/IStartupClidProvider.h"
+#include "backend/startup/StartupCommunicator.h"
+#include "backend/startup/StartupDeserializer.h"
+#include "backend/startup/StartupQueryBuilder.h"
 #include "base/App/ApplicationInfoProvider.h"
 #include "base/Geolocation/LocationProvider.h"
 #include "base/Hardware/DeviceInfoProvider.h"
@@ -133,6 +136,20 @@ struct AppFacts
     Locale locale;
     Uuids uuids;
     StartupClid clid;
+};
+
+/// The start-up request as the app sends it, over the facts' providers.
+struct StartupClient
+{
+    StartupClient(AppFacts& facts, CommunicatorServices& services)
+        : queryBuilder(facts.hosts, facts.application, facts.uuids, facts.clid, facts.locale,
+                       facts.deviceInfo, facts.location)
+        , communicator(services.counter, services.network, std::make_shared<Startup::StartupDeserializer>(),
+                       services.userAgent, queryBuilder)
+    {}
+
+    Startup::StartupQueryBuilder queryBuilder;
+    Startup::StartupCommunicator communicator;
 };
 
 } // namespace Tovrin::Search::Testing

@@ -47,16 +47,12 @@ protected:
     App::ApplicationSettings settings{store};
 
     // The start-up handshake, for real against the same stand-in.
-    Startup::StartupQueryBuilder startupQuery{facts.hosts,  facts.application, facts.uuids,   facts.clid,
-                                              facts.locale, facts.deviceInfo,  facts.location};
-    Startup::StartupCommunicator startupCommunicator{services.counter, services.network,
-                                                     std::make_shared<Startup::StartupDeserializer>(),
-                                                     services.userAgent, startupQuery};
+    Testing::StartupClient startupClient{facts, services};
     Serialization::JsonSerializer<Startup::StartupModel> startupSerializer;
     Storage::ApplicationSettingsRepository<Startup::StartupModel> startupRepository{settings,
                                                                                     startupSerializer};
     Testing::Countries countries;
-    Startup::StartupManager startup{startupCommunicator, countries, startupRepository, facts.uuids};
+    Startup::StartupManager startup{startupClient.communicator, countries, startupRepository, facts.uuids};
 
     Serialization::JsonSerializer<Models::HistoryModel> historySerializer;
     Storage::ApplicationSettingsRepository<Models::HistoryModel> historyRepository{settings,
