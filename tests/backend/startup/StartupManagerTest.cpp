@@ -47,11 +47,8 @@ protected:
     Standin::Server server;
     Testing::CommunicatorServices services;
     Testing::AppFacts facts{server};
-    StartupQueryBuilder queryBuilder{facts.hosts,  facts.application, facts.uuids,   facts.clid,
-                                     facts.locale, facts.deviceInfo,  facts.location};
-    StartupCommunicator communicator{services.counter, services.network,
-                                     std::make_shared<StartupDeserializer>(), services.userAgent,
-                                     queryBuilder};
+    Testing::StartupClient client{facts, services};
+    StartupCommunicator& communicator = client.communicator;
     Tovrin::Testing::FakeSettingsStore store;
     App::ApplicationSettings settings{store};
     Serialization::JsonSerializer<StartupModel> serializer;
