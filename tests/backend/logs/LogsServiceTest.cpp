@@ -349,13 +349,27 @@ TEST_F(LogsServiceTest, AnEventThatCannotBePreparedIsReportedAndDropped)
 
     EXPECT_NO_THROW(service.ReportEvent(nullptr));
     EXPECT_NO_THROW(service.ReportEvent(Request(1)));
-    ASSERT_TRUE(WaitUntil([&] { return errors->Count() == before + 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return errors->Count() >= before + 2; }));
     Await(service.FlushAsync());
     EXPECT_TRUE(StoredLog().Events.empty());
 
+    // The logger delivers on the thread pool, so the two may come in either order.
+    int nullEvents = 0, failedPreparations = 0;
     const std::lock_guard lock(errors->mutex);
-    EXPECT_THROW(std::rethrow_exception(errors->errors[before].second), ArgumentNullException);
-    EXPECT_THROW(std::rethrow_exception(errors->errors[before + 1].second), std::runtime_error);
+    for (std::size_t i = before; i < errors->errors.size(); ++i) {
+        const auto& [message, error] = errors->errors[i];
+        EXPECT_EQ(message, u"A search event was dropped"_qs);
+        try {
+            std::rethrow_exception(error);
+        } catch (const ArgumentNullException& argument) {
+            EXPECT_EQ(argument.ParamName(), "evnt");
+            ++nullEvents;
+        } catch (const std::runtime_error&) {
+            ++failedPreparations;
+        }
+    }
+    EXPECT_EQ(nullEvents, 1);
+    EXPECT_EQ(failedPreparations, 1);
 }
 
 TEST_F(LogsServiceTest, TheUploadWaitsForTheHandshakeWithoutStartingIt)
