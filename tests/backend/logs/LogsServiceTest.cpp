@@ -289,6 +289,28 @@ TEST_F(LogsServiceTest, ARestartNumbersFromOneAndKeepsTheNewest500StoredEvents)
     EXPECT_EQ(stored.back()->SequenceNumber, 1);
 }
 
+TEST_F(LogsServiceTest, ANullEntryInTheStoredLogIsSkipped)
+{
+    {
+        const auto run = Start();
+        ReportRequests(*run, 1, 1);
+        Await(run->service->FlushAsync());
+    }
+    QFile file(folder.FilePath(u"LogsModel"_qs));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    ASSERT_TRUE(text.contains("\"Events\":["));
+    text.replace("\"Events\":[", "\"Events\":[null,");
+    file.resize(0);
+    file.write(text);
+    file.close();
+
+    const auto next = Start();
+    Await(next->service->SendLogsAsync());
+    EXPECT_EQ(SentSlices(*next), std::vector<std::vector<int>>{{1}});
+    EXPECT_TRUE(StoredLog().Events.empty());
+}
+
 TEST_F(LogsServiceTest, EventsAreStampedWithStrictlyIncreasingTimesAndTheirSource)
 {
     Async::ManualClock clock(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
