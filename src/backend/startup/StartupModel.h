@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include "backend/common/HostType.h"
+#include "base/Serialization/JsonMapping.h"
+
+namespace Tovrin::Search::Startup {
+
+/// The last start-up answer that was accepted, stored as JSON under the property names.
+struct StartupModel
+{
+    /// The name of the speech engine's section of the answer.
+    static constexpr QStringView ParlotuneSettingsPath = u"parlotune";
+
+    /// The partner identifier of search requests.
+    QString Clid;
+    /// The enabled services, in answer order.
+    std::vector<QString> Features;
+    std::map<Common::HostType, QString> Hosts;
+    /// When the answer was stored (UTC); invalid until then, which counts as long ago.
+    QDateTime LastUpdateTime;
+    /// The whole text of the answer.
+    QString Xml;
+};
+
+TOVRIN_RECORD(StartupModel, Clid, Features, Hosts, LastUpdateTime, Xml)
+
+} // namespace Tovrin::Search::Startup
