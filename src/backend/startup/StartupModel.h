@@ -29,6 +29,15 @@ struct StartupModel
     QString Xml;
 };
 
-TOVRIN_RECORD(StartupModel, Clid, Features, Hosts, LastUpdateTime, Xml)
+/// Stored under its full type name, which therefore never changes.
+inline auto DescribeRecord(Serialization::RecordTag<StartupModel>)
+{
+    using Serialization::Field;
+    return Serialization::Record<StartupModel>(
+               Field("Clid", &StartupModel::Clid), Field("Features", &StartupModel::Features),
+               Field("Hosts", &StartupModel::Hosts), Field("LastUpdateTime", &StartupModel::LastUpdateTime),
+               Field("Xml", &StartupModel::Xml))
+        .Named("Tovrin.Search.Startup.StartupModel, Tovrin.Search.Startup");
+}
 
 } // namespace Tovrin::Search::Startup

@@ -100,8 +100,7 @@ TEST(StartupAnswerTest, RefusesBadDocuments)
         R"(<startup><search_verticals><v enabled="yes" type="news"/></search_verticals></startup>)",
         R"(<startup><locale><country reliable="">RU</country></locale></startup>)",
         // A document type declaration could make entities expand without bound: never read one.
-        "<!DOCTYPE startup [<!ENTITY a \"aaaaaaaa\"><!ENTITY b "
-        "\"&a;&a;&a;&a;\">]><startup><uuid>&b;</uuid></startup>",
+        R"(<!DOCTYPE startup [<!ENTITY a "aaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]><startup><uuid>&b;</uuid></startup>)",
         "<!DOCTYPE startup SYSTEM \"http://example.invalid/startup.dtd\"><startup/>",
         "<startup><uuid>&undeclared;</uuid></startup>",
     };

@@ -12,6 +12,11 @@ struct HistoryModel
     std::vector<HistorySuggestItemModel> Items;
 };
 
-TOVRIN_RECORD(HistoryModel, Items)
+/// Stored under its full type name, which therefore never changes.
+inline auto DescribeRecord(Serialization::RecordTag<HistoryModel>)
+{
+    return Serialization::Record<HistoryModel>(Serialization::Field("Items", &HistoryModel::Items))
+        .Named("Tovrin.Search.Suggest.Models.HistoryModel, Tovrin.Search.Suggest");
+}
 
 } // namespace Tovrin::Search::Suggest::Models
