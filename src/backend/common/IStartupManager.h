@@ -2,14 +2,19 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "base/Patterns/IStateService.h"
+
 namespace Tovrin::Search::Common {
 
 /// The start-up handshake with the backend. Its result (hosts, user identifier, services,
-/// country) is stored; the clients wait for its ready state before they send anything.
-class IStartupManager
+/// country) is stored; the clients wait for its Ready state (Patterns::StateServiceExtensions::
+/// WaitForReadyStateAsync) before they send anything.
+class IStartupManager : public Patterns::IStateService
 {
+    Q_OBJECT
+
 public:
-    virtual ~IStartupManager() = default;
+    using Patterns::IStateService::IStateService;
 
     /// Runs the handshake unless it is starting or ready. Never fails: a failure ends in a state.
     virtual QCoro::Task<> InitializeAsync() = 0;
