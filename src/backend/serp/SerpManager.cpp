@@ -22,7 +22,8 @@ Dto::SerpResponse SerpManager::RequireInfo(std::optional<Dto::SerpResponse> resp
     return std::move(*response);
 }
 
-QCoro::Task<Dto::SerpResponse> SerpManager::SendAsync(SerpParameters parameters, Async::CancellationToken token)
+QCoro::Task<Dto::SerpResponse> SerpManager::SendAsync(SerpParameters parameters,
+                                                      Async::CancellationToken token)
 {
     Http::HttpUtils::ThrowIfNetworkUnavailable(_networkInformationProvider);
     auto& startup = _startupManager;

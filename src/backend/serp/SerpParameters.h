@@ -20,7 +20,7 @@ struct SerpParameters
     QString Text;
     RequestType Type = RequestType::sites;
     Serp::QuerySource QuerySource = Serp::QuerySource::type;
-    bool NoReask = false; ///< asks the backend not to correct the query again
+    bool NoReask = false;  ///< asks the backend not to correct the query again
     std::int32_t Zoom = 0; ///< carried along, never sent
     QString RequestId;     ///< sent as app_req_id
     QString FromLanguageCode;
