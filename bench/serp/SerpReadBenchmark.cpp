@@ -50,7 +50,7 @@ std::string Answer(int scale)
                 R"("date":{"date":86400000},"temperature":{"value":-3.25}})";
     json += "]}},";
     json += R"({"@type":"ImagesView","items":[)";
-    for (int i = 0; i < 20 * scale; ++i)
+    for (int i = 0; i < 30 * scale; ++i)
         json += std::string(i ? "," : "") + R"({"image":{"thumb":{"src":"//t.example/)" + std::to_string(i) +
                 R"(.png"},"image":{"src":"//p.example/1.png"},"visibleUrl":)" + Cell("v", "p.example") +
                 R"(},"duplicates":[{"image":{"src":"https://q.example/1.png"}}]})";
@@ -65,11 +65,11 @@ std::string Answer(int scale)
             R"("location":{"latitude":48.2082,"longitude":16.3738}},"phones":[{"phone":{"phone":"+43 1 234"}}]})";
     json += "]},";
     json += R"({"@type":"SitesView","@layout":")";
-    for (int i = 0; i < 40 * scale; ++i)
+    for (int i = 0; i < 62 * scale; ++i)
         json += std::string(i ? "." : "") + (i == 3 ? "MapCard" : "WebDocumentCard");
     json += R"(","map":{"header":{"image":{"src":"//m.example/v.png"},"title":)" + Cell("mt", "Vienna") +
             R"(}},"webDocuments":[)";
-    for (int i = 0; i < 40 * scale; ++i)
+    for (int i = 0; i < 62 * scale; ++i)
         json += std::string(i ? "," : "") + WebDocument(i);
     json += R"(],"pager":{"nextPageLoader":{"actions":[{"data":"/searchapi?p=1","intent":"ajax"}]}}}]})";
     return json;

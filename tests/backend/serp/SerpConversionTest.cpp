@@ -328,6 +328,28 @@ TEST_F(SerpConversionTest, MalformedAnswersFailTheRead)
     EXPECT_FALSE(Serialization::ReadJson<Dto::SerpResponse>("null"));
 }
 
+TEST_F(SerpConversionTest, TheKindMayComeAnywhereInTheView)
+{
+    const std::string members =
+        R"("items":[{"video":{"title":{"text":"A"},"duration":{"value":61}}}],"pager":{"nextPageLoader":{)"
+        R"("actions":[{"data":"/p2","intent":"ajax"}]}})";
+    const auto first =
+        Convert(R"({"info":{"requestId":"r"},"viewports":[{"@type":"VideoView",)" + members + "}]}");
+    const auto last =
+        Convert(R"({"info":{"requestId":"r"},"viewports":[{)" + members + R"(,"@type":"VideoView"}]})");
+    ASSERT_EQ(first.Verticals.size(), 1u);
+    EXPECT_EQ(Serialization::WriteJson(first), Serialization::WriteJson(last));
+    EXPECT_EQ(LoggedTexts().size(), 0u);
+
+    // A bad view costs itself either way; a kind that is an object fails the answer either way.
+    const auto bad = Convert(R"({"info":{"requestId":"r"},"viewports":[{"items":{},"@type":"VideoView"},)"
+                             R"({"@type":"VideoView","items":{}},{"@type":"VideoView","items":[]}]})");
+    EXPECT_EQ(bad.Verticals.size(), 1u);
+    EXPECT_EQ(LoggedTexts().size(), 4u);
+    EXPECT_THROW(Serialization::ReadJson<Dto::SerpResponse>(R"({"viewports":[{"items":[],"@type":{}}]})"),
+                 Serialization::JsonReadException);
+}
+
 TEST_F(SerpConversionTest, StoredPagesKeepTheirVerticalKinds)
 {
     const auto page = Convert(Fixture("sites.json"));

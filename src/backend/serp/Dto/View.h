@@ -69,8 +69,17 @@ template <class Derived> struct ViewOf : View
 } // namespace Tovrin::Search::Serp::Dto
 
 namespace Tovrin::Serialization {
-template <>
-struct JsonCodec<std::shared_ptr<Search::Serp::Dto::View>>
-    : LoadedJsonCodec<std::shared_ptr<Search::Serp::Dto::View>, Search::Serp::Dto::ViewConverter>
-{};
+/// Views are read as ViewConverter says; when "@type" comes first, straight from the parser.
+template <> struct JsonCodec<std::shared_ptr<Search::Serp::Dto::View>>
+{
+    static void Read(std::shared_ptr<Search::Serp::Dto::View>& value, const JsonToken& token,
+                     JsonReader& reader)
+    {
+        Search::Serp::Dto::ViewConverter::Read(value, token, reader);
+    }
+    static void Write(const std::shared_ptr<Search::Serp::Dto::View>& value, JsonWriter& writer)
+    {
+        Search::Serp::Dto::ViewConverter::ToJson(value, writer);
+    }
+};
 } // namespace Tovrin::Serialization

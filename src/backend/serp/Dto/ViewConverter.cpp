@@ -19,17 +19,28 @@ namespace {
 
 using Serialization::Json;
 
+using namespace Serialization;
+
 struct Kind
 {
     std::string_view name;
     std::shared_ptr<View> (*create)();
     void (*fill)(const Json& object, View& view);
+    /// Puts a new view in `target` and gives the record to fill, with its member table.
+    void* (*start)(std::shared_ptr<View>& target, const RecordInfo*& info);
 };
 
 template <class V> constexpr Kind KindOf()
 {
     return {V::Name, [] { return std::shared_ptr<View>(std::make_shared<V>()); },
-            [](const Json& object, View& view) { Serialization::ReadJson(object, static_cast<V&>(view)); }};
+            [](const Json& object, View& view) { Serialization::ReadJson(object, static_cast<V&>(view)); },
+            [](std::shared_ptr<View>& target, const RecordInfo*& info) -> void* {
+                auto view = std::make_shared<V>();
+                V* record = view.get();
+                target = std::move(view);
+                info = &RecordOf<V>();
+                return record;
+            }};
 }
 
 constexpr std::array Kinds{
@@ -37,6 +48,14 @@ constexpr std::array Kinds{
     KindOf<NewsArticlesView>(), KindOf<NewsRubricView>(), KindOf<NewsStoryView>(),    KindOf<WeatherView>(),
     KindOf<TranslationView>(),  KindOf<ConverterView>(),  KindOf<ExtraSnippetView>(),
 };
+
+const Kind* FindKindNamed(std::string_view name)
+{
+    for (const auto& kind : Kinds)
+        if (kind.name == name)
+            return &kind;
+    return nullptr;
+}
 
 const Kind* FindKind(const Json& object)
 {
@@ -48,12 +67,56 @@ const Kind* FindKind(const Json& object)
                                                std::string(type->type_name()) + ".");
     if (!type->is_string())
         return nullptr; // a number or a boolean names no kind
-    const auto& name = type->get_ref<const std::string&>();
-    for (const auto& kind : Kinds)
-        if (kind.name == name)
-            return &kind;
-    return nullptr;
+    return FindKindNamed(type->get_ref<const std::string&>());
 }
+
+// Reading from the parser: while "@type" comes first (as the backend sends it) the view is read
+// straight into its record; otherwise the object is loaded whole and read by FromJson.
+
+JsonSlot SkipKey(JsonFrame&, std::string&, JsonReader&)
+{
+    return {};
+}
+constexpr JsonFrameOps SkippedView{&SkipKey, nullptr, &Detail::EndNothing, &Detail::NoPath};
+
+struct LoadedView final : Detail::LoadedValue
+{
+    explicit LoadedView(std::shared_ptr<View>& target)
+        : target(target)
+    {}
+    void Complete() override { ViewConverter::FromJson(document, target); }
+    std::shared_ptr<View>& target;
+};
+
+void ReadType(void* target, const JsonToken& token, JsonReader& reader)
+{
+    auto& frame = *static_cast<JsonFrame*>(target);
+    auto& view = *static_cast<std::shared_ptr<View>*>(frame.target);
+    if (token.kind == JsonToken::Kind::Object || token.kind == JsonToken::Kind::Array)
+        Detail::Mismatch(reader, "a view kind", token);
+    const Kind* kind = token.kind == JsonToken::Kind::String ? FindKindNamed(token.text) : nullptr;
+    if (!kind) {
+        frame = {&SkippedView, nullptr, nullptr, 0};
+        return;
+    }
+    const RecordInfo* info = nullptr;
+    void* record = kind->start(view, info);
+    reader.MakeObjectSafe({&TypeOpsFor<std::shared_ptr<View>>, &view, true});
+    frame = {&Detail::RecordFrame, record, info, 0};
+}
+constexpr JsonTypeOps TypeReader{&ReadType, [](void*) {}};
+
+JsonSlot FirstKey(JsonFrame& frame, std::string& key, JsonReader& reader)
+{
+    if (key == "@type")
+        return {&TypeReader, &frame, false};
+    auto& view = *static_cast<std::shared_ptr<View>*>(frame.target);
+    auto* loaded = reader.Keep(std::shared_ptr<Detail::LoadedValue>(std::make_shared<LoadedView>(view)));
+    loaded->document = Json::object();
+    frame = {&Detail::LoadedObject, &loaded->document, loaded, 0};
+    return Detail::DocumentKey(frame, key, reader);
+}
+constexpr JsonFrameOps ViewObject{&FirstKey, nullptr, &Detail::EndNothing, &Detail::NoPath};
 
 } // namespace
 
@@ -61,6 +124,16 @@ std::shared_ptr<View> ViewConverter::Create(const Json& object)
 {
     const Kind* kind = FindKind(object);
     return kind ? kind->create() : nullptr;
+}
+
+void ViewConverter::Read(std::shared_ptr<View>& view, const JsonToken& token, JsonReader& reader)
+{
+    view.reset();
+    if (token.kind == JsonToken::Kind::Null)
+        return;
+    if (token.kind != JsonToken::Kind::Object)
+        Detail::Mismatch(reader, "a view object", token);
+    reader.Push(ViewObject, &view, nullptr);
 }
 
 void ViewConverter::FromJson(const Json& value, std::shared_ptr<View>& view)

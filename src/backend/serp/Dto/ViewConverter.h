@@ -18,6 +18,10 @@ class ViewConverter
 public:
     ViewConverter() = delete;
 
+    /// Reads one element of `viewports` from the parser.
+    static void Read(std::shared_ptr<View>& view, const Serialization::JsonToken& token,
+                     Serialization::JsonReader& reader);
+    /// Reads one loaded element.
     static void FromJson(const Serialization::Json& value, std::shared_ptr<View>& view);
     [[noreturn]] static void ToJson(const std::shared_ptr<View>& view, Serialization::JsonWriter& writer);
     /// A new, empty view of the kind that the object's "@type" names, or nothing.
