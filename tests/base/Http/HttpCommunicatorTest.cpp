@@ -105,12 +105,19 @@ protected:
     }
 };
 
+Standin::Server::Options StandinOptions(bool tls)
+{
+    Standin::Server::Options options;
+    options.tls = tls;
+    options.builtinEndpoints = false;
+    return options;
+}
+
 class HttpCommunicatorTest : public ::testing::Test
 {
 protected:
     explicit HttpCommunicatorTest(bool tls = false)
-        : server(Standin::Server::Options{
-              .port = 0, .tls = tls, .dataDirectory = std::nullopt, .builtinEndpoints = false})
+        : server(StandinOptions(tls))
         , builder(QString::fromStdString(server.Address()))
     {
         QObject::connect(&counter, &ICounter::countChanged, &counter,
