@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 
+#include "backend/BackendTesting.h"
 #include "backend/serp/Models/ConverterVerticalModel.h"
 #include "backend/serp/Models/Images/ImagesVerticalModel.h"
 #include "backend/serp/Models/Maps/MapsVerticalModel.h"
@@ -11,12 +12,10 @@
 #include "backend/serp/Models/Video/VideoVerticalModel.h"
 #include "backend/serp/Models/Weather/WeatherVerticalModel.h"
 #include "backend/serp/SerpManager.h"
-#include "base/Http/DummyCounter.h"
+#include "backend/serp/SerpQueryBuilder.h"
 #include "base/Http/HttpCommunicator.h"
-#include "base/Http/HttpUtils.h"
 #include "base/LogRecorder.h"
 #include "base/Serialization/JsonSerializer.h"
-#include "standin/Server.h"
 #include "support/Await.h"
 
 namespace Tovrin::Search::Serp {
@@ -24,8 +23,8 @@ namespace {
 
 using namespace Models;
 using Patterns::ServiceState;
-using Testing::Await;
-using Testing::LogRecorder;
+using Tovrin::Testing::Await;
+using Tovrin::Testing::LogRecorder;
 
 class ReadyStartup final : public Common::IStartupManager
 {
@@ -35,43 +34,11 @@ public:
     QCoro::Task<> ReinitializeAsync() override { co_return; }
 };
 
-class Network final : public Http::INetworkInformationProvider
+class FixedClid final : public Common::IClidProvider
 {
 public:
-    bool IsNetworkAvailable() const override { return true; }
-};
-
-class UserAgent final : public Http::IUserAgentProvider
-{
-public:
-    QString GetUserAgent() const override { return u"Tovrin.Search/5.2"_qs; }
-};
-
-/// The app and device keys of one fixed installation, then the query's own keys.
-class FixedQueryBuilder final : public Http::IQueryBuilder<SerpParameters>
-{
-public:
-    explicit FixedQueryBuilder(QString host)
-        : _host(std::move(host))
-    {}
-    QCoro::Task<QString> GetQueryAsync(SerpParameters parameters) override
-    {
-        const Http::QueryParameters app{{u"app_version"_qs, u"502"_qs},      {u"app_platform"_qs, u"wp"_qs},
-                                        {u"app_id"_qs, u"Tovrin.Search"_qs}, {u"pid"_qs, u"a1b2"_qs},
-                                        {u"pid2"_qs, u"7:a1b2"_qs},          {u"scalefactor"_qs, u"1.4"_qs}};
-        if (!parameters.RequestUrl.isEmpty())
-            co_return _host + u"/search"_qs + parameters.RequestUrl +
-                Http::HttpUtils::ToQueryString(app, u"&"_qs);
-        Http::QueryParameters query = app;
-        query.Set(u"lang"_qs, u"en-US"_qs);
-        query.Set(u"text"_qs, parameters.Text);
-        query.Set(u"type"_qs, ToWireName(parameters.Type));
-        query.Set(u"query_source"_qs, ToWireName(parameters.QuerySource));
-        co_return _host + u"/search/searchapi"_qs + Http::HttpUtils::ToQueryString(query, u"?"_qs);
-    }
-
-private:
-    QString _host;
+    QString Clid() const override { return clid; }
+    QString clid;
 };
 
 class StandinResultsTest : public ::testing::Test
@@ -97,16 +64,25 @@ protected:
         return LogRecorder::Instance().ErrorCount();
     }
 
+    std::string SentTarget()
+    {
+        const auto request = server.WaitForRequest("GET", "/search/searchapi", std::chrono::seconds(5));
+        EXPECT_TRUE(request);
+        server.ClearRequests();
+        return request ? request->target : std::string();
+    }
+
     Standin::Server server;
-    Http::DummyCounter counter;
-    Network network;
-    UserAgent userAgent;
+    Search::Testing::AppFacts facts{server};
+    Search::Testing::CommunicatorServices services;
+    FixedClid clid;
     ReadyStartup startup;
-    FixedQueryBuilder builder{QString::fromStdString(server.Address())};
-    Http::HttpCommunicator<SerpParameters, Dto::SerpResponse> communicator{
-        counter, network, std::make_shared<Serialization::JsonSerializer<Dto::SerpResponse>>(), builder,
-        userAgent};
-    SerpManager manager{communicator, startup, network};
+    SerpQueryBuilder builder{facts.application, facts.deviceInfo, facts.hosts, facts.locale,
+                             facts.location,    facts.uuids,      clid};
+    std::unique_ptr<Http::HttpCommunicator<SerpParameters, Dto::SerpResponse>> communicator =
+        services.Make<Http::HttpCommunicator<SerpParameters, Dto::SerpResponse>,
+                      Serialization::JsonSerializer<Dto::SerpResponse>>(builder);
+    SerpManager manager{*communicator, startup, services.network};
 };
 
 template <class T> bool Is(const std::shared_ptr<VerticalBaseModel>& vertical)
@@ -213,6 +189,48 @@ TEST_F(StandinResultsTest, RichCardsPagesAndTheExtraSnippet)
     ASSERT_FALSE(snippetUrl.isEmpty());
     EXPECT_FALSE(Await(manager.RequestExtraSnippetAsync(snippetUrl)).isEmpty());
     EXPECT_EQ(LoggedErrors(), 0u);
+}
+
+TEST_F(StandinResultsTest, RequestsCarryTheirKeysInOrder)
+{
+    const std::string common = "app_version=502&app_platform=wp&app_id=";
+    SerpParameters parameters;
+    parameters.Text = u"cats & dogs"_qs;
+    parameters.Type = RequestType::images;
+    parameters.RequestId = u"r1"_qs;
+    Await(manager.RequestAsync(parameters));
+    auto target = SentTarget();
+    EXPECT_EQ(target.rfind("/search/searchapi?" + common, 0), 0u) << target;
+    EXPECT_NE(target.find("&lang=en-US&text=cats+%26+dogs&type=images&query_source=type&app_req_id=r1"),
+              std::string::npos)
+        << target;
+    for (const char* key : {"clid=", "noreask=", "from=", "to=", "lat="})
+        EXPECT_EQ(target.find(key), std::string::npos) << key << " in " << target;
+
+    clid.clid = u"1000001"_qs;
+    parameters.Type = RequestType::translation;
+    parameters.NoReask = true;
+    parameters.FromLanguageCode = u"en"_qs;
+    parameters.ToLanguageCode = u"ru"_qs;
+    parameters.RequestId = QString();
+    Await(manager.RequestAsync(parameters));
+    target = SentTarget();
+    EXPECT_NE(target.find("&lang=en-US&clid=1000001&text=cats+%26+dogs&type=translation&query_source=type&"
+                          "noreask=1&from=en&to=ru"),
+              std::string::npos)
+        << target;
+    EXPECT_EQ(target.size() - target.rfind("&to=ru"), 6u) << target;
+
+    parameters.Type = RequestType::sites;
+    Await(manager.RequestAsync(parameters));
+    target = SentTarget();
+    EXPECT_EQ(target.find("from="), std::string::npos) << target;
+
+    Await(manager.RequestAsync(SerpParameters(u"/searchapi?text=cats&type=sites&p=1"_qs)));
+    target = SentTarget();
+    EXPECT_EQ(target.rfind("/search/searchapi?text=cats&type=sites&p=1&" + common, 0), 0u) << target;
+    for (const char* key : {"uuid=", "lang=", "clid=", "lat=", "query_source="})
+        EXPECT_EQ(target.find(key), std::string::npos) << key << " in " << target;
 }
 
 } // namespace
