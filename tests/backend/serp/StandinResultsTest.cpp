@@ -11,9 +11,11 @@
 #include "backend/serp/Models/Translation/TranslationVerticalModel.h"
 #include "backend/serp/Models/Video/VideoVerticalModel.h"
 #include "backend/serp/Models/Weather/WeatherVerticalModel.h"
+#include "backend/serp/SerpCommunicator.h"
 #include "backend/serp/SerpManager.h"
 #include "backend/serp/SerpQueryBuilder.h"
 #include "base/Http/HttpCommunicator.h"
+#include "base/Http/InvalidResponseException.h"
 #include "base/LogRecorder.h"
 #include "base/Serialization/JsonSerializer.h"
 #include "support/Await.h"
@@ -39,6 +41,22 @@ class FixedClid final : public Common::IClidProvider
 public:
     QString Clid() const override { return clid; }
     QString clid;
+};
+
+class RecordingLog final : public Logs::ILogsService
+{
+public:
+    QCoro::Task<> SendLogsAsync() override { co_return; }
+    QCoro::Task<> FlushAsync() override { co_return; }
+    void ReportEvent(std::shared_ptr<Logs::Event> event) override { events.push_back(std::move(event)); }
+    std::vector<std::shared_ptr<Logs::Event>> events;
+};
+
+class RecordingTimeSync final : public Logs::ITimeSyncEventService
+{
+public:
+    void Report(std::int64_t serverTimestamp) override { timestamps.push_back(serverTimestamp); }
+    std::vector<std::int64_t> timestamps;
 };
 
 class StandinResultsTest : public ::testing::Test
@@ -79,10 +97,16 @@ protected:
     ReadyStartup startup;
     SerpQueryBuilder builder{facts.application, facts.deviceInfo, facts.hosts, facts.locale,
                              facts.location,    facts.uuids,      clid};
-    std::unique_ptr<Http::HttpCommunicator<SerpParameters, Dto::SerpResponse>> communicator =
-        services.Make<Http::HttpCommunicator<SerpParameters, Dto::SerpResponse>,
-                      Serialization::JsonSerializer<Dto::SerpResponse>>(builder);
-    SerpManager manager{*communicator, startup, services.network};
+    RecordingLog log;
+    RecordingTimeSync timeSync;
+    SerpCommunicator communicator{services.counter,
+                                  services.network,
+                                  std::make_shared<Serialization::JsonSerializer<Dto::SerpResponse>>(),
+                                  builder,
+                                  services.userAgent,
+                                  log,
+                                  timeSync};
+    SerpManager manager{communicator, startup, services.network};
 };
 
 template <class T> bool Is(const std::shared_ptr<VerticalBaseModel>& vertical)
@@ -231,6 +255,51 @@ TEST_F(StandinResultsTest, RequestsCarryTheirKeysInOrder)
     EXPECT_EQ(target.rfind("/search/searchapi?text=cats&type=sites&p=1&" + common, 0), 0u) << target;
     for (const char* key : {"uuid=", "lang=", "clid=", "lat=", "query_source="})
         EXPECT_EQ(target.find(key), std::string::npos) << key << " in " << target;
+}
+
+TEST_F(StandinResultsTest, EachRequestIsLoggedWithItsOutcome)
+{
+    const auto page = Search("zanderfish");
+    ASSERT_EQ(log.events.size(), 2u);
+    const auto* started = dynamic_cast<const Logs::RequestStartedEvent*>(log.events[0].get());
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->RequestType, Logs::RequestType::SERP);
+    EXPECT_TRUE(started->Url.contains(u"/search/searchapi?app_version=502"));
+    const auto* completed = dynamic_cast<const Logs::RequestCompletedEvent*>(log.events[1].get());
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(completed->Result, Logs::RequestResult::SUCCEEDED);
+    EXPECT_EQ(completed->RequestId, page.RequestId);
+    EXPECT_EQ(completed->AppRequestId, page.AppRequestId);
+    ASSERT_EQ(timeSync.timestamps.size(), 1u);
+    EXPECT_GT(timeSync.timestamps[0], 0);
+
+    const struct
+    {
+        Standin::Answer answer;
+        const char* error;
+    } failures[] = {
+        {Standin::Answer::Json("null"), "[info] property is required"},
+        {Standin::Answer::Json(R"({"viewports":[]})"), "[info] property is required"},
+        {Standin::Answer::Text(500, "down"), nullptr},
+        {Standin::Answer::Json(R"({"info":{},"viewports":[7]})"), nullptr},
+    };
+    for (const auto& failure : failures) {
+        log.events.clear();
+        server.ScriptOnce("GET", "/search/searchapi", failure.answer);
+        try {
+            Search("zanderfish");
+            ADD_FAILURE() << failure.answer.body;
+        } catch (const Http::InvalidResponseException& error) {
+            ASSERT_NE(failure.error, nullptr) << failure.answer.body;
+            EXPECT_STREQ(error.what(), failure.error);
+        } catch (const std::exception&) {
+            EXPECT_EQ(failure.error, nullptr) << failure.answer.body;
+        }
+        ASSERT_EQ(log.events.size(), 2u) << failure.answer.body;
+        EXPECT_EQ(dynamic_cast<const Logs::RequestCompletedEvent&>(*log.events[1]).Result,
+                  Logs::RequestResult::FAILED);
+    }
+    EXPECT_EQ(timeSync.timestamps.size(), 1u);
 }
 
 } // namespace
