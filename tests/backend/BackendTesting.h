@@ -8,6 +8,7 @@
 #include "backend/common/IHostProvider.h"
 #include "backend/common/ILocaleProvider.h"
 #include "backend/common/IUuidProvider.h"
+#include "backend/logs/ILogsService.h"
 #include "backend/startup/IStartupClidProvider.h"
 #include "backend/startup/StartupCommunicator.h"
 #include "backend/startup/StartupDeserializer.h"
@@ -136,6 +137,22 @@ struct AppFacts
     Locale locale;
     Uuids uuids;
     StartupClid clid;
+};
+
+/// Keeps the search-log events that a client reports, in order.
+class RecordingLog final : public Logs::ILogsService
+{
+public:
+    QCoro::Task<> SendLogsAsync() override { co_return; }
+    QCoro::Task<> FlushAsync() override { co_return; }
+    void ReportEvent(std::shared_ptr<Logs::Event> evnt) override { events.push_back(std::move(evnt)); }
+
+    template <class T> const T& At(std::size_t index) const
+    {
+        return dynamic_cast<const T&>(*events.at(index));
+    }
+
+    std::vector<std::shared_ptr<Logs::Event>> events;
 };
 
 /// The start-up request as the app sends it, over the facts' providers.

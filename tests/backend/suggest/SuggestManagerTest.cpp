@@ -8,6 +8,7 @@
 #include "backend/startup/StartupManager.h"
 #include "backend/startup/StartupQueryBuilder.h"
 #include "backend/suggest/HistoryManager.h"
+#include "backend/suggest/SuggestCommunicator.h"
 #include "backend/suggest/SuggestQueryBuilder.h"
 #include "base/App/ApplicationSettings.h"
 #include "base/Http/NoConnectionException.h"
@@ -61,10 +62,14 @@ protected:
 
     SuggestQueryBuilder queryBuilder{facts.application, facts.deviceInfo, facts.hosts,
                                      facts.locale,      facts.location,   facts.uuids};
-    std::unique_ptr<Http::HttpCommunicator<SuggestParameters, Dto::SuggestResponse>> communicator =
-        services.Make<Http::HttpCommunicator<SuggestParameters, Dto::SuggestResponse>,
-                      Serialization::JsonSerializer<Dto::SuggestResponse>>(queryBuilder);
-    SuggestManager manager{*communicator, history, startup};
+    Testing::RecordingLog log;
+    SuggestCommunicator communicator{services.counter,
+                                     services.network,
+                                     std::make_shared<Serialization::JsonSerializer<Dto::SuggestResponse>>(),
+                                     queryBuilder,
+                                     services.userAgent,
+                                     log};
+    SuggestManager manager{communicator, history, startup};
 
     std::vector<Standin::RecordedRequest> RequestsTo(std::string_view path) const
     {
@@ -107,6 +112,35 @@ TEST_F(SuggestManagerTest, OnlyTheLastOfQuickCallsIsSent)
     EXPECT_FALSE(model.RequestId.isEmpty());
     ASSERT_FALSE(model.Items.empty());
     EXPECT_TRUE(dynamic_cast<const Models::NavSuggestItemModel*>(model.Items[0].get()));
+
+    // The request is timed in the search log, with the answer's identifier.
+    ASSERT_EQ(log.events.size(), 2u);
+    const auto& started = log.At<Logs::RequestStartedEvent>(0);
+    EXPECT_EQ(started.RequestType, Logs::RequestType::SUGGEST);
+    EXPECT_EQ(started.Url, Testing::HostOf(server) + QString::fromStdString(sent[0].target));
+    const auto& completed = log.At<Logs::RequestCompletedEvent>(1);
+    EXPECT_EQ(completed.Result, Logs::RequestResult::SUCCEEDED);
+    EXPECT_EQ(completed.RequestId, model.RequestId);
+    EXPECT_TRUE(completed.AppRequestId.isNull());
+}
+
+TEST_F(SuggestManagerTest, ACancelledOrFailedRequestLogsOnlyItsStart)
+{
+    Answer slow = Answer::Json(R"({"request_id":"r","suggests":[]})");
+    slow.delay = 30s;
+    server.ScriptOnce("GET", std::string(SuggestPath), slow);
+    auto cancelled = manager.GetSuggestAsync(u"pizza"_qs);
+    clock.Advance(SuggestManager::RequestDelay);
+    ASSERT_TRUE(WaitUntil([&] { return RequestsTo(SuggestPath).size() == 1; }));
+    Await(manager.GetSuggestAsync(QString()));
+    EXPECT_THROW(Await(std::move(cancelled)), OperationCanceledException);
+    ASSERT_EQ(log.events.size(), 1u);
+    EXPECT_EQ(log.At<Logs::RequestStartedEvent>(0).RequestType, Logs::RequestType::SUGGEST);
+
+    server.ScriptOnce("GET", std::string(SuggestPath), Answer::Text(500, "down"));
+    EXPECT_THROW(Suggest(u"pizza"_qs), Platform::HttpException);
+    ASSERT_EQ(log.events.size(), 2u);
+    EXPECT_NO_THROW(log.At<Logs::RequestStartedEvent>(1));
 }
 
 TEST_F(SuggestManagerTest, AnEmptyTextGivesTheHistoryAtOnceAndEndsTheRunningCall)
