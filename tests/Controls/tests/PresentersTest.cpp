@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(ConfirmationTest, DISABLED_RunsTheActionOnYesOnly)
+TEST_F(ConfirmationTest, RunsTheActionOnYesOnly)
 {
     ConfirmationPresenter presenter(_engine, *_window);
     for (const auto& [caption, expected] : {std::pair{"Yes", 1}, std::pair{"No", 0}}) {
