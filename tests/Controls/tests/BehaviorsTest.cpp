@@ -161,9 +161,9 @@ TEST_F(PivotHeaderTest, TheUnderlineSitsUnderTheSelectedTabWhereverTheStripIsScr
                    qFuzzyCompare(shown.right() + 1, wanted.right() + 1) &&
                    qFuzzyCompare(shown.bottom() + 1, wanted.bottom() + 1);
         };
-        EXPECT_TRUE(WaitUntil(matches)) << index << ": underline " << sceneRect(underline).left() << ".."
-                                        << sceneRect(underline).right() << ", tab text "
-                                        << expected().left() << ".." << expected().right();
+        EXPECT_TRUE(WaitUntil(matches))
+            << index << ": underline " << sceneRect(underline).left() << ".." << sceneRect(underline).right()
+            << ", tab text " << expected().left() << ".." << expected().right();
         if (index == 2)
             EXPECT_GT(pivot->property("contentX").toReal(), 0) << "the strip scrolled to the last tab";
     }
