@@ -39,6 +39,12 @@ ListView {
 
     onSelectedIndexChanged: root.showSelected()
     onCountChanged: root.showSelected()
+    // A new width (the first layout, a rotation) lays the tabs out from the first again, so that
+    // the scroll that a narrower strip needed does not hide the first tabs.
+    onWidthChanged: {
+        root.positionViewAtBeginning();
+        root.showSelected();
+    }
     Component.onCompleted: root.showSelected()
     Keys.onLeftPressed: root.choose(root.currentIndex - 1)
     Keys.onRightPressed: root.choose(root.currentIndex + 1)
