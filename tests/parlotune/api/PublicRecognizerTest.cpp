@@ -205,6 +205,10 @@ TEST_F(PublicRecognizerTest, WholeSessionRaisesItsEventsInOrder)
             EXPECT_EQ(event, "power while Recording");
     EXPECT_EQ(recognizer->Status(), RecognizerStatus::Idle);
 
+    // The engine closes its side after the last chunk, so its end may come before the server has
+    // read that chunk.
+    EXPECT_TRUE(server.WaitUntil(
+        [](const std::vector<SessionRecord>& all) { return !all.empty() && all.front().finished; }));
     const auto sessions = server.Sessions();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].format, "audio/x-speex");
