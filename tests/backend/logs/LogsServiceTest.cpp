@@ -353,9 +353,21 @@ TEST_F(LogsServiceTest, AnEventThatCannotBePreparedIsReportedAndDropped)
     Await(service.FlushAsync());
     EXPECT_TRUE(StoredLog().Events.empty());
 
+    // The logger delivers on pool threads in no fixed order: one error of each kind arrives.
     const std::lock_guard lock(errors->mutex);
-    EXPECT_THROW(std::rethrow_exception(errors->errors[before].second), ArgumentNullException);
-    EXPECT_THROW(std::rethrow_exception(errors->errors[before + 1].second), std::runtime_error);
+    int absent = 0;
+    int failed = 0;
+    for (std::size_t i = before; i < errors->errors.size(); ++i) {
+        try {
+            std::rethrow_exception(errors->errors[i].second);
+        } catch (const ArgumentNullException&) {
+            ++absent;
+        } catch (const std::runtime_error&) {
+            ++failed;
+        }
+    }
+    EXPECT_EQ(absent, 1);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(LogsServiceTest, TheUploadWaitsForTheHandshakeWithoutStartingIt)
