@@ -1,7 +1,7 @@
 # Every library the project uses, found once for all targets.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Network Qml Quick QuickControls2 Test Multimedia Positioning Svg LinguistTools)
+    Core Gui Network DBus Qml Quick QuickControls2 Test Multimedia Positioning Svg LinguistTools)
 qt_standard_project_setup()
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
 find_package(nlohmann_json 3.11 REQUIRED)

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "platform/UnhandledExceptions.h"
 
-// Every Qt test program runs its tests inside one application object, on the offscreen
-// platform unless the environment picks another.
+// Every Qt test program runs its tests inside the app's own application object, on the
+// offscreen platform unless the environment picks another.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    Tovrin::Platform::GuardedApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

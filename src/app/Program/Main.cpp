@@ -1,20 +1,73 @@
-#include <QGuiApplication>
+#include <cstdio>
+
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include "app/Program/CommandLine.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/BackRequests.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/UnhandledExceptions.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tovrin.Search"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION));
+    using namespace Tovrin::Platform;
+    UnhandledExceptions::InstallTerminateHandler();
+    QCoreApplication::setApplicationName(QStringLiteral("Tovrin.Search"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION));
+
+    const auto parsed = Tovrin::Search::Program::ParseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    const auto& options = std::get<Tovrin::Search::Program::StartOptions>(parsed);
+
+    std::optional<DataFolder> dataFolder;
+    try {
+        dataFolder.emplace(options.dataFolder);
+    } catch (const StorageException& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+
+    GuardedApplication application(argc, argv);
+    SingleInstance instance(dataFolder->Root());
+    if (!instance.TryBecomePrimary())
+        return 0;
+
+    JsonSettingsStore settings(dataFolder->SettingsFilePath());
+    if (settings.DamageReport())
+        qWarning().noquote() << *settings.DamageReport();
+
+    ExecutionStateFile executionState(dataFolder->FilePath(QStringLiteral("execution-state")));
+    ApplicationLifecycle lifecycle(executionState);
+    BackRequests backRequests;
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::terminationRequested, &lifecycle, [&lifecycle] {
+        QCoro::connect(lifecycle.EndRunAsync(PreviousExecutionState::Terminated), &lifecycle, [] {});
+    });
+    QObject::connect(&lifecycle, &ApplicationLifecycle::runEnded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &lifecycle,
+                     &ApplicationLifecycle::Activate);
+    lifecycle.WatchSystemSleep();
 
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [&](QObject* root) {
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+            lifecycle.Watch(*window);
+            backRequests.Watch(*window);
+        }
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
     return QGuiApplication::exec();
 }

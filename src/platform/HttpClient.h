@@ -1,0 +1,129 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <qcoro/qcorotask.h>
+
+#include "platform/async/Cancellation.h"
+
+namespace Tovrin::Platform {
+
+struct HttpHeader
+{
+    QByteArray name;
+    QByteArray value;
+    bool operator==(const HttpHeader&) const = default;
+};
+
+/// A request body with the headers that describe it (Content-Type, Content-Encoding).
+struct HttpContent
+{
+    QByteArray bytes;
+    QList<HttpHeader> headers;
+};
+
+enum class HttpMethod
+{
+    Get,
+    Post
+};
+
+struct HttpRequest
+{
+    HttpMethod method = HttpMethod::Get;
+    QUrl url;
+    QList<HttpHeader> headers;
+    std::optional<HttpContent> content; ///< sent with POST
+};
+
+/// A failed exchange: Status() is the HTTP status, or 0 when no answer arrived (transport, TLS,
+/// refused redirect, silence).
+class HttpException : public std::runtime_error
+{
+public:
+    HttpException(int status, const std::string& message);
+    int Status() const noexcept { return _status; }
+
+private:
+    int _status;
+};
+
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray reasonPhrase;
+    QList<HttpHeader> headers;
+    QByteArray body;
+
+    /// The first header of that name, compared without regard to case.
+    std::optional<QByteArray> Header(QByteArrayView name) const;
+    bool IsSuccessStatusCode() const { return status >= 200 && status <= 299; }
+    /// Throws HttpException with the status unless it is a success (200 to 299).
+    void EnsureSuccessStatusCode() const;
+};
+
+/// The HTTP client of the app: http and https only, redirects included; certificates are always
+/// checked; nothing is cached. Any status comes back as a response; failures to get one are
+/// HttpException, cancellation through the token is OperationCanceledException.
+class IHttpClient
+{
+public:
+    virtual ~IHttpClient() = default;
+
+    /// Sets the User-Agent header of every later request; a text that is not a valid user agent
+    /// leaves it unset and returns false.
+    virtual bool TrySetUserAgent(const QString& userAgent) = 0;
+    /// A non-web URL is ArgumentException("...", "url").
+    virtual QCoro::Task<HttpResponse>
+    SendAsync(HttpRequest request, Async::CancellationToken token = Async::CancellationToken::None()) = 0;
+};
+
+/// The client over Qt Network. It gives up on an exchange during which nothing moved for the
+/// silence timeout. Use it from the thread that made it; it must outlive its requests.
+class HttpClient final : public IHttpClient
+{
+public:
+    static constexpr std::chrono::milliseconds DefaultSilenceTimeout = std::chrono::seconds(60);
+
+    explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout);
+
+    bool TrySetUserAgent(const QString& userAgent) override;
+    QCoro::Task<HttpResponse> SendAsync(HttpRequest request, Async::CancellationToken token) override;
+
+private:
+    std::chrono::milliseconds _silenceTimeout;
+    std::optional<QByteArray> _userAgent;
+    QNetworkAccessManager _network;
+};
+
+/// True when the text is a user agent: products ("name/version") and comments ("(...)")
+/// separated by blanks.
+bool IsValidUserAgent(const QString& userAgent);
+
+/// A multipart/form-data body built part by part.
+class MultipartForm
+{
+public:
+    MultipartForm();
+
+    /// A text part (text/plain, UTF-8).
+    void AddText(const QString& name, const QString& value);
+    /// A part of raw bytes; the file name and content type are left out when empty.
+    void AddBytes(const QString& name, const QByteArray& bytes, const QString& fileName = {},
+                  const QByteArray& contentType = {});
+
+    HttpContent ToContent() const;
+    const QByteArray& Boundary() const { return _boundary; }
+
+private:
+    QByteArray _boundary;
+    QByteArray _body;
+};
+
+} // namespace Tovrin::Platform

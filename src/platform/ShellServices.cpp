@@ -1,0 +1,78 @@
+#include "platform/ShellServices.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include "platform/Files.h"
+
+namespace Tovrin::Platform {
+
+ClipboardShareService::ClipboardShareService(INoticePresenter& notices)
+    : _notices(notices)
+{}
+
+void ClipboardShareService::ShareLink(const QUrl& link, const QString& title)
+{
+    static_cast<void>(title);
+    QGuiApplication::clipboard()->setText(link.toString(QUrl::FullyEncoded));
+    _notices.ShowNotice(QCoreApplication::translate("ShareService", "Link copied"));
+}
+
+WindowTile::WindowTile(QWindow& window)
+    : _window(&window)
+{}
+
+void WindowTile::SetImage(const QImage& image)
+{
+    if (_window)
+        _window->setIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+PictureLibrary::PictureLibrary(QString folder)
+    : _folder(std::move(folder))
+{}
+
+QString PictureLibrary::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString PictureLibrary::Save(const QString& fileName, const QByteArray& bytes)
+{
+    // Only the last part of the name counts, so that a name cannot leave the folder.
+    const QFileInfo name(QFileInfo(fileName).fileName().isEmpty() ? QStringLiteral("picture") : fileName);
+    const QString base =
+        name.completeBaseName().isEmpty() ? QStringLiteral("picture") : name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    QDir folder(_folder);
+    if (!folder.exists())
+        EnsureFolder(_folder, 0755);
+    QString path = folder.filePath(base + suffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    WriteFileAtomically(path, bytes, 0644);
+    return path;
+}
+
+void ProgressIndicator::SetBusy(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    emit busyChanged();
+}
+
+void ProgressIndicator::SetValue(double value)
+{
+    if (value == _value)
+        return;
+    _value = value;
+    emit valueChanged();
+}
+
+} // namespace Tovrin::Platform

@@ -1,0 +1,347 @@
+#include "platform/HttpClient.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+#include <zlib.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/Errors.h"
+#include "support/Await.h"
+
+namespace Tovrin::Platform {
+namespace {
+
+using Testing::Await;
+using namespace std::chrono_literals;
+
+/// A small server on a free local port, serving on its own thread.
+class LocalServer
+{
+public:
+    explicit LocalServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : _server(std::move(server))
+    {}
+    ~LocalServer()
+    {
+        Release();
+        _server->stop();
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+    httplib::Server& operator*() { return *_server; }
+    httplib::Server* operator->() { return _server.get(); }
+
+    void Start()
+    {
+        // The socket listens once bound, so requests queue until the loop accepts them.
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        // A stop before the loop runs would be lost and leave the thread serving forever.
+        while (!_server->is_running())
+            std::this_thread::yield();
+    }
+    QUrl Url(const QString& path, const QString& scheme = QStringLiteral("http")) const
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(_port).arg(path));
+    }
+
+    /// Handlers that hold their answer wait here until released (or the server ends).
+    void Hold()
+    {
+        std::unique_lock lock(_mutex);
+        ++_held;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _released; });
+    }
+    bool IsHolding()
+    {
+        const std::lock_guard lock(_mutex);
+        return _held > 0;
+    }
+    void Release()
+    {
+        const std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+
+private:
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _held = 0;
+    bool _released = false;
+};
+
+HttpRequest Get(QUrl url)
+{
+    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt};
+}
+
+QByteArray Gzip(const QByteArray& bytes)
+{
+    z_stream stream = {};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    packed.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+int StatusOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const HttpException& error) {
+        return error.Status();
+    }
+    return -1;
+}
+
+TEST(HttpClientTest, GetSendsTheHeadersAndReturnsStatusHeadersAndBody)
+{
+    LocalServer server;
+    std::string userAgent, custom;
+    server->Get("/hello", [&](const httplib::Request& request, httplib::Response& response) {
+        userAgent = request.get_header_value("User-Agent");
+        custom = request.get_header_value("X-Request");
+        response.set_header("Date", "Tue, 15 Nov 1994 08:12:31 GMT");
+        response.set_content("hello", "text/plain");
+    });
+    server.Start();
+
+    HttpClient client;
+    ASSERT_TRUE(client.TrySetUserAgent(QStringLiteral("Tovrin.Search/5.0.1.0 (Linux; x86_64)")));
+    HttpRequest request = Get(server.Url(QStringLiteral("/hello")));
+    request.headers.append(HttpHeader{"X-Request", "1"});
+    const HttpResponse response = Await(client.SendAsync(request, {}));
+
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "hello");
+    EXPECT_EQ(response.Header("date"), QByteArray("Tue, 15 Nov 1994 08:12:31 GMT"));
+    EXPECT_EQ(userAgent, "Tovrin.Search/5.0.1.0 (Linux; x86_64)");
+    EXPECT_EQ(custom, "1");
+}
+
+TEST(HttpClientTest, UserAgentsThatDoNotParseAreNotSet)
+{
+    HttpClient client;
+    for (const char* bad :
+         {"", "Tovrin Search\r\nX-Evil: 1", "Tovrin/", "(unclosed", "Tovrin/5 ", "Товрин/5"})
+        EXPECT_FALSE(client.TrySetUserAgent(QString::fromUtf8(bad))) << bad;
+    for (const char* good : {"Tovrin", "Tovrin/5.0 (Linux; x86_64) Qt/6.4", "A/1 (nested (comment))"})
+        EXPECT_TRUE(IsValidUserAgent(QString::fromUtf8(good))) << good;
+}
+
+TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
+{
+    LocalServer server;
+    std::string query, location, encoding, contentType, rawBody;
+    server->Post("/form", [&](const httplib::Request& request, httplib::Response& response) {
+        query = request.get_file_value("query").content;
+        location = request.get_file_value("location").content;
+        response.set_content("ok", "text/plain");
+    });
+    server->Post("/report", [&](const httplib::Request& request, httplib::Response& response) {
+        encoding = request.get_header_value("Content-Encoding");
+        contentType = request.get_header_value("Content-Type");
+        rawBody = request.body;
+        response.status = 204;
+    });
+    server.Start();
+    HttpClient client;
+
+    MultipartForm form;
+    form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
+    form.AddText(QStringLiteral("location"), QStringLiteral("48.2,16.37"));
+    const HttpResponse formAnswer = Await(
+        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
+    EXPECT_EQ(formAnswer.body, "ok");
+    EXPECT_EQ(query, "погода & ветер");
+    EXPECT_EQ(location, "48.2,16.37");
+
+    // The body goes as it is: the server undoes the gzip and finds the bytes that were packed.
+    const QByteArray bytes("report\0\r\n\xff", 10);
+    const HttpResponse rawAnswer =
+        Await(client.SendAsync({HttpMethod::Post,
+                                server.Url(QStringLiteral("/report")),
+                                {},
+                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
+                               {}));
+    EXPECT_EQ(rawAnswer.status, 204);
+    EXPECT_EQ(encoding, "gzip");
+    EXPECT_EQ(contentType, "");
+    EXPECT_EQ(QByteArray::fromStdString(rawBody), bytes);
+}
+
+TEST(HttpClientTest, ErrorStatusesComeBackAndEnsureSuccessThrowsThem)
+{
+    LocalServer server;
+    server->Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        response.set_content("no such page", "text/plain");
+    });
+    server.Start();
+    HttpClient client;
+
+    const HttpResponse response = Await(client.SendAsync(Get(server.Url(QStringLiteral("/missing"))), {}));
+    EXPECT_EQ(response.status, 404);
+    EXPECT_FALSE(response.IsSuccessStatusCode());
+    EXPECT_EQ(StatusOf([&] { response.EnsureSuccessStatusCode(); }), 404);
+}
+
+TEST(HttpClientTest, RedirectsAreFollowedBetweenWebAddressesOnly)
+{
+    LocalServer server;
+    server->Get("/old",
+                [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new"); });
+    server->Get("/new", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("moved", "text/plain");
+    });
+    for (const char* path : {"/to-file", "/to-qrc", "/to-data", "/to-ftp"}) {
+        server->Get(path, [](const httplib::Request& request, httplib::Response& response) {
+            const std::map<std::string, std::string> targets = {
+                {"/to-file", "file:///etc/passwd"},
+                {"/to-qrc", "qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml"},
+                {"/to-data", "data:text/plain,secret"},
+                {"/to-ftp", "ftp://127.0.0.1/x"}};
+            response.set_redirect(targets.at(request.path));
+        });
+    }
+    server.Start();
+    HttpClient client;
+
+    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/old"))), {})).body, "moved");
+    for (const char* path : {"/to-file", "/to-qrc", "/to-data", "/to-ftp"}) {
+        EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {})); }),
+                  0)
+            << path;
+    }
+}
+
+TEST(HttpClientTest, OnlyWebAddressesCanBeRequested)
+{
+    HttpClient client;
+    for (const char* url :
+         {"file:///etc/passwd", "qrc:/x", "data:text/plain,x", "ftp://a.example/", "/relative", "http://"}) {
+        try {
+            Await(client.SendAsync(Get(QUrl(QString::fromLatin1(url))), {}));
+            ADD_FAILURE() << "requested " << url;
+        } catch (const ArgumentException& error) {
+            EXPECT_EQ(error.ParamName(), "url");
+        }
+    }
+}
+
+TEST(HttpClientTest, CancellationAbortsARequestInFlight)
+{
+    LocalServer server;
+    server->Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        server.Hold();
+        response.set_content("late", "text/plain");
+    });
+    server.Start();
+    HttpClient client;
+
+    Async::CancellationSource source;
+    source.Cancel();
+    EXPECT_THROW(Await(client.SendAsync(Get(server.Url(QStringLiteral("/slow"))), source.Token())),
+                 OperationCanceledException);
+
+    Async::CancellationSource later;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (server.IsHolding())
+            later.Cancel();
+    });
+    poll.start(5);
+    EXPECT_THROW(Await(client.SendAsync(Get(server.Url(QStringLiteral("/slow"))), later.Token())),
+                 OperationCanceledException);
+}
+
+TEST(HttpClientTest, AConnectionSilentForTheTimeoutFails)
+{
+    LocalServer server;
+    server->Get("/silent", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
+    server->Get("/trickle", [](const httplib::Request&, httplib::Response& response) {
+        // Each chunk comes well within the timeout, the whole answer well after it. (A binary type,
+        // since the server would gather compressible text into one compressed piece.)
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= 8) {
+                                                      sink.done();
+                                                      return true;
+                                                  }
+                                                  std::this_thread::sleep_for(60ms);
+                                                  sink.write("x", 1);
+                                                  return true;
+                                              });
+    });
+    server.Start();
+
+    HttpClient client(250ms);
+    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/trickle"))), {})).body, "xxxxxxxx");
+    const int status =
+        StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {})); });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath(QStringLiteral("key.pem"));
+    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+
+    std::atomic<bool> served = false;
+    LocalServer server(std::make_unique<httplib::SSLServer>(QFile::encodeName(certificate).constData(),
+                                                            QFile::encodeName(key).constData()));
+    server->Get("/secret", [&](const httplib::Request&, httplib::Response& response) {
+        served = true;
+        response.set_content("secret", "text/plain");
+    });
+    server.Start();
+    HttpClient client;
+
+    EXPECT_EQ(
+        StatusOf([&] {
+            Await(client.SendAsync(Get(server.Url(QStringLiteral("/secret"), QStringLiteral("https"))), {}));
+        }),
+        0);
+    EXPECT_FALSE(served);
+
+    // Nothing listens on the port of a server that has ended.
+    QUrl closed;
+    {
+        LocalServer gone;
+        gone.Start();
+        closed = gone.Url(QStringLiteral("/"));
+    }
+    EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(closed), {})); }), 0);
+}
+
+} // namespace
+} // namespace Tovrin::Platform

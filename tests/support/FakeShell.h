@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "platform/NoticePresenter.h"
+#include "platform/ShellServices.h"
+#include "platform/UriLauncher.h"
+
+namespace Tovrin::Testing {
+
+class FakeNoticePresenter final : public Platform::INoticePresenter
+{
+public:
+    void ShowNotice(const QString& text) override { notices.append(text); }
+    QStringList notices;
+};
+
+/// Records the URIs; answers with `result`, or InvalidUri for what the real launcher refuses.
+class FakeUriLauncher final : public Platform::IUriLauncher
+{
+public:
+    Platform::LaunchResult Launch(const QUrl& uri) override
+    {
+        launched.append(uri);
+        return Platform::UriLauncher::IsLaunchable(uri) ? result : Platform::LaunchResult::InvalidUri;
+    }
+    Platform::LaunchResult result = Platform::LaunchResult::Launched;
+    QList<QUrl> launched;
+};
+
+class FakeShareService final : public Platform::IShareService
+{
+public:
+    void ShareLink(const QUrl& link, const QString& title) override { shared.append({link, title}); }
+    QList<std::pair<QUrl, QString>> shared;
+};
+
+class FakeTile final : public Platform::ITile
+{
+public:
+    void SetImage(const QImage& value) override
+    {
+        image = value;
+        ++updates;
+    }
+    QImage image;
+    int updates = 0;
+};
+
+/// Keeps saved pictures in memory; `failSaves` makes Save throw as a full disk would.
+class FakePictureLibrary final : public Platform::IPictureLibrary
+{
+public:
+    QString Save(const QString& fileName, const QByteArray& bytes) override
+    {
+        if (failSaves)
+            throw Platform::StorageException("Cannot write the picture: no space left on device");
+        saved.append({fileName, bytes});
+        return QStringLiteral("/pictures/") + fileName;
+    }
+    bool failSaves = false;
+    QList<std::pair<QString, QByteArray>> saved;
+};
+
+} // namespace Tovrin::Testing
