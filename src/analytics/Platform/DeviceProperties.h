@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+#include <QVersionNumber>
+
+namespace Tovrin::Tessavo::Platform {
+
+/// The report's device type codes.
+enum class DeviceType : std::int32_t
+{
+    UNKNOWN = 0,
+    PHONE = 1,
+    TABLET = 2,
+    PHABLET = 3,
+    TV = 4,
+    DESKTOP = 5,
+};
+
+/// What the SDK tells the analytics service about the device. A new record per request.
+struct DeviceProperties
+{
+    QString DeviceId; ///< the advertising identifier
+    QString DeviceManufacturer;
+    QString DeviceName;             ///< the model
+    std::uint32_t ScreenWidth = 0;  ///< physical pixels; 0 until measured
+    std::uint32_t ScreenHeight = 0; ///< physical pixels; 0 until measured
+    float ScaleFactor = 1.0F;
+    QString StartupPlatform;
+    QVersionNumber OSVersion{6, 2}; ///< dotted components; 6.2 when unknown
+    QString OSPlatform;
+    std::uint32_t Dpi = 0;
+    float DisplayDiagonal = 0; ///< inches
+    QString DeviceFamily;      ///< the system's family name, which decides the device type
+
+    /// The type of a device family: "Windows.Mobile" is a phone, "Windows.Desktop" a desktop.
+    static DeviceType GetDeviceType(const QString& deviceFamily);
+    DeviceType GetDeviceType() const { return GetDeviceType(DeviceFamily); }
+};
+
+} // namespace Tovrin::Tessavo::Platform
