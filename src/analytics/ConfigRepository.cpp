@@ -17,7 +17,8 @@ QCoro::Task<DL::Config> ConfigRepository::GetConfigAsync()
 {
     if (!_config)
         _config = co_await InitializeConfigAsync();
-    co_return *_config;
+    // A copy: co_return of an lvalue would move the cache out.
+    co_return DL::Config(*_config);
 }
 
 QCoro::Task<void> ConfigRepository::SetConfigAsync(DL::Config config)

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "analytics/Platform/LocalFolderStorage.h"
+#include "fakes/AnalyticsFakes.h"
 #include "support/Await.h"
-#include "support/Fakes.h"
 
 namespace Tovrin::Tessavo {
 namespace {
 
-using Testing::Await;
+using Tovrin::Testing::Await;
 
 const QByteArray NewRecord = QByteArray::fromHex("1000180020002800300040e0d40348145001580188010090010098"
                                                  "01904ea00100a80100");
@@ -71,6 +71,15 @@ TEST_F(ConfigRepositoryTest, StoresChangedCopiesAndPassesTheSwitchesOn)
 {
     DL::Config config = Await(Repository().GetConfigAsync());
     config.UUID = QStringLiteral("device");
+    Await(Repository().SetConfigAsync(config));
+    QFile::remove(FilePath());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Await(Repository().GetConfigAsync()).UUID, QStringLiteral("device"))
+            << "every copy holds the state";
+    config.UUID.reset();
+    Await(Repository().SetConfigAsync(config));
+    QFile::remove(FilePath());
+    config.UUID = QStringLiteral("device");
     EXPECT_FALSE(Await(Repository().GetConfigAsync()).UUID) << "a copy is not the state";
     EXPECT_EQ(FileBytes(), "(missing)");
 
@@ -86,10 +95,11 @@ TEST_F(ConfigRepositoryTest, StoresChangedCopiesAndPassesTheSwitchesOn)
 
     // Equal records, or records that differ only in the server offset, are not stored again.
     QFile::remove(FilePath());
+    const int calls = apiKey.calls;
     config.ServerTimeOffset = 7;
     Await(Repository().SetConfigAsync(config));
     EXPECT_EQ(FileBytes(), "(missing)");
-    EXPECT_EQ(apiKey.calls, 1);
+    EXPECT_EQ(apiKey.calls, calls);
 
     repository.reset();
     config.LastIdentityEventMilliseconds = 60;

@@ -17,6 +17,8 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     /// The last known position, or one asked for now; nothing without consent or source.
     virtual QCoro::Task<std::optional<DTO::ReportMessage::Location>> GetLocationAsync() = 0;
+    /// The last position known, without waiting: what emergency saves attach.
+    virtual std::optional<DTO::ReportMessage::Location> LastKnownLocation() const = 0;
 };
 
 } // namespace Tovrin::Tessavo::Platform

@@ -1,7 +1,8 @@
 #include "analytics/Platform/LocalFolderStorage.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include "platform/Files.h"
 
 namespace Tovrin::Tessavo::Platform::LocalFiles {
 
@@ -20,15 +21,12 @@ std::optional<QByteArray> Read(const QString& path)
 
 bool Write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    try {
+        Tovrin::Platform::WriteFileAtomically(path, bytes);
+        return true;
+    } catch (const Tovrin::Platform::StorageException&) {
         return false;
     }
-    return file.commit();
 }
 
 bool Delete(const QString& path)

@@ -36,7 +36,7 @@ template <typename Call> void CallEach(const Sinks& sinks, const Call& call)
     for (const auto& sink : sinks) {
         try {
             call(*sink);
-        } catch (...) {
+        } catch (...) { // NOLINT(bugprone-empty-catch)
             // A failing sink disturbs neither the caller nor the other sinks.
         }
     }
@@ -68,7 +68,7 @@ void Logger::SendEvent(QString message)
     DeliverLater([message = std::move(message)](ILogger& sink) { sink.LogEvent(message); });
 }
 
-void Logger::SendError(std::optional<QString> message, std::exception_ptr exception)
+void Logger::SendError(std::optional<QString> message, const std::exception_ptr& exception)
 {
     if (!exception)
         throw ArgumentNullException("exception");
@@ -76,9 +76,9 @@ void Logger::SendError(std::optional<QString> message, std::exception_ptr except
         [message = std::move(message), exception](ILogger& sink) { sink.LogError(message, exception); });
 }
 
-void Logger::SendError(std::exception_ptr exception)
+void Logger::SendError(const std::exception_ptr& exception)
 {
-    SendError(std::nullopt, std::move(exception));
+    SendError(std::nullopt, exception);
 }
 
 void Logger::SendError(const QString& message)

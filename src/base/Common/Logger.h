@@ -35,8 +35,8 @@ public:
 
     static void SendEvent(QString message);
     /// Throws ArgumentNullException("exception") for an empty error.
-    static void SendError(std::optional<QString> message, std::exception_ptr exception);
-    static void SendError(std::exception_ptr exception);
+    static void SendError(std::optional<QString> message, const std::exception_ptr& exception);
+    static void SendError(const std::exception_ptr& exception);
     /// Reports a plain error whose text is the message; an empty one is ArgumentException("message").
     static void SendError(const QString& message);
     static void SendCrash(std::exception_ptr exception);

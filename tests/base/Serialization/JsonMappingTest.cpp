@@ -251,7 +251,11 @@ TEST(JsonMapping, SafeMemberThatCannotBeReadIsAbsentAndLoggedOnce)
     EXPECT_TRUE(card->Flag) << "members after the failed ones are still read";
     EXPECT_EQ(card->Count, 2);
     QTRY_COMPARE(sink->Errors().size(), before + 2);
-    EXPECT_TRUE(sink->Errors()[qsizetype(before)].contains(u"fact"_qs));
+    // The logger delivers on pool threads in no fixed order: each member's error is there once.
+    const auto errors = sink->Errors().mid(qsizetype(before));
+    EXPECT_EQ(
+        std::count_if(errors.begin(), errors.end(), [](const QString& e) { return e.contains(u"fact"_qs); }),
+        1);
 
     const auto good = Read<Card>(R"({"fact":{"Title":"f","Tags":["x"]}})");
     ASSERT_TRUE(good->Fact);

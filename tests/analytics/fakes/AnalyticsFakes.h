@@ -1,0 +1,159 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <QString>
+
+#include "analytics/IApiKeyProvider.h"
+#include "analytics/Interface/IStorage.h"
+#include "analytics/Platform/IApplicationLifetimeEventSource.h"
+#include "analytics/Platform/ILocationProvider.h"
+
+namespace Tovrin::Tessavo::Testing {
+
+struct FakeApiKeyProvider final : IApiKeyProvider
+{
+    void SetApiKey(std::optional<QString> apiKey) override
+    {
+        key = std::move(apiKey);
+        ++calls;
+    }
+    std::optional<QString> GetApiKey() const override { return key; }
+    std::optional<QString> key;
+    int calls = 0;
+};
+
+struct FakeLocationProvider final : Platform::ILocationProvider
+{
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool value) override { enabled = value; }
+    QCoro::Task<std::optional<DTO::ReportMessage::Location>> GetLocationAsync() override
+    {
+        co_return std::optional<DTO::ReportMessage::Location>(location);
+    }
+    std::optional<DTO::ReportMessage::Location> LastKnownLocation() const override { return location; }
+    bool enabled = true;
+    std::optional<DTO::ReportMessage::Location> location;
+};
+
+struct FakeLifetime final : Platform::IApplicationLifetimeEventSource
+{
+    bool ReportsCrashesEnabled() const override { return enabled; }
+    void SetReportsCrashesEnabled(bool value) override { enabled = value; }
+    bool enabled = true;
+};
+
+} // namespace Tovrin::Tessavo::Testing
+
+#include <functional>
+#include <memory>
+
+#include <QList>
+
+#include "analytics/IQueryBuilder.h"
+#include "analytics/ITessavoHostProvider.h"
+#include "analytics/Interface/IConfigRepository.h"
+#include "analytics/Interface/ILocaleProvider.h"
+#include "analytics/Manifest/ProductInfo.h"
+#include "analytics/Platform/HttpClientFactory.h"
+#include "analytics/Platform/IDevicePropertiesProvider.h"
+#include "support/FakeHttp.h"
+
+namespace Tovrin::Tessavo::Testing {
+
+struct MemoryConfigRepository final : Interface::IConfigRepository
+{
+    QCoro::Task<DL::Config> GetConfigAsync() override { co_return DL::Config(config); }
+    QCoro::Task<void> SetConfigAsync(DL::Config value) override
+    {
+        config = std::move(value);
+        co_return;
+    }
+    DL::Config config;
+};
+
+struct FakeFacts final : Platform::IDevicePropertiesProvider,
+                         Manifest::IProductInfoProvider,
+                         Interface::ILocaleProvider,
+                         ITessavoHostProvider
+{
+    FakeFacts()
+    {
+        device.DeviceId = QStringLiteral("adv-id");
+        device.DeviceManufacturer = QStringLiteral("M");
+        device.DeviceName = QStringLiteral("X");
+        device.ScreenWidth = 1080;
+        device.ScreenHeight = 1920;
+        device.ScaleFactor = 1.4f;
+        device.StartupPlatform = QStringLiteral("winrt");
+        device.OSVersion = QVersionNumber({10, 0, 14393, 0});
+        device.OSPlatform = QStringLiteral("WindowsStore");
+        device.Dpi = 96;
+        device.DeviceFamily = QStringLiteral("Windows.Mobile");
+        product.Version = QVersionNumber({5, 0, 3, 0});
+        product.ProductId = QStringLiteral("Tovrin.Search");
+    }
+    QCoro::Task<Platform::DeviceProperties> GetDevicePropertiesAsync() override
+    {
+        ++deviceCalls;
+        co_return Platform::DeviceProperties(device);
+    }
+    QCoro::Task<Manifest::ProductInfo> GetProductInfoAsync() override
+    {
+        co_return Manifest::ProductInfo(product);
+    }
+    QString GetLocale() const override { return locale; }
+    QUrl GetStartupBaseUri() const override { return startupHost; }
+
+    Platform::DeviceProperties device;
+    Manifest::ProductInfo product;
+    QString locale = QStringLiteral("ru-RU");
+    QUrl startupHost{QStringLiteral("https://startup.tovrin.example/")};
+    int deviceCalls = 0;
+};
+
+/// Every client it makes answers through `respond` and records into the factory.
+struct FakeHttpClientFactory final : Platform::IHttpClientFactory
+{
+    struct Client final : Tovrin::Platform::IHttpClient
+    {
+        explicit Client(FakeHttpClientFactory& factory)
+            : factory(factory)
+        {}
+        bool TrySetUserAgent(const QString& value) override
+        {
+            factory.userAgents.append(value);
+            return Tovrin::Platform::IsValidUserAgent(value);
+        }
+        QCoro::Task<Tovrin::Platform::HttpResponse> SendAsync(Tovrin::Platform::HttpRequest request,
+                                                              Async::CancellationToken token) override
+        {
+            factory.requests.append(request);
+            token.ThrowIfCancellationRequested();
+            if (factory.respond)
+                co_return factory.respond(request);
+            co_return Tovrin::Platform::HttpResponse{200, "OK", {}, {}};
+        }
+        FakeHttpClientFactory& factory;
+    };
+
+    std::unique_ptr<Tovrin::Platform::IHttpClient> Create() override
+    {
+        return std::make_unique<Client>(*this);
+    }
+
+    void RespondWith(QList<int> statuses)
+    {
+        respond = [this, statuses](const Tovrin::Platform::HttpRequest&) {
+            const int status = statuses.at(std::min<qsizetype>(requests.size() - 1, statuses.size() - 1));
+            return Tovrin::Platform::HttpResponse{status, {}, {}, "refused"};
+        };
+    }
+
+    std::function<Tovrin::Platform::HttpResponse(const Tovrin::Platform::HttpRequest&)> respond;
+    QList<Tovrin::Platform::HttpRequest> requests;
+    QStringList userAgents;
+};
+
+} // namespace Tovrin::Tessavo::Testing
