@@ -37,8 +37,7 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
                                Interface::IConfigRepository& configRepository,
                                Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
                                Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                               Platform::ILocationProvider& locationProvider,
-                               Platform::IKnownLocation& knownLocation, QString localFolder)
+                               Platform::ILocationProvider& locationProvider, QString localFolder)
     : _tessavoClient(tessavoClient)
     , _sessionController(sessionController)
     , _startupController(startupController)
@@ -46,7 +45,6 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
     , _applicationLifetimeEventSource(applicationLifetimeEventSource)
     , _devicePropertiesProvider(devicePropertiesProvider)
     , _locationProvider(locationProvider)
-    , _knownLocation(knownLocation)
     , _localFolder(std::move(localFolder))
     , _lastReportTime(
           QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, QTimeZone::utc()))
@@ -569,7 +567,7 @@ QCoro::Task<std::optional<TessavoService::Location>> TessavoService::GetLocation
     if (!TrackLocationEnabled())
         co_return std::nullopt;
     if (lastKnownOnly)
-        co_return _knownLocation.LastKnownLocation();
+        co_return _locationProvider.LastKnownLocation();
     co_return co_await _locationProvider.GetLocationAsync();
 }
 

@@ -20,7 +20,6 @@
 #include "analytics/Interface/ITessavoService.h"
 #include "analytics/Platform/IApplicationLifetimeEventSource.h"
 #include "analytics/Platform/IDevicePropertiesProvider.h"
-#include "analytics/Platform/IKnownLocation.h"
 #include "analytics/Platform/ILocationProvider.h"
 #include "platform/async/AsyncSemaphore.h"
 #include "platform/async/Cancellation.h"
@@ -45,8 +44,7 @@ public:
                    IStartupController& startupController, Interface::IConfigRepository& configRepository,
                    Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
                    Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                   Platform::ILocationProvider& locationProvider, Platform::IKnownLocation& knownLocation,
-                   QString localFolder);
+                   Platform::ILocationProvider& locationProvider, QString localFolder);
     /// Ends the worker and its thread (the app keeps its service for the process).
     ~TessavoService() override;
     TessavoService(const TessavoService&) = delete;
@@ -141,7 +139,6 @@ private:
     Platform::IApplicationLifetimeEventSource& _applicationLifetimeEventSource;
     Platform::IDevicePropertiesProvider& _devicePropertiesProvider;
     Platform::ILocationProvider& _locationProvider;
-    Platform::IKnownLocation& _knownLocation;
     QString _localFolder; ///< whose volume the identity event describes
 
     Async::CancellationSource _cancellationTokenSource;

@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include "analytics/Platform/IKnownLocation.h"
 #include "analytics/Platform/ILocationProvider.h"
 #include "platform/Geolocator.h"
 
@@ -16,7 +15,7 @@ namespace Tovrin::Tessavo::Platform {
 /// fix; while there is none, a request asks for one no older than the position age within the
 /// time-out. Switched off, it drops the fix and gives nothing. Lives on the geolocator's thread;
 /// the worker may ask from its own.
-class Wp8SingleShotLocationProvider final : public QObject, public ILocationProvider, public IKnownLocation
+class Wp8SingleShotLocationProvider final : public QObject, public ILocationProvider
 {
     Q_OBJECT
 
