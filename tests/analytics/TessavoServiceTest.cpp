@@ -1,7 +1,6 @@
 #include "analytics/TessavoService.h"
 
 #include <gtest/gtest.h>
-
 #include <mutex>
 
 #include <QTemporaryDir>
@@ -34,7 +33,8 @@ struct RecordingClient final : ITessavoClient
     {
         co_return std::nullopt;
     }
-    QCoro::Task<ReportResult> TryReportAsync(Sessions sessions, DTO::SessionIdMap, Async::CancellationToken) override
+    QCoro::Task<ReportResult> TryReportAsync(Sessions sessions, DTO::SessionIdMap,
+                                             Async::CancellationToken) override
     {
         bool fail = false;
         {
@@ -74,7 +74,8 @@ protected:
     Sessions StoredSessions()
     {
         Platform::LocalFolderStorage<Sessions> reader(sessionsSerializer, folder.path());
-        return reader.Read(QString::fromLatin1(SessionRepository::TovrinTessavoSessionsFileName)).value_or(Sessions{});
+        return reader.Read(QString::fromLatin1(SessionRepository::TovrinTessavoSessionsFileName))
+            .value_or(Sessions{});
     }
     static std::vector<EventType> Types(const Sessions& sessions)
     {
@@ -87,8 +88,8 @@ protected:
     TessavoService& Service()
     {
         if (!service)
-            service = std::make_unique<TessavoService>(client, sessionController, startup, configRepository, lifetime,
-                                                       facts, location, folder.path());
+            service = std::make_unique<TessavoService>(client, sessionController, startup, configRepository,
+                                                       lifetime, facts, location, folder.path());
         return *service;
     }
 
@@ -125,7 +126,7 @@ TEST_F(TessavoServiceTest, FirstRunRecordsTheFirstEventsReportsThemAndRemovesWha
 
     ASSERT_TRUE(WaitUntil([&] { return client.PostCount() >= 1; }));
     EXPECT_EQ(Types(client.Post(0)), (std::vector{EventType::EVENT_FIRST, EventType::EVENT_START,
-                                                   EventType::EVENT_INIT, EventType::EVENT_IDENTITY}));
+                                                  EventType::EVENT_INIT, EventType::EVENT_IDENTITY}));
     // Delivered events leave the file at once; the current session stays, empty.
     ASSERT_TRUE(WaitUntil([&] {
         const auto stored = StoredSessions();
@@ -147,7 +148,8 @@ TEST_F(TessavoServiceTest, AFailedPostEndsOnlyThatPassAndTheSameEventsGoLater)
         const auto count = client.PostCount();
         return count >= 2 && Types(client.Post(count - 1)).back() == EventType::EVENT_CLIENT;
     }));
-    EXPECT_EQ(Types(client.Post(1)).front(), EventType::EVENT_FIRST) << "the failed pass's events are sent again";
+    EXPECT_EQ(Types(client.Post(1)).front(), EventType::EVENT_FIRST)
+        << "the failed pass's events are sent again";
     EXPECT_TRUE(service->IsWorkerRunning());
 }
 
