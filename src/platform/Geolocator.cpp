@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
 
+#include "platform/async/Clock.h"
+
 namespace Tovrin::Platform {
 namespace {
 
@@ -125,7 +127,7 @@ QCoro::Task<std::optional<Geoposition>> FixedPositionSource::GetAsync(std::chron
                                                                       std::chrono::milliseconds)
 {
     co_return Geoposition{_position.latitude, _position.longitude, _position.accuracy,
-                          QDateTime::currentDateTimeUtc()};
+                          Async::CurrentClock().UtcNow()};
 }
 
 QtPositionSource::QtPositionSource(QGeoPositionInfoSource* source)
@@ -140,7 +142,7 @@ QCoro::Task<std::optional<Geoposition>> QtPositionSource::GetAsync(std::chrono::
     if (!_source)
         co_return std::nullopt;
     const QGeoPositionInfo last = _source->lastKnownPosition();
-    if (last.isValid() && last.timestamp().msecsTo(QDateTime::currentDateTimeUtc()) <= maximumAge.count())
+    if (last.isValid() && last.timestamp().msecsTo(Async::CurrentClock().UtcNow()) <= maximumAge.count())
         co_return ToGeoposition(last);
 
     PositionWaiter waiter(*_source);

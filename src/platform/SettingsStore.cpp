@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "platform/Files.h"
+#include "platform/async/Clock.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -112,7 +113,7 @@ void JsonSettingsStore::Load()
     }
 
     const QString keptAt = _filePath + QStringLiteral(".damaged-") +
-                           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+                           Async::CurrentClock().UtcNow().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
     const bool kept = QFile::rename(_filePath, keptAt);
     _damageReport =
         QStringLiteral("The settings file %1 cannot be read (%2); %3 and the settings start empty")

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "platform/Errors.h"
+#include "platform/UnhandledExceptions.h"
 #include "platform/async/Detach.h"
 
 using namespace Tovrin;
@@ -59,11 +60,12 @@ TEST(RelayCommand, NeverRaisesCanExecuteChanged)
 TEST(RelayCommand, ViewCallReportsTheHandlersErrorInsteadOfThrowingIt)
 {
     std::vector<std::exception_ptr> reported;
-    Async::SetUnhandledExceptionHandler([&reported](std::exception_ptr error) { reported.push_back(error); });
+    Platform::UnhandledExceptions::SetHandler(
+        [&reported](std::exception_ptr error) { reported.push_back(error); });
     RelayCommand command([] { throw FormatException("bad"); });
     EXPECT_THROW(command.Execute({}), FormatException);
     command.execute();
-    Async::SetUnhandledExceptionHandler({});
+    Platform::UnhandledExceptions::SetHandler({});
     ASSERT_EQ(reported.size(), 1U);
     EXPECT_THROW(std::rethrow_exception(reported.front()), FormatException);
 }

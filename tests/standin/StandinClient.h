@@ -1,7 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <string>
@@ -34,6 +36,26 @@ inline std::unique_ptr<httplib::Client> ClientFor(const Server& server, bool tru
         client->set_ca_cert_store(store);
     }
     return client;
+}
+
+/// The answer to a GET as JSON, expecting 200; null JSON (and a failure) otherwise.
+inline nlohmann::json GetJson(const Server& server, const std::string& target)
+{
+    const auto result = ClientFor(server)->Get(target);
+    EXPECT_TRUE(result) << target;
+    if (!result)
+        return {};
+    EXPECT_EQ(result->status, 200) << target << "\n" << result->body;
+    return result->status == 200 ? nlohmann::json::parse(result->body) : nlohmann::json{};
+}
+
+/// Expects the GET to be refused with 400 and a reason that holds `reason`.
+inline void ExpectBadRequest(const Server& server, const std::string& target, const std::string& reason)
+{
+    const auto result = ClientFor(server)->Get(target);
+    ASSERT_TRUE(result) << target;
+    EXPECT_EQ(result->status, 400) << target;
+    EXPECT_NE(result->body.find(reason), std::string::npos) << target << "\n" << result->body;
 }
 
 /// The common keys of a suggest request as the app writes them, without a user identifier.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "platform/Files.h"
 #include "platform/NoticePresenter.h"
 #include "platform/ShellServices.h"
 #include "platform/UriLauncher.h"

@@ -1,5 +1,7 @@
 #include "base/Common/DateTimeUtils.h"
 
+#include "platform/async/Clock.h"
+
 namespace Tovrin::Common {
 
 QDateTime DateTimeUtils::Epoch()
@@ -15,7 +17,7 @@ bool DateTimeUtils::IsOutdated(const QDateTime& time, std::chrono::milliseconds 
 
 bool DateTimeUtils::IsOutdated(const QDateTime& time, std::chrono::milliseconds interval)
 {
-    return IsOutdated(time, interval, QDateTime::currentDateTimeUtc());
+    return IsOutdated(time, interval, Async::CurrentClock().UtcNow());
 }
 
 std::uint32_t DateTimeUtils::ToUnixTimestamp(const QDateTime& time)

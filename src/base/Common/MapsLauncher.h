@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "base/Geolocation/GeoCoordinate.h"
+#include "platform/UriLauncher.h"
 
 namespace Tovrin::Common {
 
@@ -19,6 +20,18 @@ public:
                   const Geolocation::GeoCoordinate& destination) const;
     /// The traffic map around center at a zoom level.
     QUrl JamsUri(const Geolocation::GeoCoordinate& center, int zoom) const;
+
+    /// Opens the route in the maps app; returns at once.
+    void ShowRoute(Platform::IUriLauncher& launcher, const Geolocation::GeoCoordinate& source,
+                   const Geolocation::GeoCoordinate& destination) const
+    {
+        launcher.Launch(RouteUri(source, destination));
+    }
+    /// Opens the traffic map in the maps app; returns at once.
+    void ShowJams(Platform::IUriLauncher& launcher, const Geolocation::GeoCoordinate& center, int zoom) const
+    {
+        launcher.Launch(JamsUri(center, zoom));
+    }
 
 private:
     QString _authority;

@@ -58,6 +58,12 @@ GeolocationUtils::ToGeoCoordinate(const std::optional<QGeoCoordinate>& coordinat
     return coordinate ? ToGeoCoordinate(*coordinate) : std::nullopt;
 }
 
+std::optional<GeoCoordinate>
+GeolocationUtils::ToGeoCoordinate(const std::optional<Platform::Geoposition>& position)
+{
+    return position ? ToGeoCoordinate(QGeoCoordinate(position->latitude, position->longitude)) : std::nullopt;
+}
+
 double GeolocationUtils::SafeDiv(double a, double b)
 {
     if (b == 0.0)

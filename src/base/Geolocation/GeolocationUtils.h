@@ -5,6 +5,7 @@
 #include <QGeoCoordinate>
 
 #include "base/Geolocation/GeoCoordinate.h"
+#include "platform/Geolocator.h"
 
 namespace Tovrin::Geolocation {
 
@@ -24,6 +25,8 @@ public:
     /// The point of a platform position; an invalid one (no point) gives nothing.
     static std::optional<GeoCoordinate> ToGeoCoordinate(const QGeoCoordinate& coordinate);
     static std::optional<GeoCoordinate> ToGeoCoordinate(const std::optional<QGeoCoordinate>& coordinate);
+    /// The point of a position of the location provider.
+    static std::optional<GeoCoordinate> ToGeoCoordinate(const std::optional<Platform::Geoposition>& position);
 
     /// a / b, where 0 / 0 is 1 and any other a / 0 is 0.
     static double SafeDiv(double a, double b);

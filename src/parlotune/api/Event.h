@@ -15,9 +15,8 @@ struct EventToken
     friend bool operator==(EventToken, EventToken) = default;
 };
 
-/// Handlers of one event. Raising calls the handlers registered at that moment, in turn, on the
-/// raising thread and without the event's lock held; a handler that throws ends that raising.
-template <typename... Args> class Event
+/// What the host sees of an event: its handlers, to add and remove from any thread.
+template <typename... Args> class EventSource
 {
 public:
     using Handler = std::function<void(Args...)>;
@@ -36,22 +35,34 @@ public:
         std::erase_if(_handlers, [token](const auto& entry) { return entry.first == token; });
     }
 
-    /// Throws what a handler throws.
-    void Raise(Args... args) const
+protected:
+    EventSource() = default;
+    ~EventSource() = default;
+
+    std::vector<std::pair<EventToken, Handler>> handlers() const
     {
-        std::vector<std::pair<EventToken, Handler>> handlers;
-        {
-            const std::lock_guard lock(_mutex);
-            handlers = _handlers;
-        }
-        for (const auto& entry : handlers)
-            entry.second(args...);
+        const std::lock_guard lock(_mutex);
+        return _handlers;
     }
 
 private:
     mutable std::mutex _mutex;
     int64_t _last = 0;
     std::vector<std::pair<EventToken, Handler>> _handlers;
+};
+
+/// The engine's side of an event. Raising calls the handlers registered at that moment, in turn,
+/// on the raising thread and without the event's lock held; a handler that throws ends that
+/// raising.
+template <typename... Args> class Event final : public EventSource<Args...>
+{
+public:
+    /// Throws what a handler throws.
+    void Raise(Args... args) const
+    {
+        for (const auto& entry : this->handlers())
+            entry.second(args...);
+    }
 };
 
 } // namespace Tovrin::Parlotune

@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "parlotune/api/Initializer.h"
 #include "parlotune/api/ParlotuneStatics.h"
+#include "parlotune/api/Recognizer.h"
 #include "parlotune/core/LiveObjects.h"
 
 namespace Tovrin::Parlotune {
@@ -52,12 +54,16 @@ using Registry = std::map<std::string, IActivationFactory*, std::less<>>;
 const Registry& registry()
 {
     static ParlotuneStatics parlotune;
+    static InitializerStatics initializer;
+    static RecognizerStatics recognizer;
     static LocationFactory location;
     static StringPairFactory stringPair;
     static ErrorFactory error;
     static EngineMadeFactory engineMade;
     static const Registry factories = {
         {"Tovrin.Parlotune.Parlotune", &parlotune},
+        {"Tovrin.Parlotune.Initializer", &initializer},
+        {"Tovrin.Parlotune.Recognizer", &recognizer},
         {"Tovrin.Parlotune.Location", &location},
         {"Tovrin.Parlotune.StringPair", &stringPair},
         {"Tovrin.Parlotune.Error", &error},

@@ -28,6 +28,20 @@ int32_t saturatingAdd(int32_t a, int32_t b)
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+/// Stops what a session started; never under mainMutex, since stopping the recorder waits for
+/// its capture thread, which takes it.
+void stopSession(const std::shared_ptr<Platform::SoundRecorder>& recorder,
+                 const std::shared_ptr<Platform::SoundEncoder>& encoder,
+                 const std::shared_ptr<RecognizerProtocol>& protocol)
+{
+    if (recorder)
+        recorder->stop();
+    if (encoder)
+        encoder->stop();
+    if (protocol)
+        protocol->cancel();
+}
+
 /// The recognizers whose notifications the current thread is delivering, innermost last.
 thread_local std::vector<const void*> deliveringFor;
 
@@ -171,14 +185,8 @@ void RecognizerImpl::start()
     lock.lock();
     const bool ended = !isOpen(_state);
     lock.unlock();
-    if (ended) {
-        if (recorder)
-            recorder->stop();
-        if (encoder)
-            encoder->stop();
-        if (protocol)
-            protocol->cancel();
-    }
+    if (ended)
+        stopSession(recorder, encoder, protocol);
 }
 
 void RecognizerImpl::startMuted()
@@ -191,7 +199,12 @@ void RecognizerImpl::finishRecording()
 {
     Lock lock(_mainMutex);
     if (!isActive(_state)) {
+        // Refused before a session; once one has begun, its own end is the only final report,
+        // so a finish that crosses that end (or comes after it) reports nothing.
+        const bool beforeSession = _state == PT_STATE_READY && !_started;
         lock.unlock();
+        if (!beforeSession)
+            return;
         if (const auto listener = _listener.lock())
             listener->onRecognizerError(shared_from_this(), Error{Error::NotAvailable, {}});
         return;
@@ -265,12 +278,7 @@ void RecognizerImpl::release()
 
     if (reachability)
         reachability->stop();
-    if (recorder)
-        recorder->stop();
-    if (encoder)
-        encoder->stop();
-    if (protocol)
-        protocol->cancel();
+    stopSession(recorder, encoder, protocol);
     if (timer)
         timer->cancel();
 

@@ -26,6 +26,17 @@ struct SoundInfo
     int32_t sampleCount = -1; ///< samples per channel in the data; -1 when unknown
     int32_t trailing = -1;
 
+    /// What the microphone delivers: mono signed 16-bit samples at `sampleRate`.
+    static SoundInfo monoPcm16(int32_t sampleRate, int32_t sampleCount = 0)
+    {
+        SoundInfo info;
+        info.channels = 1;
+        info.sampleRate = sampleRate;
+        info.sampleSize = 2;
+        info.sampleCount = sampleCount;
+        return info;
+    }
+
     friend bool operator==(const SoundInfo&, const SoundInfo&) = default;
 };
 

@@ -1,9 +1,11 @@
 #include "parlotune/platform/GenericThread.h"
 
+#include "parlotune/core/LiveObjects.h"
+
 namespace LibParlotune {
 
 GenericThread::GenericThread(std::function<void()> function)
-    : _thread(std::move(function))
+    : _thread([function = std::move(function), live = Parlotune::LiveObjects::Holder()] { function(); })
 {}
 
 GenericThread::~GenericThread()

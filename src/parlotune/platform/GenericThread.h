@@ -8,7 +8,7 @@
 namespace LibParlotune {
 
 /// An engine thread on the standard library. Destroying one that was not joined detaches it;
-/// its function runs on to its end.
+/// its function runs on to its end. While it runs, the library counts as in use.
 class GenericThread final : public Parlotune::Platform::Thread
 {
 public:

@@ -1,6 +1,7 @@
 #include "parlotune/platform/WpNetworkConnection.h"
 
 #include "parlotune/api/Conversions.h"
+#include "parlotune/core/Guarded.h"
 #include "parlotune/core/Log.h"
 #include "parlotune/core/TextUtils.h"
 #include "parlotune/platform/GenericThread.h"
@@ -13,21 +14,6 @@ using ::Parlotune::logMessage;
 using ::Parlotune::Platform::Bytes;
 using ::Parlotune::Platform::Packet;
 using ::Parlotune::Platform::StringMap;
-
-namespace {
-
-std::string describe(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-} // namespace
 
 // The request listener: the host's reports, turned into the engine's.
 
@@ -113,7 +99,7 @@ void WpNetworkConnection::failFromHost(std::exception_ptr failure)
         const std::lock_guard lock(_mutex);
         _state = ConnectionState::Failed;
     }
-    const std::string text = describe(failure);
+    const std::string text = ::Parlotune::describeFailure(failure);
     logMessage(0, "%s: the host failed: %s", "Tovrin::Parlotune::WpNetworkConnection", text.c_str());
     auto self = std::static_pointer_cast<WpNetworkConnection>(shared_from_this());
     LibParlotune::GenericThread reporter(

@@ -1,25 +1,11 @@
 #include "parlotune/platform/WpNetworkReachability.h"
 
-#include "parlotune/core/Log.h"
+#include "parlotune/core/Guarded.h"
 #include "parlotune/platform/HostContainer.h"
 
 namespace Tovrin::Parlotune {
 
-namespace {
-
-// The engine calls these from its own threads, where a host failure must not end the process.
-template <typename Call> void guarded(const char* where, Call&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        ::Parlotune::logMessage(0, "%s: the host failed: %s", where, e.what());
-    } catch (...) {
-        ::Parlotune::logMessage(0, "%s: the host failed", where);
-    }
-}
-
-} // namespace
+using ::Parlotune::guarded;
 
 WpNetworkReachability::NetworkInfoListener::NetworkInfoListener(
     std::shared_ptr<WpNetworkReachability> reachability)
@@ -41,19 +27,19 @@ WpNetworkReachability::WpNetworkReachability(std::weak_ptr<NetworkReachabilityLi
 void WpNetworkReachability::start()
 {
     auto self = std::static_pointer_cast<WpNetworkReachability>(shared_from_this());
-    guarded("Tovrin::Parlotune::WpNetworkReachability::start",
+    guarded("Tovrin::Parlotune::WpNetworkReachability::start", "the host",
             [&] { _networkInfo->Start(std::make_shared<NetworkInfoListener>(std::move(self))); });
 }
 
 void WpNetworkReachability::stop()
 {
-    guarded("Tovrin::Parlotune::WpNetworkReachability::stop", [&] { _networkInfo->Stop(); });
+    guarded("Tovrin::Parlotune::WpNetworkReachability::stop", "the host", [&] { _networkInfo->Stop(); });
 }
 
 int32_t WpNetworkReachability::getNetworkStatus()
 {
     auto status = ConnectionType::None;
-    guarded("Tovrin::Parlotune::WpNetworkReachability::getNetworkStatus",
+    guarded("Tovrin::Parlotune::WpNetworkReachability::getNetworkStatus", "the host",
             [&] { status = _networkInfo->GetConnectionType(); });
     return static_cast<int32_t>(status);
 }

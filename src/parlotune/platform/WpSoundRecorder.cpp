@@ -52,14 +52,7 @@ WpSoundRecorder::State WpSoundRecorder::state() const
 
 SoundInfo WpSoundRecorder::getSoundInfo()
 {
-    SoundInfo info;
-    info.kind = SoundInfo::Pcm;
-    info.channels = 1;
-    info.sampleRate = sampleRate();
-    info.sampleSize = 2;
-    info.sampleCount = 0;
-    info.trailing = -1;
-    return info;
+    return SoundInfo::monoPcm16(sampleRate());
 }
 
 void WpSoundRecorder::start()

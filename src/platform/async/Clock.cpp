@@ -52,7 +52,7 @@ struct ManualClock::State
     std::map<std::pair<MonotonicTime, std::uint64_t>, std::function<void()>> pending;
 };
 
-ManualClock::ManualClock(QDateTime utcNow)
+ManualClock::ManualClock(const QDateTime& utcNow)
     : _state(std::make_shared<State>())
 {
     _state->utc =
@@ -104,7 +104,7 @@ void ManualClock::Advance(std::chrono::milliseconds duration)
     moveTo(target);
 }
 
-void ManualClock::SetUtcNow(QDateTime utcNow)
+void ManualClock::SetUtcNow(const QDateTime& utcNow)
 {
     const std::lock_guard lock(_state->mutex);
     _state->utc = utcNow.toUTC();

@@ -63,7 +63,7 @@ class ManualClock final : public IClock
 {
 public:
     /// Starts at the given UTC time (by default 2024-01-01 00:00 UTC).
-    explicit ManualClock(QDateTime utcNow = {});
+    explicit ManualClock(const QDateTime& utcNow = {});
 
     QDateTime UtcNow() const override;
     MonotonicTime Monotonic() const override;
@@ -73,7 +73,7 @@ public:
     /// including those that the callbacks schedule themselves.
     void Advance(std::chrono::milliseconds duration);
     /// Sets the UTC time alone (a change of the system clock); nothing runs.
-    void SetUtcNow(QDateTime utcNow);
+    void SetUtcNow(const QDateTime& utcNow);
     /// How many callbacks are waiting.
     std::size_t PendingCount() const;
 

@@ -68,10 +68,11 @@ T WaitFor(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::
         loop.exec();
     }
     state->loop = nullptr;
-    if (!state->outcome)
+    auto& settled = state->outcome;
+    if (!settled.has_value())
         throw WaitTimeoutException("The task did not complete within " + std::to_string(timeout.count()) +
                                    " ms");
-    auto outcome = std::move(*state->outcome);
+    auto outcome = std::move(*settled);
     if (outcome.index() == 1)
         std::rethrow_exception(std::get<1>(outcome));
     if constexpr (!std::is_void_v<T>)

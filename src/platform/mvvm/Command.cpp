@@ -1,6 +1,6 @@
 #include "platform/mvvm/Command.h"
 
-#include "platform/async/Detach.h"
+#include "platform/UnhandledExceptions.h"
 
 namespace Tovrin::Mvvm {
 
@@ -9,7 +9,7 @@ void Command::execute(const QVariant& parameter)
     try {
         Execute(parameter);
     } catch (...) {
-        Async::ReportUnhandledException(std::current_exception());
+        Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
     }
 }
 
@@ -18,7 +18,7 @@ bool Command::canExecute(const QVariant& parameter) const
     try {
         return CanExecute(parameter);
     } catch (...) {
-        Async::ReportUnhandledException(std::current_exception());
+        Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
         return false;
     }
 }

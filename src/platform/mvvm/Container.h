@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +41,8 @@ public:
     }
     template <class T> void Instance(std::shared_ptr<T> instance, std::optional<QString> key = std::nullopt)
     {
-        Add<T>(Lifetime::Singleton, std::move(key), [instance](Container&) { return instance; });
+        Add<T>(Lifetime::Singleton, std::move(key),
+               [instance = std::move(instance)](Container&) { return instance; });
     }
 
     template <class T> bool Has(const std::optional<QString>& key = std::nullopt) const
@@ -66,7 +68,7 @@ public:
     static QString TypeName(const std::type_info& type);
 
 private:
-    enum class Lifetime
+    enum class Lifetime : std::uint8_t
     {
         Singleton,
         PerRequest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include "platform/async/Detach.h"
+#include "platform/UnhandledExceptions.h"
 
 namespace Tovrin::Mvvm {
 
@@ -21,7 +22,7 @@ public:
 };
 
 /// Where a published message is handled.
-enum class Delivery
+enum class Delivery : std::uint8_t
 {
     /// On the publishing thread, before Publish returns.
     PublishingThread,
@@ -62,7 +63,7 @@ public:
                 try {
                     deliver();
                 } catch (...) {
-                    Async::ReportUnhandledException(std::current_exception());
+                    Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
                 }
             },
             Qt::QueuedConnection);

@@ -23,10 +23,7 @@ class ObjectListModel : public QAbstractListModel
     Q_PROPERTY(bool busy READ IsBusy NOTIFY busyChanged)
 
 public:
-    enum Role
-    {
-        ViewModelRole = Qt::UserRole + 1
-    };
+    static constexpr int ViewModelRole = Qt::UserRole + 1;
 
     explicit ObjectListModel(QObject* parent = nullptr);
     ~ObjectListModel() override;

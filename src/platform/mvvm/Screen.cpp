@@ -1,6 +1,6 @@
 #include "platform/mvvm/Screen.h"
 
-#include "platform/async/Detach.h"
+#include "platform/UnhandledExceptions.h"
 
 namespace Tovrin::Mvvm {
 
@@ -34,7 +34,7 @@ void Screen::viewLoaded()
     try {
         OnViewLoaded();
     } catch (...) {
-        Async::ReportUnhandledException(std::current_exception());
+        Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
     }
 }
 
@@ -43,7 +43,7 @@ void Screen::viewReady()
     try {
         OnViewReady();
     } catch (...) {
-        Async::ReportUnhandledException(std::current_exception());
+        Platform::UnhandledExceptions::ReportUnhandled(std::current_exception());
     }
 }
 

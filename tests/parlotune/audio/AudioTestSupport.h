@@ -13,60 +13,15 @@
 
 #include "parlotune/core/ParlotuneFactory.h"
 #include "parlotune/core/SoundBuffer.h"
-#include "parlotune/platform/GenericThread.h"
+#include "parlotune/support/FakeNetwork.h"
 
 namespace Parlotune::Testing {
 
-/// A platform factory that makes threads only, installed for the life of a test.
-class ThreadOnlyFactory final : public ParlotuneFactory
-{
-public:
-    std::shared_ptr<Platform::NetworkConnection>
-    createNetworkConnection(std::weak_ptr<Platform::NetworkConnection::NetworkConnectionListener>,
-                            std::shared_ptr<Endpoint>, int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::NetworkReachability>
-    createNetworkReachability(std::weak_ptr<Platform::NetworkReachability::NetworkReachabilityListener>,
-                              const std::string&) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::PreferencesStorage> createPreferencesStorage() override { return nullptr; }
-    std::shared_ptr<Platform::SoundPlayer>
-    createSoundPlayer(std::weak_ptr<Platform::SoundPlayer::SoundPlayerListener>) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::SoundEncoder>
-    createSoundEncoder(std::weak_ptr<Platform::SoundEncoder::SoundEncoderListener>, const SoundInfo&,
-                       int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::SoundRecorder>
-    createSoundRecorder(std::weak_ptr<Platform::SoundRecorder::SoundRecorderListener>, const std::string&,
-                        int32_t, int32_t) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Platform::PlatformInfo> createPlatformInfo() override { return nullptr; }
-    std::shared_ptr<Platform::Thread> createThread(std::function<void()> function) override
-    {
-        return std::make_shared<LibParlotune::GenericThread>(std::move(function));
-    }
-    std::shared_ptr<Platform::Timer> createTimer(std::weak_ptr<Platform::Timer::TimerListener>) override
-    {
-        return nullptr;
-    }
-};
-
-/// Installs the thread factory for one test and removes it afterwards.
+/// Installs a factory with the engine's threads for one test and removes it afterwards.
 class WithThreadFactory : public ::testing::Test
 {
 protected:
-    void SetUp() override { ParlotuneFactory::setInstance(std::make_shared<ThreadOnlyFactory>()); }
+    void SetUp() override { ParlotuneFactory::setInstance(std::make_shared<MemoryFactory>()); }
     void TearDown() override { ParlotuneFactory::setInstance(nullptr); }
 };
 
@@ -96,13 +51,7 @@ private:
 
 inline SoundInfo pcmInfo(int32_t sampleRate = 16000)
 {
-    SoundInfo info;
-    info.kind = SoundInfo::Pcm;
-    info.channels = 1;
-    info.sampleRate = sampleRate;
-    info.sampleSize = 2;
-    info.sampleCount = 0;
-    return info;
+    return SoundInfo::monoPcm16(sampleRate);
 }
 
 inline std::vector<uint8_t> toBytes(const std::vector<int16_t>& samples)

@@ -185,9 +185,10 @@ class CannedGetRequest final : public IGetRequest
 {
 public:
     CannedGetRequest(std::shared_ptr<IRequestListener> listener, std::optional<std::string> body,
-                     std::vector<std::string>& urls)
+                     int32_t status, std::vector<std::string>& urls)
         : _listener(std::move(listener))
         , _body(std::move(body))
+        , _status(status)
         , _urls(urls)
     {}
     void RequestAsync(const std::string& url) override
@@ -198,19 +199,20 @@ public:
             return;
         }
         _listener->OnResponseReceived({StringPair("Content-Type", "text/xml")},
-                                      static_cast<int32_t>(_body->size()), 200);
+                                      static_cast<int32_t>(_body->size()), _status);
         _listener->OnDataReceived(ByteArray(_body->begin(), _body->end()));
-        _listener->OnClosed(200);
+        _listener->OnClosed(_status);
     }
 
 private:
     std::shared_ptr<IRequestListener> _listener;
     std::optional<std::string> _body;
+    int32_t _status;
     std::vector<std::string>& _urls;
 };
 
 /// The host's container. TCP connections are scripted unless `makeTcp` makes another kind (a
-/// socket, say); HTTP requests answer with `httpBody` (none: an error).
+/// socket, say); HTTP requests answer with `httpStatus` and `httpBody` (none: an error).
 class FakeContainer final : public IContainer
 {
 public:
@@ -221,6 +223,7 @@ public:
     std::shared_ptr<FakeLocationProvider> location = std::make_shared<FakeLocationProvider>();
     std::shared_ptr<FakePreferencesStorage> preferences = std::make_shared<FakePreferencesStorage>();
     std::optional<std::string> httpBody;
+    int32_t httpStatus = 200;
     TcpMaker makeTcp;
 
     /// Lets every connection's listener go, as a host does once the connections are over.
@@ -254,7 +257,7 @@ public:
     std::shared_ptr<IGetRequest> GetHttpGetRequest(std::shared_ptr<IRequestListener> listener) override
     {
         const std::lock_guard lock(_mutex);
-        return std::make_shared<CannedGetRequest>(std::move(listener), httpBody, requestedUrls);
+        return std::make_shared<CannedGetRequest>(std::move(listener), httpBody, httpStatus, requestedUrls);
     }
 
     std::vector<std::shared_ptr<FakeNetworkInfo>> networks;

@@ -122,16 +122,7 @@ public:
     using SoundRecorder::SoundRecorder;
     ~ScriptedRecorder() override { stop(); }
 
-    SoundInfo getSoundInfo() override
-    {
-        SoundInfo info;
-        info.kind = SoundInfo::Pcm;
-        info.channels = 1;
-        info.sampleRate = sampleRate();
-        info.sampleSize = 2;
-        info.sampleCount = 0;
-        return info;
-    }
+    SoundInfo getSoundInfo() override { return SoundInfo::monoPcm16(sampleRate()); }
     void start() override
     {
         std::lock_guard lock(_mutex);
@@ -169,12 +160,7 @@ public:
             data[2 * i] = static_cast<uint8_t>(value & 0xff);
             data[2 * i + 1] = static_cast<uint8_t>((value >> 8) & 0xff);
         }
-        SoundInfo info;
-        info.channels = 1;
-        info.sampleRate = rate;
-        info.sampleSize = 2;
-        info.sampleCount = samples;
-        return std::make_shared<SoundBuffer>(info, std::move(data));
+        return std::make_shared<SoundBuffer>(SoundInfo::monoPcm16(rate, samples), std::move(data));
     }
 
     static inline std::atomic<int> buffers = 10;
@@ -221,7 +207,7 @@ private:
 };
 
 /// Everything a whole session needs, with real sockets to the stand-in and the engine's encoder.
-class LoopbackFactory final : public MemoryFactory
+class LoopbackFactory : public MemoryFactory
 {
 public:
     std::shared_ptr<Platform::NetworkConnection>

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "platform/Errors.h"
+#include "platform/UnhandledExceptions.h"
 #include "platform/async/Detach.h"
 #include "platform/async/RunOnPool.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -34,10 +35,10 @@ class AsyncUnhandled : public testing::Test
 protected:
     AsyncUnhandled()
     {
-        SetUnhandledExceptionHandler(
+        Platform::UnhandledExceptions::SetHandler(
             [this](std::exception_ptr error) { reported.push_back(std::move(error)); });
     }
-    ~AsyncUnhandled() override { SetUnhandledExceptionHandler({}); }
+    ~AsyncUnhandled() override { Platform::UnhandledExceptions::SetHandler({}); }
 
     std::vector<std::exception_ptr> reported;
 };
@@ -56,13 +57,16 @@ TEST(AsyncWaitFor, ReturnsTheValueOrRethrowsTheTasksOwnError)
 
 TEST(AsyncWaitFor, GivesUpWithAClearErrorInsteadOfHanging)
 {
-    const TaskCompletionSource<int> never;
+    TaskCompletionSource<int> late;
     try {
-        WaitFor(never.Task(), 1ms);
-        FAIL() << "no timeout";
+        WaitFor(late.Task(), 1ms);
+        ADD_FAILURE() << "no timeout";
     } catch (const WaitTimeoutException& error) {
         EXPECT_STREQ(error.what(), "The task did not complete within 1 ms");
     }
+    // The task may still end after the caller gave up on it.
+    late.TrySetResult(1);
+    QCoreApplication::processEvents();
 }
 
 TEST(AsyncTaskCompletionSource, FirstCompletionWinsAndLaterOnesDoNothing)

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include "platform/Errors.h"
+#include "platform/UnhandledExceptions.h"
 #include "platform/async/Detach.h"
 #include "platform/async/OwnerGuard.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -37,15 +38,15 @@ class PagedList : public BindableCollection<QObject>
 {
 public:
     int pagesLeft = 2;
-    std::optional<TaskCompletionSource<>> pending;
+    TaskCompletionSource<> pending;
 
 protected:
     bool CanLoadMore() const override { return pagesLeft > 0; }
     QCoro::Task<> LoadMoreAsync() override
     {
         const OwnerGuard alive(this);
-        pending.emplace();
-        co_await alive(pending->Task());
+        pending = TaskCompletionSource<>();
+        co_await alive(pending.Task());
         --pagesLeft;
         AppendRange({Item(QString("p%1a").arg(pagesLeft)), Item(QString("p%1b").arg(pagesLeft))});
     }
@@ -107,13 +108,13 @@ TEST(MvvmObjectListModel, ViewLoadsOnePageAtATimeUntilThereAreNoMore)
     const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_FALSE(list.canFetchMore({})) << "a second load while one runs";
 
-    list.pending->TrySetResult();
+    list.pending.TrySetResult();
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.IsBusy());
     EXPECT_EQ(Names(list), (QStringList{"p1a", "p1b"}));
 
     list.fetchMore({});
-    list.pending->TrySetResult();
+    list.pending.TrySetResult();
     QCoreApplication::processEvents();
     EXPECT_EQ(list.Count(), 4);
     EXPECT_FALSE(list.canFetchMore({}));
@@ -123,14 +124,14 @@ TEST(MvvmObjectListModel, ViewLoadsOnePageAtATimeUntilThereAreNoMore)
 TEST(MvvmObjectListModel, ListDestroyedWhileLoadingIsLeftAlone)
 {
     std::vector<std::exception_ptr> reported;
-    SetUnhandledExceptionHandler(
+    Platform::UnhandledExceptions::SetHandler(
         [&reported](std::exception_ptr error) { reported.push_back(std::move(error)); });
     auto list = std::make_unique<PagedList>();
     list->fetchMore({});
-    auto pending = *list->pending;
+    auto pending = list->pending;
     list.reset();
     pending.TrySetResult();
     QCoreApplication::processEvents();
-    SetUnhandledExceptionHandler({});
+    Platform::UnhandledExceptions::SetHandler({});
     EXPECT_TRUE(reported.empty());
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,14 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: tovrin-standin [--port N] [--tls] [--data DIR]\n"
-                              "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
-                              "  --tls       serve HTTPS with a self-signed certificate made at start\n"
-                              "  --data DIR  read the sample data from DIR (default: the installed data)\n";
+constexpr const char* Usage =
+    "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
+    "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
+    "  --tls       serve HTTPS with a self-signed certificate made at start\n"
+    "  --data DIR  read the sample data from DIR (default: the installed data)\n"
+    "  --log-salt TEXT  the deployment's search-log salt, 7 characters (default: example)\n"
+    "  --log-iv HEX     its initialisation vector, 32 hexadecimal digits\n"
+    "                   (default: 000102030405060708090a0b0c0d0e0f)\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -46,6 +51,10 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             options.tls = true;
         } else if (argument == "--data") {
             options.dataDirectory = value();
+        } else if (argument == "--log-salt") {
+            options.searchLog.salt = value();
+        } else if (argument == "--log-iv") {
+            options.searchLog.iv = value();
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
             std::exit(0);
@@ -72,6 +81,9 @@ int main(int argc, char** argv)
     std::optional<Tovrin::Standin::Server> server;
     try {
         server.emplace(options);
+    } catch (const std::invalid_argument& error) {
+        // A malformed --log-salt or --log-iv.
+        Fail(error.what());
     } catch (const std::exception& error) {
         std::cerr << "tovrin-standin: " << error.what() << "\n";
         return 1;

@@ -81,7 +81,8 @@ Server::Server(Options options)
     std::signal(SIGPIPE, SIG_IGN);
 
     if (options.builtinEndpoints) {
-        for (auto& endpoint : BuiltinEndpoints(options.dataDirectory.value_or(DefaultDataDirectory())))
+        for (auto& endpoint :
+             BuiltinEndpoints(options.dataDirectory.value_or(DefaultDataDirectory()), options.searchLog))
             _endpoints[endpoint->Path()] = std::move(endpoint);
     }
 
@@ -281,9 +282,16 @@ Answer Server::Choose(const RecordedRequest& request)
         if (const auto lasting = std::find_if(_lasting.begin(), _lasting.end(), scripted);
             lasting != _lasting.end())
             return lasting->answer;
-        const auto found = _endpoints.find(std::string(request.Path()));
-        if (found != _endpoints.end())
+        const std::string path(request.Path());
+        if (const auto found = _endpoints.find(path); found != _endpoints.end()) {
             endpoint = found->second;
+        } else {
+            for (const auto& [served, candidate] : _endpoints) {
+                if (served.ends_with('/') && path.starts_with(served) &&
+                    (!endpoint || served.size() > endpoint->Path().size()))
+                    endpoint = candidate;
+            }
+        }
         facts = {Address(), _speechAddress};
     }
     if (!endpoint)

@@ -43,6 +43,9 @@ public:
         std::optional<std::filesystem::path> dataDirectory;
         /// Off: only scripted answers, everything else is 404.
         bool builtinEndpoints = true;
+        /// The deployment's search-log salt and initialisation vector (hexadecimal), with the
+        /// app's defaults; the log upload derives its key from them.
+        SearchLogKeys searchLog;
     };
 
     /// Throws std::runtime_error when the port cannot be bound or the data cannot be read.

@@ -16,6 +16,15 @@ struct ServerFacts
     std::string speechAddress;
 };
 
+/// The deployment's settings that the search-event log shares with the backend.
+struct SearchLogKeys
+{
+    /// Seven characters.
+    std::string salt = "example";
+    /// Sixteen bytes as 32 hexadecimal digits.
+    std::string iv = "000102030405060708090a0b0c0d0e0f";
+};
+
 /// One path of the backend with its own sample data. Handle runs on the server's threads, several
 /// calls at once, so an endpoint keeps its data read-only after construction. A request that
 /// breaks the protocol throws a Protocol::ProtocolError whose text becomes the 400 answer.
@@ -24,6 +33,8 @@ class Endpoint
 public:
     virtual ~Endpoint() = default;
 
+    /// The path served; one that ends in "/" serves every path below it that no other endpoint
+    /// serves exactly (the longest such prefix wins).
     virtual std::string Path() const = 0;
     virtual std::vector<std::string> Methods() const = 0;
     virtual Answer Handle(const RecordedRequest& request, const ServerFacts& facts) = 0;

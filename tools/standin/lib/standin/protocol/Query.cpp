@@ -105,6 +105,25 @@ std::vector<QueryPair> ParseFormQuery(std::string_view query)
     return pairs;
 }
 
+std::string FormEscape(std::string_view value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string result;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (StaysAsItIs(byte)) {
+            result.push_back(c);
+        } else if (byte == ' ') {
+            result.push_back('+');
+        } else {
+            result.push_back('%');
+            result.push_back(digits[byte >> 4]);
+            result.push_back(digits[byte & 0xF]);
+        }
+    }
+    return result;
+}
+
 QueryValues::QueryValues(std::map<std::string, std::string> values)
     : _values(std::move(values))
 {}

@@ -21,6 +21,9 @@ struct QueryPair
 /// an escaped character that needs none, a value that is no UTF-8) throws a ProtocolError.
 std::vector<QueryPair> ParseFormQuery(std::string_view query);
 
+/// A value written as the form encoder writes it, the way ParseFormQuery reads it back.
+std::string FormEscape(std::string_view value);
+
 /// What a value must look like: nothing when it is fine, otherwise the reason it is not.
 using ValueCheck = std::function<std::optional<std::string>(std::string_view value)>;
 

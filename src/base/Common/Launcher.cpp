@@ -1,0 +1,15 @@
+#include "base/Common/Launcher.h"
+
+#include "base/Common/Logger.h"
+#include "base/Common/UriUtils.h"
+
+namespace Tovrin::Common {
+
+void Launcher::Launch(const QString& uri)
+{
+    const auto absolute = UriUtils::ToAbsoluteUri(uri);
+    if (!absolute || _launcher.Launch(*absolute) == Platform::LaunchResult::InvalidUri)
+        Logger::SendError(u"Invalid URI"_qs);
+}
+
+} // namespace Tovrin::Common

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <mutex>
+
+#include "base/App/IApplicationSettings.h"
+#include "base/Common/Logger.h"
+#include "base/Serialization/Serializers.h"
+#include "base/Storage/IRepository.h"
+#include "base/Storage/ModelName.h"
+
+namespace Tovrin::Storage {
+
+/// A model kept as JSON text in the settings under its full type name.
+template <class T> class ApplicationSettingsRepository final : public IRepository<T>
+{
+public:
+    ApplicationSettingsRepository(App::IApplicationSettings& applicationSettings,
+                                  const Serialization::ISerializerDeserializer<T>& serializer)
+        : _settings(applicationSettings)
+        , _serializer(serializer)
+        , _key(FullModelName<T>())
+    {}
+
+    std::shared_ptr<T> Model() override
+    {
+        const std::lock_guard lock(_mutex);
+        return LoadedModel();
+    }
+
+    void SetModel(std::shared_ptr<T> model) override
+    {
+        const std::lock_guard lock(_mutex);
+        _model = std::move(model);
+    }
+
+    void SaveModel() override
+    {
+        const std::lock_guard lock(_mutex);
+        try {
+            _settings.SetValue(_key, _serializer.Serialize(*LoadedModel()));
+        } catch (...) {
+            Common::Logger::SendError(std::current_exception());
+        }
+    }
+
+private:
+    std::shared_ptr<T> LoadedModel()
+    {
+        if (_model)
+            return _model;
+        try {
+            if (const auto text = _settings.TryGetValue<QString>(_key)) {
+                if (auto read = _serializer.Deserialize(*text))
+                    _model = std::make_shared<T>(std::move(*read));
+            }
+        } catch (...) {
+            Common::Logger::SendError(std::current_exception());
+        }
+        if (!_model)
+            _model = std::make_shared<T>();
+        return _model;
+    }
+
+    App::IApplicationSettings& _settings;
+    const Serialization::ISerializerDeserializer<T>& _serializer;
+    const QString _key;
+    std::mutex _mutex;
+    std::shared_ptr<T> _model;
+};
+
+} // namespace Tovrin::Storage

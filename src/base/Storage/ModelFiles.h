@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include <QBuffer>
+#include <QFile>
+#include <QString>
+
+#include "base/Common/Logger.h"
+#include "base/Serialization/Serializers.h"
+#include "platform/Files.h"
+
+namespace Tovrin::Storage::Detail {
+
+/// Reads a model file. A missing file (every first start) gives nothing silently; a file that
+/// cannot be read or holds no model that fits is reported as "Failed to load model [name]".
+template <class T>
+std::optional<T> ReadModelFile(const QString& path, const Serialization::IDeserializer<T>& serializer,
+                               const QString& fullName)
+{
+    try {
+        QFile file(path);
+        if (!file.exists())
+            return std::nullopt;
+        if (!file.open(QIODevice::ReadOnly))
+            throw Platform::StorageException("Cannot open " + path.toStdString() + ": " +
+                                             file.errorString().toStdString());
+        return serializer.Deserialize(file);
+    } catch (...) {
+        Common::Logger::SendError(u"Failed to load model [%1]"_qs.arg(fullName), std::current_exception());
+        return std::nullopt;
+    }
+}
+
+/// The JSON bytes of a model.
+template <class T> QByteArray SerializedBytes(const T& model, const Serialization::ISerializer<T>& serializer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    serializer.Serialize(model, buffer);
+    return bytes;
+}
+
+/// Moves a file over another in one step (the target is replaced atomically).
+void ReplaceFile(const QString& from, const QString& to);
+
+} // namespace Tovrin::Storage::Detail
