@@ -2,23 +2,24 @@
 
 #include <zlib.h>
 
-#include "analytics/Common/Delay.h"
+#include <QLocale>
+#include <QTimeZone>
+
 #include "analytics/SessionsSplitter.h"
 #include "platform/Errors.h"
+#include "platform/async/Delay.h"
 
 namespace Tovrin::Tessavo {
 
 V100Client::V100Client(IQueryBuilder& queryBuilder, Interface::IConfigRepository& configRepository,
                        const DTO::IStartupSerializer& startupSerializer,
                        Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                       Platform::IHttpClientFactory& httpClientFactory,
-                       std::chrono::milliseconds repeatInterval)
+                       Platform::IHttpClientFactory& httpClientFactory)
     : _queryBuilder(queryBuilder)
     , _configRepository(configRepository)
     , _startupSerializer(startupSerializer)
     , _devicePropertiesProvider(devicePropertiesProvider)
     , _httpClientFactory(httpClientFactory)
-    , _repeatInterval(repeatInterval)
 {}
 
 QCoro::Task<std::optional<StartupResult>> V100Client::StartupAsync(Async::CancellationToken token)
@@ -36,7 +37,7 @@ QCoro::Task<std::optional<StartupResult>> V100Client::StartupAsync(Async::Cancel
             co_return std::nullopt;
         if (++attempt < RepeatCount) {
             try {
-                co_await Common::DelayAsync(_repeatInterval, token);
+                co_await Async::Delay(_repeatInterval, token);
             } catch (const OperationCanceledException&) {
                 co_return std::nullopt;
             }
@@ -63,7 +64,12 @@ StartupResult V100Client::ReadStartupResponse(const Tovrin::Platform::HttpRespon
     StartupResult result{read.UUID, read.ReportUrl, read.CheckUpdatesUrl, std::nullopt};
     if (const auto date = response.Header("Date")) {
         // An HTTP date such as "Tue, 29 Dec 2026 05:10:42 GMT"; one that does not parse is ignored.
-        QDateTime serverTime = QDateTime::fromString(QString::fromLatin1(date->trimmed()), Qt::RFC2822Date);
+        const QString text = QString::fromLatin1(date->trimmed());
+        QDateTime serverTime =
+            QLocale::c().toDateTime(text, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        serverTime.setTimeZone(QTimeZone::utc());
+        if (!serverTime.isValid())
+            serverTime = QDateTime::fromString(text, Qt::RFC2822Date);
         if (serverTime.isValid())
             result.ServerDateTime = serverTime.toUTC();
     }
@@ -115,7 +121,7 @@ QCoro::Task<bool> V100Client::TrySendAsync(QByteArray encodedMessage, QUrl repor
                 co_return true;
         }
         if (++attempt < RepeatCount)
-            co_await Common::DelayAsync(_repeatInterval, token);
+            co_await Async::Delay(_repeatInterval, token);
     }
     co_return false;
 }

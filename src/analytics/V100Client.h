@@ -41,13 +41,11 @@ public:
     static constexpr auto SdkVersion = "2.2";
     static constexpr int RepeatCount = 3;
     static constexpr qsizetype MaxMessageSize = 262144;
-    static constexpr std::chrono::milliseconds DefaultRepeatInterval = std::chrono::seconds(5);
 
     V100Client(IQueryBuilder& queryBuilder, Interface::IConfigRepository& configRepository,
                const DTO::IStartupSerializer& startupSerializer,
                Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-               Platform::IHttpClientFactory& httpClientFactory,
-               std::chrono::milliseconds repeatInterval = DefaultRepeatInterval);
+               Platform::IHttpClientFactory& httpClientFactory);
 
     QCoro::Task<std::optional<StartupResult>> StartupAsync(Async::CancellationToken token) override;
     /// A pass ends at the first request that is not taken; a request that gets no answer at all
@@ -79,7 +77,8 @@ private:
     const DTO::IStartupSerializer& _startupSerializer;
     Platform::IDevicePropertiesProvider& _devicePropertiesProvider;
     Platform::IHttpClientFactory& _httpClientFactory;
-    std::chrono::milliseconds _repeatInterval;
+    /// The wait between two attempts, on the process clock.
+    const std::chrono::milliseconds _repeatInterval = std::chrono::seconds(5);
     std::optional<Platform::DeviceProperties> _deviceProperties;
 };
 

@@ -28,11 +28,13 @@ enum class Failure
     RefusedRedirect
 };
 
-/// Network errors that mean no usable answer arrived, as opposed to an HTTP error status.
+/// Network errors that mean no usable answer arrived, as opposed to an HTTP error status. Qt
+/// reports an answer of 400 as ProtocolInvalidOperationError, which is an answer too.
 bool IsTransportError(QNetworkReply::NetworkError error)
 {
     const int code = static_cast<int>(error);
-    return code != 0 && !(code >= 200 && code < 300) && !(code >= 400 && code < 500);
+    return code != 0 && !(code >= 200 && code < 300) && !(code >= 400 && code < 500) &&
+           error != QNetworkReply::ProtocolInvalidOperationError;
 }
 
 QByteArray QuotedName(const QString& name)

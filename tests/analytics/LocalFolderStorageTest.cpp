@@ -2,11 +2,13 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "analytics/DL/Config.h"
@@ -125,20 +127,24 @@ TEST_F(LocalFolderStorageTest, KilledWhileWritingLeavesTheOldOrTheNewFile)
     LocalFolderStorage<DL::Config> storage{serializer, folder.path()};
     for (int round = 0; round < 5; ++round) {
         QFile::remove(folder.filePath(QStringLiteral("started")));
-        QProcess writer;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TOVRIN_ANALYTICS_WRITER_FOLDER"), folder.path());
-        writer.setProcessEnvironment(environment);
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=LocalFolderStorageWriter.WritesUntilKilled")});
-        ASSERT_TRUE(writer.waitForStarted());
+        // posix_spawn rather than fork: the test process has threads of its own.
+        const std::string program = QCoreApplication::applicationFilePath().toStdString();
+        const std::string filter = "--gtest_filter=LocalFolderStorageWriter.WritesUntilKilled";
+        const std::string variable = "TOVRIN_ANALYTICS_WRITER_FOLDER=" + folder.path().toStdString();
+        char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+        char* environment[] = {const_cast<char*>(variable.c_str()),
+                               const_cast<char*>("QT_QPA_PLATFORM=offscreen"), nullptr};
+        pid_t writer = 0;
+        ASSERT_EQ(posix_spawn(&writer, program.c_str(), nullptr, nullptr, arguments, environment), 0);
+        int status = 0;
         while (!QFile::exists(folder.filePath(QStringLiteral("started"))))
-            ASSERT_EQ(writer.state(), QProcess::Running);
+            ASSERT_EQ(waitpid(writer, &status, WNOHANG), 0) << "the writer ended before it was killed";
         // Let it get into the middle of further writes, then kill it without warning.
         for (int i = 0; i < 1000 * (round + 1); ++i)
             (void)QFile::exists(folder.filePath(QStringLiteral("Tovrin.Tessavo.Config")));
-        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
-        writer.waitForFinished();
+        ::kill(writer, SIGKILL);
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFSIGNALED(status));
 
         const QByteArray bytes = FileBytes(QStringLiteral("Tovrin.Tessavo.Config"));
         const auto config = storage.Read(QStringLiteral("Tovrin.Tessavo.Config"));

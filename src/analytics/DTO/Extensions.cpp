@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/async/Clock.h"
+
 namespace Tovrin::Tessavo::DTO {
 
 std::int32_t ReportMessage::Session::Event::EstimateEventProtobufSize() const
@@ -22,7 +24,7 @@ std::int32_t ReportMessage::Size() const
 
 ReportMessage ReportMessage::MessageWithSessions(std::vector<Session> sessions, std::int64_t serverTimeOffset)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Async::CurrentClock().UtcNow().toLocalTime();
     ReportMessage message;
     message.SendTime = Time{static_cast<std::uint64_t>(std::max<qint64>(now.toSecsSinceEpoch(), 0)),
                             now.offsetFromUtc(), serverTimeOffset};

@@ -5,18 +5,12 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include "analytics/DTO/ReportMessage.h"
+
 namespace Tovrin::Tessavo::Platform {
 
 /// The report's device type codes.
-enum class DeviceType : std::int32_t
-{
-    UNKNOWN = 0,
-    PHONE = 1,
-    TABLET = 2,
-    PHABLET = 3,
-    TV = 4,
-    DESKTOP = 5,
-};
+using DeviceType = DTO::ReportMessage::RequestParameters::DeviceType;
 
 /// What the SDK tells the analytics service about the device. A new record per request.
 struct DeviceProperties

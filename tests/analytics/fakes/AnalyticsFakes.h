@@ -58,6 +58,7 @@ struct FakeLifetime final : Platform::IApplicationLifetimeEventSource
 #include "analytics/Manifest/ProductInfo.h"
 #include "analytics/Platform/HttpClientFactory.h"
 #include "analytics/Platform/IDevicePropertiesProvider.h"
+#include "platform/async/Clock.h"
 #include "support/FakeHttp.h"
 
 namespace Tovrin::Tessavo::Testing {
@@ -130,6 +131,7 @@ struct FakeHttpClientFactory final : Platform::IHttpClientFactory
                                                               Async::CancellationToken token) override
         {
             factory.requests.append(request);
+            factory.sentAt.append(Async::CurrentClock().Monotonic());
             token.ThrowIfCancellationRequested();
             if (factory.respond)
                 co_return factory.respond(request);
@@ -153,7 +155,45 @@ struct FakeHttpClientFactory final : Platform::IHttpClientFactory
 
     std::function<Tovrin::Platform::HttpResponse(const Tovrin::Platform::HttpRequest&)> respond;
     QList<Tovrin::Platform::HttpRequest> requests;
+    QList<Async::IClock::MonotonicTime> sentAt;
     QStringList userAgents;
 };
+
+} // namespace Tovrin::Tessavo::Testing
+
+#include <QCoreApplication>
+
+namespace Tovrin::Tessavo::Testing {
+
+/// Runs the task to its end, moving the manual clock on by the step whenever something waits on it.
+template <typename T>
+T AwaitAdvancing(QCoro::Task<T> task, Async::ManualClock& clock, std::chrono::milliseconds step)
+{
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+    auto collect = [](QCoro::Task<T> inner, std::optional<T>* value, std::exception_ptr* error,
+                      bool* done) -> QCoro::Task<void> {
+        try {
+            *value = co_await std::move(inner);
+        } catch (...) {
+            *error = std::current_exception();
+        }
+        *done = true;
+    };
+    auto running = collect(std::move(task), &value, &error, &done);
+    // Time moves on only while the task waits on the clock; otherwise events (network) are awaited.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        if (!done && clock.PendingCount() > 0)
+            clock.Advance(step);
+    }
+    if (!done)
+        throw std::runtime_error("the task did not end");
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*value);
+}
 
 } // namespace Tovrin::Tessavo::Testing

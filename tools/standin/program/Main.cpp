@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "standin/Server.h"
+#ifdef TOVRIN_STANDIN_ANALYTICS
+#include "AnalyticsEndpoints.h"
+#endif
 
 namespace {
 
@@ -88,6 +91,9 @@ int main(int argc, char** argv)
         std::cerr << "tovrin-standin: " << error.what() << "\n";
         return 1;
     }
+#ifdef TOVRIN_STANDIN_ANALYTICS
+    Tovrin::Standin::Analytics::AddAnalyticsEndpoints(*server);
+#endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
 
     int received = 0;
