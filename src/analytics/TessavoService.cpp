@@ -378,9 +378,10 @@ QCoro::Task<void> TessavoService::EmergencySaveAsync()
     // Before activation nothing is stored: the first session must carry the key.
     if (!ApiKeyValidator::IsApiKeyValid(ApiKey()))
         co_return;
-    const auto location = co_await GetLocationAsync(true);
     const auto lock = co_await _workerSemaphore.LockAsync();
+    // The options first: they pass the location switch on to the provider.
     co_await UpdateConfigAsync();
+    const auto location = co_await GetLocationAsync(true);
     co_await ConvertCommandsToEventsAsync(true, location);
 }
 

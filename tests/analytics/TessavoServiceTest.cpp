@@ -62,6 +62,27 @@ struct RecordingClient final : ITessavoClient
     int failuresLeft = 0;
 };
 
+/// A position source that counts every request, kept fix or fresh one.
+struct CountingLocation final : Platform::ILocationProvider
+{
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool value) override { enabled = value; }
+    QCoro::Task<std::optional<DTO::ReportMessage::Location>> GetLocationAsync() override
+    {
+        ++requests;
+        co_return enabled ? location : std::nullopt;
+    }
+    std::optional<DTO::ReportMessage::Location> LastKnownLocation() const override
+    {
+        ++requests;
+        return enabled ? location : std::nullopt;
+    }
+    std::atomic<bool> enabled = true;
+    std::optional<DTO::ReportMessage::Location> location =
+        DTO::ReportMessage::Location{48.2, 16.4, 0, 0, 0, 0, 0};
+    mutable std::atomic<int> requests = 0;
+};
+
 struct AlwaysStarted final : IStartupController
 {
     QCoro::Task<bool> ValidateStartupAsync(Async::CancellationToken) override { co_return true; }
@@ -101,7 +122,7 @@ protected:
     Platform::LocalFolderStorage<Sessions> sessionsStorage{sessionsSerializer, folder.path()};
     Platform::LocalFolderStorage<DTO::SessionIdMap> mapStorage{mapSerializer, folder.path()};
     Testing::FakeApiKeyProvider apiKeys;
-    Testing::FakeLocationProvider location;
+    CountingLocation location;
     Testing::FakeLifetime lifetime;
     Testing::FakeFacts facts;
     ConfigRepository configRepository{configStorage, apiKeys, location, lifetime};
@@ -175,6 +196,36 @@ TEST_F(TessavoServiceTest, NothingIsStoredBeforeActivationAndStartNeedsAKey)
     EXPECT_TRUE(StoredSessions().empty());
     EXPECT_THROW(Service().Start(), InvalidOperationException);
     EXPECT_THROW(Service().SetApiKey(QStringLiteral("not-a-key")), ArgumentException);
+}
+
+TEST_F(TessavoServiceTest, WithTrackingOffNoPositionIsTakenOrAttached)
+{
+    // Switched off in the stored state: in force from the first start on.
+    DL::Config stored;
+    stored.TrackLocationEnabled = false;
+    configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().ReportEvent(QStringLiteral("off"), std::optional<QString>());
+    Service().Stop();
+
+    const auto withoutTracking = StoredSessions();
+    ASSERT_FALSE(Types(withoutTracking).empty());
+    for (const auto& session : withoutTracking)
+        for (const auto& event : session.Events)
+            EXPECT_FALSE(event.Location) << static_cast<int>(event.Type);
+    EXPECT_EQ(location.requests, 0);
+
+    Service().SetTrackLocationEnabled(true);
+    Service().ReportEvent(QStringLiteral("on"), std::optional<QString>());
+    Service().Stop();
+    const auto withTracking = StoredSessions();
+    const auto& last = withTracking.back().Events;
+    ASSERT_GE(last.size(), 2U);
+    EXPECT_EQ(last[last.size() - 2].Name, QStringLiteral("on"));
+    ASSERT_TRUE(last[last.size() - 2].Location) << "switched on again, events carry the position";
+    EXPECT_DOUBLE_EQ(last[last.size() - 2].Location->Lat, 48.2);
 }
 
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)
