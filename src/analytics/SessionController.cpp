@@ -171,7 +171,8 @@ QCoro::Task<void> SessionController::ReduceProtobufSize(std::int32_t exactSize)
     const Session current = *Find(*stored, currentId);
     const std::vector<std::uint64_t> preserved{backgroundId, currentId};
 
-    std::vector<Session> sessions = std::move(*stored);
+    // In place: a failure half-way leaves the stored list as far as it got, never empty.
+    std::vector<Session>& sessions = *stored;
     std::int32_t size = exactSize != 0 ? exactSize : EncodedSize(sessions, config.ServerTimeOffset);
     while (size > DesiredProtobufSize / 2) {
         co_await RemoveFirstHalfOfSessionsOrEvents(sessions, preserved);
@@ -183,7 +184,6 @@ QCoro::Task<void> SessionController::ReduceProtobufSize(std::int32_t exactSize)
     RestoreSessionIfRemoved(sessions, background);
     RestoreSessionIfRemoved(sessions, current);
     _estimatedProtobufSize = EncodedSize(sessions, config.ServerTimeOffset);
-    *stored = std::move(sessions);
     co_await StoreNowAsync();
 }
 

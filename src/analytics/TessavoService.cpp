@@ -8,6 +8,7 @@
 #include "analytics/ApiKeyValidator.h"
 #include "analytics/Common/ExceptionText.h"
 #include "analytics/Common/Texts.h"
+#include "analytics/Common/ThreadInbox.h"
 #include "analytics/Common/UnixTimestampConverter.h"
 #include "analytics/DTO/Extensions.h"
 #include "platform/Errors.h"
@@ -65,7 +66,7 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
 
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("Tessavo worker"));
-    _workerContext = new QObject;
+    _workerContext = new Common::ThreadInbox;
     _workerContext->moveToThread(_thread.get());
     QObject::connect(_thread.get(), &QThread::finished, _workerContext, &QObject::deleteLater);
     _thread->start();
@@ -73,11 +74,11 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
     // The stored options are in force before the constructor returns.
     auto read = std::make_shared<std::promise<void>>();
     auto readDone = read->get_future();
-    QMetaObject::invokeMethod(_workerContext, [this, read] { RunAndSignal(ReadConfigAsync(), read); });
+    _workerContext->Post([this, read] { RunAndSignal(ReadConfigAsync(), read); });
     readDone.wait();
 
     _workerRunning = true;
-    QMetaObject::invokeMethod(_workerContext, [this] { Async::Detach(WorkerAsync()); });
+    _workerContext->Post([this] { Async::Detach(WorkerAsync()); });
     EnqueueCommands({MakeCommand(CommandType::Restart)});
 }
 
@@ -88,7 +89,7 @@ TessavoService::~TessavoService()
     // Let the worker's coroutines unwind on their own thread before it stops.
     auto ended = std::make_shared<std::promise<void>>();
     auto endedFuture = ended->get_future();
-    QMetaObject::invokeMethod(_workerContext, [this, ended] {
+    _workerContext->Post([this, ended] {
         if (!_workerEnded) {
             ended->set_value();
             return;
@@ -368,7 +369,7 @@ void TessavoService::EmergencySave()
     }
     auto saved = std::make_shared<std::promise<void>>();
     auto savedFuture = saved->get_future();
-    QMetaObject::invokeMethod(_workerContext, [this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
+    _workerContext->Post([this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
     // A real-time bound: this runs while the app suspends, ends or crashes.
     savedFuture.wait_for(EmergencySaveLimit);
 }

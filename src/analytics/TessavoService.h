@@ -27,6 +27,10 @@
 
 namespace Tovrin::Tessavo {
 
+namespace Common {
+class ThreadInbox;
+}
+
 /// The heart of the SDK. Callers only append commands to the queue under a short lock. One
 /// worker, on a thread of its own, turns them into events in sessions, keeps the start-up answer
 /// fresh, reports and removes what was delivered. Everything that touches sessions, files or the
@@ -143,7 +147,7 @@ private:
 
     Async::CancellationSource _cancellationTokenSource;
     std::unique_ptr<QThread> _thread;
-    QObject* _workerContext = nullptr; ///< lives on the worker's thread
+    Common::ThreadInbox* _workerContext = nullptr; ///< lives on the worker's thread
 
     std::mutex _commandsLock;
     std::vector<Command> _commands;

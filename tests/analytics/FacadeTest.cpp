@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/ApiKeyValidator.h"
+#include "analytics/Bootstrapper.h"
 #include "analytics/Log/TessavoLogger.h"
 #include "analytics/TovrinTessavo.h"
 #include "platform/Errors.h"
@@ -62,6 +63,21 @@ TEST(TovrinTessavoTest, AFailedBuildLeavesNoServiceAndIsTriedAgain)
     EXPECT_THROW(TovrinTessavo::Activate(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")),
                  InvalidOperationException)
         << "a valid key gets as far as building the SDK";
+}
+
+TEST(BootstrapperTest, AKeySetInMarkupIsCheckedThenActivates)
+{
+    Bootstrapper bootstrapper;
+    EXPECT_EQ(MessageOf<ArgumentException>([&] { bootstrapper.SetApiKey(QString()); }),
+              "ApiKey not specified");
+    EXPECT_EQ(MessageOf<ArgumentException>([&] { bootstrapper.SetApiKey(QStringLiteral("0f8fad5b")); }),
+              "ApiKey must be a valid GUID(string with format xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx of "
+              "hexadecimal digits)");
+    EXPECT_TRUE(bootstrapper.ApiKey().isEmpty());
+    const QString key = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_THROW(bootstrapper.SetApiKey(key), InvalidOperationException) << "it went on to activate";
+    EXPECT_EQ(bootstrapper.ApiKey(), key);
+    EXPECT_NO_THROW(bootstrapper.SetApiKey(key)) << "the same key again changes nothing";
 }
 
 TEST(TessavoLoggerTest, EmptyArgumentsAreRefusedAndNothingIsReported)

@@ -59,7 +59,7 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwn
 {
     Async::TaskCompletionSource<std::optional<Location>> done;
     const QPointer<Wp8SingleShotLocationProvider> self(this);
-    const bool posted = QMetaObject::invokeMethod(this, [self, done]() mutable {
+    _inbox.Post([self, done]() mutable {
         if (!self) {
             done.TrySetResult(std::nullopt);
             return;
@@ -93,8 +93,6 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwn
             result.TrySetResult(std::move(location));
         }(self, done));
     });
-    if (!posted)
-        co_return std::nullopt;
     co_return co_await done.Task();
 }
 

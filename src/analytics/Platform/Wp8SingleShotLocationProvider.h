@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "analytics/Common/ThreadInbox.h"
 #include "analytics/Platform/ILocationProvider.h"
 #include "platform/Geolocator.h"
 
@@ -42,6 +43,7 @@ private:
     mutable std::mutex _mutex;
     std::optional<DTO::ReportMessage::Location> _lastKnownLocation;
     bool _enabled = true;
+    Common::ThreadInbox _inbox;    ///< on this object's thread, where the geolocator is asked
     std::uint64_t _generation = 0; ///< moves on at each switch, so a fix asked for before it is dropped
 };
 
