@@ -164,7 +164,16 @@ public:
         }
         _changed.notify_all();
     }
-    void onPartialResults(const Sender&, const Hypotheses&, bool, const std::string&) override {}
+    void onPartialResults(const Sender&, const Hypotheses&, bool endOfUtterance, const std::string&) override
+    {
+        if (!endOfUtterance)
+            return;
+        {
+            const std::lock_guard lock(_mutex);
+            ++_utterances;
+        }
+        _changed.notify_all();
+    }
     void onRecognitionDone(const Sender&, const Hypotheses& hypotheses, const std::string&) override
     {
         end(hypotheses.empty() ? "done" : "done " + hypotheses.front().normalizedText);
@@ -178,6 +187,12 @@ public:
     {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return _analyzed >= count || !_final.empty(); });
+    }
+    /// Waits until the server has finished `count` utterances of a long session.
+    void waitUtterances(size_t count)
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _utterances >= count || !_final.empty(); });
     }
     std::string waitEnd()
     {
@@ -199,6 +214,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     size_t _analyzed = 0;
+    size_t _utterances = 0;
     std::string _final;
 };
 
@@ -297,8 +313,12 @@ void ThirtyMinuteSessionMemory(benchmark::State& state)
         auto recognizer =
             RecognizerImpl::create(listener, RecognizerSettings("en-US", "general", true, false));
         recognizer->setVadEnabled(false);
+        // Faster than real time the encoder and the server fall behind the feed, and their
+        // backlog would be measured in place of what the session keeps: the feed stays within
+        // three utterances of the server's answers (the stand-in ends one every 50 buffers).
         factory->waitUntilAnalyzed = [listener](size_t sent) {
             listener->waitAnalyzed(sent > 25 ? sent - 25 : 0);
+            listener->waitUtterances(sent > 150 ? (sent - 150) / 50 : 0);
         };
         long start = 0, middle = 0, end = 0;
         factory->onSent = [&](size_t sent) {

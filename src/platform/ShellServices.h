@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWindow>
+#include <QtQml/qqmlregistration.h>
 
 #include "platform/NoticePresenter.h"
 
@@ -73,9 +74,11 @@ private:
 
 /// The thin progress indicator atop the window: busy while work runs, with an optional share
 /// done (0 to 1; a negative value shows an indeterminate bar).
-class ProgressIndicator final : public QObject
+class ProgressIndicator : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The progress indicator belongs to the application")
     Q_PROPERTY(bool busy READ IsBusy WRITE SetBusy NOTIFY busyChanged)
     Q_PROPERTY(double value READ Value WRITE SetValue NOTIFY valueChanged)
 

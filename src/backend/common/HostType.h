@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "base/Serialization/JsonMapping.h"
+
 namespace Tovrin::Search::Common {
 
 /// The kind of backend request. The start-up answer and the stored start-up model name hosts by
@@ -18,6 +20,8 @@ enum class HostType : std::int32_t // NOLINT(performance-enum-size): a 32-bit va
     Startup = 3, ///< start-up handshake
     Suggest = 4, ///< suggestions
 };
+/// Stored maps keyed by host kind name their keys by member name.
+TOVRIN_ENUM(HostType, Logs, Kavlo, Search, Startup, Suggest)
 
 /// "Logs", "Kavlo", "Search", "Startup" or "Suggest".
 QString ToString(HostType type);

@@ -135,6 +135,12 @@ void JsonReader::Push(const JsonFrameOps& ops, void* target, const void* info)
     _frames.push_back({&ops, target, info, 0});
 }
 
+void JsonReader::MakeObjectSafe(JsonSlot slot)
+{
+    // The object's frame is on top and its depth is counted; the mark ends with that frame.
+    _marks.push_back({_frames.size() - 1, _depth - 1, slot});
+}
+
 void JsonReader::Fail(std::string message) const
 {
     const std::string path = Path();

@@ -106,6 +106,9 @@ public:
     void Replay(const Json& value);
 
     void Push(const JsonFrameOps& ops, void* target, const void* info);
+    /// From here to the end of the object being read, a failure inside it is logged and resets
+    /// `slot` instead of ending the read, as for a member read safely; the rest is skipped.
+    void MakeObjectSafe(JsonSlot slot);
     JsonFrame& Top() { return _frames.back(); }
     [[noreturn]] void Fail(std::string message) const;
     /// Keeps an object alive until the read ends.

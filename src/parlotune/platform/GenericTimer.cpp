@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "parlotune/core/ParlotuneFactory.h"
 #include "parlotune/platform/GenericThread.h"
 
 namespace LibParlotune {
@@ -15,13 +16,15 @@ void GenericTimer::start(int32_t id, uint32_t delayMs)
 {
     auto self = std::static_pointer_cast<GenericTimer>(shared_from_this());
     const std::lock_guard lock(_mutex);
-    auto stop = _stop.get_token();
-    _threads.push_back(std::make_shared<GenericThread>(
-        [self = std::move(self), id, delayMs, stop = std::move(stop)]() mutable {
-            self->fire(id, delayMs, std::move(stop));
-            // The task's reference goes here; the last one destroys the timer on this thread.
-            self.reset();
-        }));
+    std::function<void()> task = [self = std::move(self), id, delayMs, stop = _stop.get_token()]() mutable {
+        self->fire(id, delayMs, std::move(stop));
+        // The task's reference goes here; the last one destroys the timer on this thread.
+        self.reset();
+    };
+    // The engine's threads come from the installed factory, like every other platform object.
+    const auto factory = Parlotune::ParlotuneFactory::getInstance();
+    _threads.push_back(factory ? factory->createThread(std::move(task))
+                               : std::make_shared<GenericThread>(std::move(task)));
 }
 
 void GenericTimer::cancel()

@@ -239,9 +239,57 @@ void RecognizerProtocolPB::send(const Connection& connection, Platform::Packet p
 void RecognizerProtocolPB::fail(const Connection& connection, const std::string& text)
 {
     _failed = true;
-    if (const auto target = listener())
-        target->onRecognizerProtocolError(shared_from_this(), Error{Error::Server, text});
-    connection->close();
+    report(connection,
+           [error = Error{Error::Server, text}](RecognizerProtocolListener& target, const auto& self) {
+               target.onRecognizerProtocolError(self, error);
+           });
+    queue([connection] { connection->close(); });
+}
+
+void RecognizerProtocolPB::report(const Connection& connection, Report call)
+{
+    // A connection replaced meanwhile (a reconnect) has nothing more to say.
+    queue([self = shared_from_this(), connection, call = std::move(call)] {
+        if (!self->isCurrent(connection))
+            return;
+        if (const auto target = self->listener())
+            call(*target, self);
+    });
+}
+
+void RecognizerProtocolPB::queue(std::function<void()> action)
+{
+    std::lock_guard lock(_reportsLock);
+    _reports.push_back(std::move(action));
+}
+
+void RecognizerProtocolPB::deliverReports()
+{
+    {
+        std::lock_guard lock(_reportsLock);
+        if (_delivering)
+            return;
+        _delivering = true;
+    }
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::lock_guard lock(_reportsLock);
+            if (_reports.empty()) {
+                _delivering = false;
+                return;
+            }
+            next = std::move(_reports.front());
+            _reports.pop_front();
+        }
+        try {
+            next();
+        } catch (...) {
+            std::lock_guard lock(_reportsLock);
+            _delivering = false;
+            throw;
+        }
+    }
 }
 
 void RecognizerProtocolPB::onOpened(const Connection& connection)
@@ -263,6 +311,12 @@ void RecognizerProtocolPB::onResponseReceived(const Connection&, const Platform:
 {}
 
 void RecognizerProtocolPB::onDataReceived(const Connection& connection, const Platform::Bytes& data)
+{
+    receive(connection, data);
+    deliverReports();
+}
+
+void RecognizerProtocolPB::receive(const Connection& connection, const Platform::Bytes& data)
 {
     std::lock_guard lock(_receiveLock);
     if (!isCurrent(connection) || _failed)
@@ -310,7 +364,6 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
 {
     static const ProtobufReader connectionReader(ConnectionResponseReaderName);
     static const ProtobufReader resultReader(AddDataResponseReaderName);
-    const auto self = shared_from_this();
 
     while (!_failed) {
         if (_parserState == ParserState::AwaitConnectionResponse) {
@@ -329,8 +382,10 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
                 return false;
             }
             _parserState = ParserState::Streaming;
-            if (const auto target = listener())
-                target->onConnectionEstablished(self, response.sessionid());
+            report(connection,
+                   [sessionId = response.sessionid()](RecognizerProtocolListener& target, const auto& self) {
+                       target.onConnectionEstablished(self, sessionId);
+                   });
             continue;
         }
 
@@ -363,12 +418,16 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
             fail(connection, responseCodeText(response.responsecode()));
             return false;
         }
-        const auto target = listener();
-        if (!target)
-            continue;
         if (settings().music && response.has_musicproxyresponse())
-            target->onMusicProxyResponse(self, response.musicproxyresponse());
-        target->onServerResult(self, toHypotheses(response), response.endofutt(), response.messagescount());
+            report(connection, [text = response.musicproxyresponse()](RecognizerProtocolListener& target,
+                                                                      const auto& self) {
+                target.onMusicProxyResponse(self, text);
+            });
+        report(connection,
+               [hypotheses = toHypotheses(response), end = response.endofutt(),
+                count = response.messagescount()](RecognizerProtocolListener& target, const auto& self) {
+                   target.onServerResult(self, hypotheses, end, count);
+               });
     }
     return false;
 }
@@ -387,34 +446,43 @@ void RecognizerProtocolPB::onDataSent(const Connection&, Platform::Packet packet
 
 void RecognizerProtocolPB::onClosed(const Connection& connection, int32_t)
 {
-    std::lock_guard lock(_receiveLock);
-    if (!isCurrent(connection) || _failed)
-        return;
-    _failed = true;
-    const auto target = listener();
-    if (!target)
-        return;
-    if (_lastChunkSent)
-        target->onConnectionFinished(shared_from_this());
-    else
-        target->onRecognizerProtocolError(
-            shared_from_this(),
-            Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
+    {
+        std::lock_guard lock(_receiveLock);
+        if (!isCurrent(connection) || _failed)
+            return;
+        _failed = true;
+        if (_lastChunkSent)
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
+                target.onConnectionFinished(self);
+            });
+        else
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
+                target.onRecognizerProtocolError(
+                    self,
+                    Error{Error::Server, "Connection closed by server but the last chunk was not sent."});
+            });
+    }
+    deliverReports();
 }
 
 void RecognizerProtocolPB::onError(const Connection& connection, Error error, int32_t detail)
 {
-    std::lock_guard lock(_receiveLock);
-    if (!isCurrent(connection) || _failed)
-        return;
-    _failed = true;
-    const auto target = listener();
-    if (!target)
-        return;
-    if (detail == -2)
-        target->onConnectionFinished(shared_from_this());
-    else
-        target->onNetworkError(shared_from_this(), error);
+    {
+        std::lock_guard lock(_receiveLock);
+        if (!isCurrent(connection) || _failed)
+            return;
+        _failed = true;
+        if (detail == -2)
+            report(connection, [](RecognizerProtocolListener& target, const auto& self) {
+                target.onConnectionFinished(self);
+            });
+        else
+            report(connection,
+                   [error = std::move(error)](RecognizerProtocolListener& target, const auto& self) {
+                       target.onNetworkError(self, error);
+                   });
+    }
+    deliverReports();
 }
 
 } // namespace Parlotune

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -64,6 +66,16 @@ private:
     std::shared_ptr<Platform::NetworkConnection> currentConnection() const;
     /// Reports a fatal protocol error and closes the connection; later data is ignored.
     void fail(const Connection& connection, const std::string& text);
+    using Report =
+        std::function<void(RecognizerProtocolListener&, const std::shared_ptr<RecognizerProtocol>&)>;
+    /// Queues a report of `connection` to the listener; reports are gathered under the receive lock
+    /// and run after it is released, in the order they were queued, while it is still current.
+    void report(const Connection& connection, Report call);
+    void queue(std::function<void()> action);
+    /// Runs the queued reports unless another thread already does; that one runs them in order.
+    void deliverReports();
+    /// Parses one arrival under the receive lock and queues its reports.
+    void receive(const Connection& connection, const Platform::Bytes& data);
     /// Handles every complete packet in the buffer; false when the connection was given up.
     bool readPackets(const Connection& connection);
     void send(const Connection& connection, Platform::Packet packet);
@@ -80,6 +92,11 @@ private:
     ReceiveBuffer _receiveBuffer;
     std::string _headerBuffer;
     bool _failed = false;
+
+    // A leaf: held only to queue or take one report.
+    std::mutex _reportsLock;
+    std::deque<std::function<void()>> _reports;
+    bool _delivering = false;
 
     std::mutex _lastChunkLock;
     std::atomic<bool> _lastChunkSent = false;

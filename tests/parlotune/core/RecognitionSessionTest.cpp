@@ -174,6 +174,7 @@ TEST_F(RecognitionSessionTest, RawSessionEndsWithTheServersPhrase)
     EXPECT_EQ(sessions[0].hostHeader, server.Address());
     EXPECT_EQ(sessions[0].decodedSamples, 10 * 3200);
     EXPECT_TRUE(sessions[0].lastChunk);
+    EXPECT_EQ(sessions[0].acknowledgedChunks, 10) << "every chunk is acknowledged once";
     const auto events = listener->all();
     EXPECT_EQ(events.front(), "begin");
     EXPECT_NE(std::find(events.begin(), events.end(), "partial weather in vienna tomorrow"), events.end());
@@ -190,6 +191,9 @@ TEST_F(RecognitionSessionTest, SpeexSessionIsDecodedByTheServer)
     EXPECT_EQ(sessions[0].decodeError, "");
     // Every whole 20 ms frame of the 2 s sent comes back out of the decoder.
     EXPECT_GE(sessions[0].decodedSamples, 10 * 3200 - 320);
+    // The stream header is not cached audio, so the trim count leaves it out.
+    EXPECT_EQ(sessions[0].audioChunks, 11);
+    EXPECT_EQ(sessions[0].acknowledgedChunks, 10);
 }
 
 TEST_F(RecognitionSessionTest, ResetConnectionIsReconnectedAndTheCacheResent)

@@ -1,4 +1,6 @@
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "basic.pb.h"
 #include "parlotune/core/Parlotune.h"
@@ -18,6 +20,8 @@ public:
     void onConnectionEstablished(const Protocol&, const std::string& sessionId) override
     {
         events.push_back("established " + sessionId);
+        if (onEstablished)
+            onEstablished();
     }
     void onConnectionFinished(const Protocol&) override { events.push_back("finished"); }
     void onServerResult(const Protocol&, const Hypotheses& hypotheses, bool end, int32_t count) override
@@ -46,6 +50,7 @@ public:
     }
 
     std::vector<std::string> events;
+    std::function<void()> onEstablished;
 };
 
 std::string frame(const google::protobuf::MessageLite& message)
@@ -187,6 +192,36 @@ TEST_F(RecognizerProtocolTest, EveryCompletePacketOfOnePieceIsHandled)
     receive(accepted() + answer("a") + answer("a b") + answer("a b c", true, 3));
     EXPECT_EQ(listener->events, (std::vector<std::string>{"established s-1", "result 1 1 [a]",
                                                           "result 1 1 [a b]", "result 1 end 3 [a b c]"}));
+}
+
+TEST_F(RecognizerProtocolTest, ReportsRunOutsideTheReceiveLockAndKeepTheirOrder)
+{
+    receive(Upgrade);
+    // While the report of the connection runs, the next answer arrives on another thread: it is
+    // parsed at once (no lock is held across the report) and reported after it, on this thread.
+    std::future_status arrival = std::future_status::deferred;
+    listener->onEstablished = [&] {
+        listener->onEstablished = nullptr;
+        auto other = std::async(std::launch::async, [&] { receive(answer("hello")); });
+        // The limit only keeps a broken build from hanging.
+        arrival = other.wait_for(std::chrono::seconds(10));
+        EXPECT_EQ(listener->events.size(), 1u) << "the other thread reported nothing itself";
+    };
+    receive(accepted());
+    EXPECT_EQ(arrival, std::future_status::ready);
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"established s-1", "result 1 1 [hello]"}));
+}
+
+TEST_F(RecognizerProtocolTest, QueuedReportsOfAReplacedConnectionAreDropped)
+{
+    receive(Upgrade);
+    listener->onEstablished = [&] {
+        listener->onEstablished = nullptr;
+        std::async(std::launch::async, [&] { receive(answer("stale")); }).wait();
+        protocol->reconnect(SoundInfo{});
+    };
+    receive(accepted());
+    EXPECT_EQ(listener->events, std::vector<std::string>{"established s-1"});
 }
 
 struct BadReply

@@ -5,25 +5,15 @@
 #include <map>
 #include <optional>
 #include <regex>
-#include <zlib.h>
 
 #include "report_wire.pb.h"
+#include "standin/text/Ascii.h"
+#include "standin/text/Gzip.h"
 
 namespace Tovrin::Standin::Analytics {
 namespace {
 
 using Pairs = std::multimap<std::string, std::string>;
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 bool IsUnreserved(char c)
 {
@@ -51,9 +41,10 @@ std::optional<Pairs> ParseQuery(std::string_view query, std::string& error)
         std::string decoded;
         const std::string_view value = pair.substr(equals + 1);
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i] == '%' && i + 2 < value.size() + 0 && HexValue(value[i + 1]) >= 0 &&
-                HexValue(value[i + 2]) >= 0) {
-                decoded += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
+            if (value[i] == '%' && i + 2 < value.size() && Text::HexDigitValue(value[i + 1]) >= 0 &&
+                Text::HexDigitValue(value[i + 2]) >= 0) {
+                decoded += static_cast<char>(Text::HexDigitValue(value[i + 1]) * 16 +
+                                             Text::HexDigitValue(value[i + 2]));
                 i += 2;
             } else if (IsUnreserved(value[i])) {
                 decoded += value[i];
@@ -89,29 +80,6 @@ std::string HttpDate()
     char text[64];
     std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
     return text;
-}
-
-std::optional<std::string> Gunzip(const std::string& body)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return std::nullopt;
-    std::string out;
-    char buffer[16384];
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
-    stream.avail_in = static_cast<uInt>(body.size());
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(buffer, sizeof buffer - stream.avail_out);
-        if (out.size() > (64u << 20))
-            result = Z_MEM_ERROR;
-    }
-    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
-    inflateEnd(&stream);
-    return whole ? std::optional<std::string>(std::move(out)) : std::nullopt;
 }
 
 /// The first field, at any depth, that the schema does not know.
@@ -184,7 +152,7 @@ Answer ReportEndpoint::Handle(const RecordedRequest& request, const ServerFacts&
         return Answer::BadRequest(*fault);
     if (request.Header("Content-Encoding") != "gzip")
         return Answer::BadRequest("the body must be gzip-compressed");
-    const auto body = Gunzip(request.body);
+    const auto body = Text::Gunzip(request.body);
     if (!body)
         return Answer::BadRequest("the body is no whole gzip member");
 

@@ -416,12 +416,13 @@ void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
             message.set_acknowledged(acknowledged);
             if (!hello.music().options().empty())
                 message.set_music("standin music");
-            acknowledged = 0;
             Update(index, [&](SessionRecord& record) {
                 ++record.answers;
+                record.acknowledgedChunks += acknowledged;
                 if (end)
                     ++record.utterances;
             });
+            acknowledged = 0;
             held += Frame(message);
             if (script.coalesceAnswers && !end)
                 return true;
@@ -453,7 +454,10 @@ void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
             }
             if (chunk.has_audio() && !chunk.last()) {
                 ++chunks;
-                ++acknowledged;
+                // The stream header goes ahead of the audio on every connection and is not part
+                // of the audio that the client keeps for a resend, so it is not acknowledged.
+                if (!speex || decoder.HeaderSeen())
+                    ++acknowledged;
                 pcm.clear();
                 int64_t samples = 0;
                 if (speex) {

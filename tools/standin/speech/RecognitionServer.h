@@ -76,6 +76,8 @@ struct SessionRecord
     int64_t decodedSamples = 0;
     std::vector<int16_t> pcm;
     int answers = 0;
+    /// The sum of the chunk counts that the answers acknowledged.
+    int acknowledgedChunks = 0;
     int utterances = 0;
     bool clientClosed = false;
     bool finished = false;

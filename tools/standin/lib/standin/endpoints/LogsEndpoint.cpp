@@ -13,6 +13,7 @@
 #include "standin/protocol/Multipart.h"
 #include "standin/protocol/ProtocolError.h"
 #include "standin/text/Ascii.h"
+#include "standin/text/Gzip.h"
 #include "standin/text/Utf8.h"
 
 namespace Tovrin::Standin {
@@ -53,27 +54,10 @@ std::string Gunzip(const std::string& packed)
     if (packed.size() < 18 || static_cast<unsigned char>(packed[0]) != 0x1F ||
         static_cast<unsigned char>(packed[1]) != 0x8B)
         throw ProtocolError("the decrypted slice is not gzip data (RFC 1952)");
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        throw std::runtime_error("zlib cannot be set up");
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    std::string result;
-    char buffer[16384];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        status = inflate(&stream, Z_NO_FLUSH);
-        result.append(buffer, sizeof buffer - stream.avail_out);
-        if (result.size() > (64u << 20))
-            status = Z_MEM_ERROR;
-    }
-    const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
-    inflateEnd(&stream);
-    if (!whole)
+    auto result = Text::Gunzip(packed);
+    if (!result)
         throw ProtocolError("the decrypted slice is broken or cut-off gzip data");
-    return result;
+    return std::move(*result);
 }
 
 // The events' keys in their order, and what each value must be.

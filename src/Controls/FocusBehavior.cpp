@@ -1,0 +1,66 @@
+#include "Controls/FocusBehavior.h"
+
+#include <QQuickWindow>
+
+namespace Tovrin::Search::Controls {
+
+void FocusBehavior::SetTarget(QQuickItem* target)
+{
+    if (target == _target)
+        return;
+    disconnect(_focusConnection);
+    disconnect(_windowConnection);
+    _target = target;
+    if (target) {
+        _focusConnection =
+            connect(target, &QQuickItem::activeFocusChanged, this, &FocusBehavior::OnFocusChanged);
+        // The counterpart of "loaded": a value bound early is applied once the item is shown.
+        _windowConnection = connect(target, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+            if (window)
+                UpdateFocus(_isFocused);
+        });
+        if (target->window())
+            UpdateFocus(_isFocused);
+    }
+    emit targetChanged();
+}
+
+void FocusBehavior::SetIsFocused(bool focused)
+{
+    if (focused == _isFocused) {
+        _isInternalUpdate = false;
+        return;
+    }
+    _isFocused = focused;
+    emit isFocusedChanged();
+    UpdateFocus(focused);
+}
+
+void FocusBehavior::OnFocusChanged()
+{
+    _isInternalUpdate = true;
+    SetIsFocused(_target->hasActiveFocus());
+}
+
+void FocusBehavior::UpdateFocus(bool focused)
+{
+    if (_isInternalUpdate) {
+        _isInternalUpdate = false; // the change came from the item's own focus
+        return;
+    }
+    if (!_target || !_target->window())
+        return;
+    const bool hasFocus = _target->hasActiveFocus();
+    if (focused && !hasFocus) {
+        _target->forceActiveFocus(Qt::OtherFocusReason);
+    } else if (!focused && hasFocus) {
+        // A focused item is never told to drop its focus; the focus moves on, as Tab would.
+        QQuickItem* next = _target->nextItemInFocusChain(true);
+        if (next && next != _target && !_target->isAncestorOf(next))
+            next->forceActiveFocus(Qt::TabFocusReason);
+        else
+            _target->window()->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace Tovrin::Search::Controls

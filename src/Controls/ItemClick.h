@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Tovrin::Search::Controls {
+
+/// A list item's click: runs the item's own `clickCommand` when it has one and the command can
+/// run. Rows call `ItemClick.activate(viewModel)`.
+class ItemClick : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// Whether a command ran. An item without a `clickCommand` (or with none set) is left alone.
+    static bool Activate(QObject* item);
+    /// Whether the item offers a command that can run now.
+    static bool IsClickable(QObject* item);
+
+    Q_INVOKABLE bool activate(QObject* item) const { return Activate(item); }
+    Q_INVOKABLE bool clickable(QObject* item) const { return IsClickable(item); }
+};
+
+} // namespace Tovrin::Search::Controls

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Window
+import Tovrin.UI
+import Tovrin.Search.Themes
+
+// A picture from the web: only http and https addresses load; it loads and decodes off the UI
+// thread at the size shown. A quiet placeholder stands in while it loads, when there is none and
+// when it fails. Corners are rounded by `cornerColor`, the colour of what lies around it.
+Item {
+    id: root
+
+    property string source
+    property int fillMode: Image.PreserveAspectCrop
+    property real radius: Theme.radiusSmall
+    property color cornerColor: Theme.surface
+    property string description
+
+    readonly property int status: image.status
+    readonly property url address: ValueConverters.imageSource(root.source)
+    readonly property bool failed: image.status === Image.Error || (root.source.length > 0 && String(root.address).length === 0)
+
+    implicitWidth: 96
+    implicitHeight: 96
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.placeholder
+        visible: image.status !== Image.Ready
+        IconGlyph {
+            anchors.centerIn: parent
+            visible: root.width >= 32 && root.height >= 32
+            glyph: root.failed ? Icons.brokenImage : Icons.image
+            color: Theme.placeholderIcon
+            font.pixelSize: Math.min(Theme.iconSizeLarge, Math.min(root.width, root.height) / 2.5)
+        }
+    }
+
+    Image {
+        id: image
+        anchors.fill: parent
+        asynchronous: true
+        fillMode: root.fillMode
+        source: root.address
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
+        clip: root.fillMode === Image.PreserveAspectCrop
+        opacity: image.status === Image.Ready ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.durationNormal
+            }
+        }
+    }
+
+    // Masks the corners outside the rounded rectangle.
+    Shape {
+        id: corners
+        anchors.fill: parent
+        visible: root.radius > 0 && image.status === Image.Ready
+        ShapePath {
+            strokeWidth: -1
+            fillColor: root.cornerColor
+            fillRule: ShapePath.OddEvenFill
+            startX: 0
+            startY: 0
+            PathLine { x: corners.width; y: 0 }
+            PathLine { x: corners.width; y: corners.height }
+            PathLine { x: 0; y: corners.height }
+            PathLine { x: 0; y: 0 }
+            PathMove { x: root.radius; y: 0 }
+            PathLine { x: corners.width - root.radius; y: 0 }
+            PathArc { x: corners.width; y: root.radius; radiusX: root.radius; radiusY: root.radius }
+            PathLine { x: corners.width; y: corners.height - root.radius }
+            PathArc { x: corners.width - root.radius; y: corners.height; radiusX: root.radius; radiusY: root.radius }
+            PathLine { x: root.radius; y: corners.height }
+            PathArc { x: 0; y: corners.height - root.radius; radiusX: root.radius; radiusY: root.radius }
+            PathLine { x: 0; y: root.radius }
+            PathArc { x: root.radius; y: 0; radiusX: root.radius; radiusY: root.radius }
+        }
+    }
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: root.description
+}

@@ -1,0 +1,73 @@
+pragma Singleton
+import QtQuick
+import Tovrin.Search.Themes
+
+// Every colour, size and duration of the app, light and dark. Sizes sit on an 8 px grid; text
+// colours keep a contrast of at least 4.5:1 on the backgrounds they are used on.
+QtObject {
+    readonly property bool dark: ThemeMode.dark
+
+    // Colours
+    readonly property color background: dark ? "#121816" : "#F6F3EE"
+    readonly property color surface: dark ? "#1B2321" : "#FFFDF9"
+    readonly property color surfaceSunken: dark ? "#232D2A" : "#EFEAE2"
+    readonly property color divider: dark ? "#2E3A37" : "#E3DCD1"
+    readonly property color outline: dark ? "#4A5955" : "#CFC6B8"
+    readonly property color accent: dark ? "#6CCABF" : "#0E5A5A"
+    readonly property color accentPressed: dark ? "#8AD8CE" : "#0A4646"
+    readonly property color accentSoft: dark ? "#1F3A37" : "#DCEBE7"
+    readonly property color onAccent: dark ? "#06211F" : "#FFFFFF"
+    readonly property color textPrimary: dark ? "#ECE7DF" : "#1C2625"
+    readonly property color textSecondary: dark ? "#B1BAB6" : "#4F5C5A"
+    readonly property color textOnSoft: dark ? "#A6E3DA" : "#0B4848"
+    readonly property color error: dark ? "#F19A8E" : "#A4352A"
+    readonly property color errorSoft: dark ? "#3A2522" : "#F6E3DE"
+    readonly property color hover: dark ? "#14FFFFFF" : "#0D0E5A5A"
+    readonly property color pressed: dark ? "#24FFFFFF" : "#1A0E5A5A"
+    readonly property color focusRing: accent
+    readonly property color placeholder: dark ? "#26302D" : "#ECE6DC"
+    readonly property color placeholderIcon: dark ? "#55625E" : "#BDB3A4"
+    readonly property color scrim: dark ? "#99000000" : "#66262A28"
+    readonly property color noticeBackground: dark ? "#ECE7DF" : "#1C2625"
+    readonly property color noticeText: dark ? "#1C2625" : "#F6F3EE"
+
+    // Type
+    readonly property string fontFamily: "Inter"
+    readonly property string iconFontFamily: "Material Icons"
+    readonly property int fontCaption: 13
+    readonly property int fontBody: 15
+    readonly property int fontSubtitle: 17
+    readonly property int fontTitle: 20
+    readonly property int fontHeadline: 24
+    readonly property int fontWordmark: 22
+    readonly property real lineHeight: 1.25
+
+    // Grid and sizes
+    readonly property int grid: 8
+    readonly property int spacingTiny: 4
+    readonly property int spacingSmall: 8
+    readonly property int spacing: 16
+    readonly property int spacingLarge: 24
+    readonly property int spacingHuge: 48
+    readonly property int pageMargin: 16
+    readonly property int columnMaxWidth: 720
+    readonly property int touchTarget: 44
+    readonly property int controlHeight: 48
+    readonly property int iconSize: 24
+    readonly property int iconSizeLarge: 48
+    readonly property int radiusSmall: 8
+    readonly property int radius: 16
+    readonly property int radiusPill: 24
+    readonly property int borderWidth: 1
+    readonly property int focusRingWidth: 2
+    readonly property int progressBarHeight: 3
+    readonly property int pivotHeaderHeight: 48
+    readonly property int spinnerSize: 40
+
+    // Durations (ms)
+    readonly property int durationFast: 120
+    readonly property int durationNormal: 220
+    readonly property int durationSlow: 400
+    readonly property int durationIndeterminate: 1400
+    readonly property int noticeVisibleFor: 2600
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/kavlo/Dto/KavloResponse.h"
+#include "backend/kavlo/Models/KavloModel.h"
+
+namespace Tovrin::Search::Kavlo::Converters {
+
+/// Turns the home-page answer into the stored home page. An element or block that lacks what it
+/// needs is left out without a report; only the blocks that `layout` names are made, in its order.
+class KavloConverter
+{
+public:
+    KavloConverter() = delete;
+
+    /// The weather forecast's background when the answer gives none.
+    static constexpr Models::Color DefaultColor{255, 239, 235, 207};
+
+    /// An absent answer is ArgumentNullException("dto"). Times are taken from the process clock.
+    static Models::KavloModel Convert(const std::optional<Dto::KavloResponse>& dto);
+};
+
+} // namespace Tovrin::Search::Kavlo::Converters

@@ -1,0 +1,124 @@
+// Renders the shared controls in their states to a PNG file:
+//   tovrin-controls-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru] [--page N]
+#include <httplib.h>
+#include <thread>
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "Controls/tests/TestCommand.h"
+#include "Themes/ThemeMode.h"
+#include "base/Globalization/ResourceLoader.h"
+#include "platform/ShellServices.h"
+#include "platform/mvvm/ObjectListModel.h"
+
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+
+namespace {
+
+QByteArray Picture(int width, int height, QColor from, QColor to)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace Tovrin;
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{"out", "PNG file", "file"},
+                       {"dark", "dark theme"},
+                       {"width", "window width", "px", "360"},
+                       {"height", "window height", "px", "1400"},
+                       {"lang", "language", "id", "en"},
+                       {"page", "page", "n", "1"}});
+    parser.process(application);
+
+    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
+    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
+                                                     : Platform::ThemeChoice::Light);
+    Search::Themes::ThemeMode::Instance().Follow(theme);
+
+    httplib::Server server;
+    server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Picture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140)).toStdString(),
+                             "image/png");
+    });
+    server.Get("/poster.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Picture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80)).toStdString(),
+                             "image/png");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+
+    Search::Controls::Testing::TestCommand command;
+    Platform::ProgressIndicator indeterminate;
+    indeterminate.SetBusy(true);
+    Platform::ProgressIndicator determinate;
+    determinate.SetBusy(true);
+    determinate.SetValue(0.62);
+    const bool russian = parser.value("lang") == "ru";
+    Mvvm::ObjectListModel verticals;
+    const QStringList titles =
+        russian ? QStringList{"Сайты", "Картинки", "Видео", "Новости", "Карты", "Погода", "Ещё"}
+                : QStringList{"Sites", "Pictures", "Video", "News", "Maps", "Weather", "More"};
+    for (const QString& title : titles)
+        verticals.Append(std::make_shared<Search::Controls::Testing::ClickableItem>(title, &command));
+
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    engine.rootContext()->setContextProperty("pictures", QString("http://127.0.0.1:%1/").arg(port));
+    engine.rootContext()->setContextProperty("russian", russian);
+    engine.rootContext()->setContextProperty("page", parser.value("page").toInt());
+    engine.rootContext()->setContextProperty("command", &command);
+    engine.rootContext()->setContextProperty("verticals", &verticals);
+    engine.rootContext()->setContextProperty("indeterminate", &indeterminate);
+    engine.rootContext()->setContextProperty("determinate", &determinate);
+
+    QQuickWindow window;
+    window.resize(parser.value("width").toInt(), parser.value("height").toInt());
+    QQmlComponent component(&engine, QUrl("qrc:/gallery/Gallery.qml"));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+    if (!scene) {
+        qCritical().noquote() << component.errorString();
+        return 1;
+    }
+    scene->setParentItem(window.contentItem());
+    scene->setSize(window.size());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QTest::qWait(1500); // pictures arrive and animations settle before the picture is taken
+    const QImage grabbed = window.grabWindow();
+    const bool saved = grabbed.save(parser.value("out"));
+    scene.reset();
+    server.stop();
+    serving.join();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+
+#include "Controls/ItemClick.h"
+#include "QmlScene.h"
+#include "TestCommand.h"
+#include "platform/mvvm/ObjectListModel.h"
+
+namespace Tovrin::Search::Controls {
+namespace {
+
+using FocusBehaviorTest = Testing::QmlScene;
+
+TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
+{
+    auto* root = Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Column {
+            id: scene
+            property bool focused: true      // the view model's side, set before the box is shown
+            property int writes: 0
+            SearchBar { id: box; objectName: "box"; width: 300 }
+            SearchBar { objectName: "next"; width: 300 }
+            FocusBehavior {
+                target: box
+                isFocused: scene.focused
+                onIsFocusedChanged: { scene.focused = isFocused; scene.writes++ }
+            }
+        }
+    )");
+    ASSERT_TRUE(root);
+    auto* box = Find("box");
+    auto* next = Find("next");
+    EXPECT_TRUE(box->hasActiveFocus()) << "a value bound early applies once shown";
+
+    root->setProperty("focused", false);
+    EXPECT_FALSE(box->hasActiveFocus());
+    EXPECT_TRUE(next->hasActiveFocus()) << "the focus moves on in tab order";
+    EXPECT_FALSE(root->property("focused").toBool());
+
+    const int writes = root->property("writes").toInt();
+    Click(box);
+    EXPECT_TRUE(box->hasActiveFocus());
+    EXPECT_TRUE(root->property("focused").toBool());
+    EXPECT_EQ(root->property("writes").toInt(), writes + 1) << "a tap writes true once";
+
+    root->setProperty("focused", true); // already focused: nothing to do
+    Click(next);
+    EXPECT_FALSE(root->property("focused").toBool());
+}
+
+using ItemClickTest = Testing::QmlScene;
+
+TEST_F(ItemClickTest, RunsTheItemsOwnCommandOnlyWhenItCan)
+{
+    Testing::TestCommand ready;
+    Testing::TestCommand refusing;
+    refusing.allowed = false;
+    Testing::ClickableItem withCommand("a", &ready);
+    Testing::ClickableItem withRefusing("b", &refusing);
+    Testing::ClickableItem withNone("c");
+    QObject plain;
+    for (QObject* item : std::array<QObject*, 4>{&withRefusing, &withNone, &plain, nullptr})
+        EXPECT_FALSE(ItemClick::Activate(item));
+    EXPECT_EQ(refusing.runs, 0);
+
+    auto* root = Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Item {
+            ClickableRow { objectName: "row"; width: 300; contentItem: PlainText { text: "Row" } }
+        }
+    )");
+    ASSERT_TRUE(root);
+    auto* row = Find("row");
+    row->setProperty("item", QVariant::fromValue<QObject*>(&withCommand));
+    Click(row);
+    row->forceActiveFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ready.runs, 2) << "a click and Enter";
+}
+
+class PivotHeaderTest : public Testing::QmlScene
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* title : {"Sites", "Pictures", "Video"})
+            model.Append(std::make_shared<Testing::ClickableItem>(title));
+        _engine.rootContext()->setContextProperty("verticals", &model);
+        Load(R"(
+            import QtQuick
+            import Tovrin.Search.Controls
+            Item {
+                property int chosen: -1
+                property int activations: 0
+                PivotHeader {
+                    objectName: "pivot"; width: 400
+                    model: verticals
+                    selectedIndex: 1
+                    onActivated: index => { parent.chosen = index; parent.activations++ }
+                }
+            }
+        )");
+        pivot = Find("pivot");
+    }
+    QQuickItem* Tab(int index) const
+    {
+        QQuickItem* found = nullptr;
+        QMetaObject::invokeMethod(pivot, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
+        return found;
+    }
+
+    Mvvm::ObjectListModel model;
+    QQuickItem* pivot = nullptr;
+};
+
+TEST_F(PivotHeaderTest, WritesBackOnlyTheUsersChoice)
+{
+    EXPECT_EQ(pivot->property("currentIndex").toInt(), 1);
+    ASSERT_TRUE(Tab(2));
+    Click(Tab(2));
+    EXPECT_EQ(_root->property("chosen").toInt(), 2);
+
+    pivot->setProperty("selectedIndex", 2);
+    model.Insert(0, std::make_shared<Testing::ClickableItem>("News"));
+    model.Clear();
+    model.Append(std::make_shared<Testing::ClickableItem>("Maps"));
+    EXPECT_EQ(_root->property("activations").toInt(), 1) << "inserts and clears are not the user's";
+
+    pivot->setProperty("selectedIndex", 0);
+    pivot->forceActiveFocus(Qt::TabFocusReason);
+    model.Append(std::make_shared<Testing::ClickableItem>("Weather"));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(_root->property("chosen").toInt(), 1);
+    EXPECT_EQ(Tab(1)->property("selected").toBool(), true);
+}
+
+} // namespace
+} // namespace Tovrin::Search::Controls

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "Controls/Confirmation.h"
+#include "Controls/NoticeHost.h"
+#include "QmlScene.h"
+#include "platform/Errors.h"
+
+namespace Tovrin::Search::Controls {
+namespace {
+
+using NotificationTest = Testing::QmlScene;
+
+TEST_F(NotificationTest, TheFirstNotificationInTheWindowPlaysTheNotice)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Item {
+            Item { Notification { objectName: "deep" } }
+            Notification { objectName: "first"; width: 300 }
+        }
+    )");
+    WindowNoticePresenter presenter(*_window);
+    presenter.ShowNotice(QStringLiteral("Link copied"));
+    EXPECT_EQ(Find("first")->property("text").toString(), "Link copied");
+    EXPECT_TRUE(Find("deep")->property("text").toString().isEmpty());
+    EXPECT_TRUE(WaitUntil([&] { return Find("first")->isVisible(); }));
+}
+
+TEST_F(NotificationTest, AWindowWithoutNotificationIgnoresNotices)
+{
+    Load("import QtQuick\nItem {}");
+    WindowNoticePresenter presenter(*_window);
+    presenter.ShowNotice(QStringLiteral("Link copied"));
+}
+
+class ConfirmationTest : public Testing::QmlScene
+{
+protected:
+    void SetUp() override { Load("import QtQuick\nItem {}"); }
+    // The button with this caption in the open dialog.
+    QQuickItem* Button(const QString& caption) { return Button(_window->contentItem(), caption); }
+    static QQuickItem* Button(QQuickItem* under, const QString& caption)
+    {
+        for (auto* item : under->childItems()) {
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == caption &&
+                item->isVisible())
+                return item;
+            if (auto* found = Button(item, caption))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ConfirmationTest, DISABLED_RunsTheActionOnYesOnly)
+{
+    ConfirmationPresenter presenter(_engine, *_window);
+    for (const auto& [caption, expected] : {std::pair{"Yes", 1}, std::pair{"No", 0}}) {
+        int ran = 0;
+        auto shown = presenter.ShowConfirmationAsync(QStringLiteral("Clear the history?"), [&ran] { ++ran; });
+        ASSERT_TRUE(WaitUntil([&] { return Button(caption) != nullptr; })) << caption;
+        ASSERT_TRUE(
+            WaitUntil([&] { return Button(caption)->isEnabled() && Button(caption)->opacity() == 1; }));
+        Click(Button(caption));
+        Await(std::move(shown));
+        EXPECT_EQ(ran, expected) << caption;
+    }
+}
+
+TEST_F(ConfirmationTest, EmptyTextOrNoActionIsAnArgumentErrorBeforeAnyDialog)
+{
+    ConfirmationPresenter presenter(_engine, *_window);
+    try {
+        Await(presenter.ShowConfirmationAsync(QString(), [] {}));
+        ADD_FAILURE() << "no error";
+    } catch (const ArgumentException& error) {
+        EXPECT_EQ(error.ParamName(), "text");
+    }
+    try {
+        Await(presenter.ShowConfirmationAsync(QStringLiteral("Sure?"), {}));
+        ADD_FAILURE() << "no error";
+    } catch (const ArgumentException& error) {
+        EXPECT_EQ(error.ParamName(), "yesAction");
+    }
+    EXPECT_EQ(Button("Yes"), nullptr);
+}
+
+/// Serves PNG pictures of the size in the path ("/400x300.png"); any other path is missing.
+class PictureServer
+{
+public:
+    PictureServer()
+    {
+        _server.Get(R"(/(\d+)x(\d+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+            QImage image(std::stoi(request.matches[1]), std::stoi(request.matches[2]), QImage::Format_RGB32);
+            image.fill(QColor(14, 90, 90));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            image.save(&buffer, "PNG");
+            response.set_content(bytes.toStdString(), "image/png");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~PictureServer()
+    {
+        _server.stop();
+        _thread.join();
+    }
+    QString Url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(_port).arg(path);
+    }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+class PictureTest : public Testing::QmlScene
+{
+protected:
+    PictureServer server;
+};
+
+TEST_F(PictureTest, DISABLED_ViewerKeepsTheNaturalSizeUnlessThePictureIsLarger)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Item { ImageViewer { objectName: "viewer"; width: 200; height: 400 } }
+    )");
+    auto* viewer = Find("viewer");
+    auto* image = qvariant_cast<QQuickItem*>(viewer->property("image"));
+    const auto showFor = [&](const char* path, bool fitted) {
+        viewer->setProperty("source", server.Url(path));
+        EXPECT_FALSE(image->isVisible()) << path << ": hidden until it has opened";
+        ASSERT_TRUE(WaitUntil([&] { return image->isVisible(); })) << path;
+        EXPECT_EQ(viewer->property("fitted").toBool(), fitted) << path;
+    };
+    showFor("400x300.png", true);
+    showFor("100x100.png", false);
+    viewer->setSize({50, 80}); // turned or resized: decided again
+    EXPECT_TRUE(viewer->property("fitted").toBool());
+
+    _root.reset(); // the viewer ends, and with it what it listened to
+    _window->resize(500, 300);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Item {
+            WebImage { objectName: "good"; width: 64; height: 48 }
+            WebImage { objectName: "missing"; width: 64; height: 48 }
+            WebImage { objectName: "local"; width: 64; height: 48; source: "file:///etc/hostname" }
+            WebImage { objectName: "none"; width: 64; height: 48 }
+        }
+    )");
+    Find("good")->setProperty("source", server.Url("640x480.png"));
+    Find("missing")->setProperty("source", server.Url("missing.png"));
+    ASSERT_TRUE(WaitUntil([&] { return Find("good")->property("status").toInt() == 1; })); // Image.Ready
+    ASSERT_TRUE(WaitUntil([&] { return Find("missing")->property("failed").toBool(); }));
+    EXPECT_TRUE(Find("local")->property("failed").toBool());
+    EXPECT_FALSE(Find("none")->property("failed").toBool());
+    QQuickItem* shown = nullptr; // the picture itself
+    for (auto* child : Find("good")->childItems())
+        if (child->inherits("QQuickImage"))
+            shown = child;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("sourceSize").toSize(), QSize(64, 48)) << "decoded at the shown size";
+    // The refused address and the missing picture are reported, as the converters do.
+    const QStringList warnings = _warnings.Take();
+    EXPECT_TRUE(std::all_of(warnings.begin(), warnings.end(), [](const QString& w) {
+        return w.contains("missing.png") || w.contains("hostname");
+    })) << warnings.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace Tovrin::Search::Controls

@@ -1,0 +1,108 @@
+#include "QmlScene.h"
+
+#include <mutex>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+
+namespace Tovrin::Search::Controls::Testing {
+namespace {
+
+std::mutex warningsMutex;
+QStringList warnings;
+
+void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    const std::lock_guard lock(warningsMutex);
+    warnings.append(
+        QStringLiteral("%1 (%2:%3)").arg(message, QString::fromLatin1(context.file)).arg(context.line));
+}
+
+} // namespace
+
+WarningGuard::WarningGuard()
+    : _previous(qInstallMessageHandler(Record))
+{}
+
+WarningGuard::~WarningGuard()
+{
+    qInstallMessageHandler(_previous);
+}
+
+QStringList WarningGuard::Take()
+{
+    const std::lock_guard lock(warningsMutex);
+    return std::exchange(warnings, {});
+}
+
+QmlScene::QmlScene()
+{
+    _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QmlScene::~QmlScene()
+{
+    _root.reset();
+    _window.reset();
+}
+
+void QmlScene::TearDown()
+{
+    _root.reset();
+    _window.reset();
+    QCoreApplication::processEvents();
+    for (const QString& warning : _warnings.Take())
+        ADD_FAILURE() << "QML warning: " << warning.toStdString();
+}
+
+QQuickItem* QmlScene::Load(const QByteArray& qml, QSize size)
+{
+    QQmlComponent component(&_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/scene/Scene.qml")));
+    _window = std::make_unique<QQuickWindow>();
+    _window->resize(size);
+    QObject* created = component.beginCreate(_engine.rootContext());
+    _root.reset(qobject_cast<QQuickItem*>(created));
+    if (!_root) {
+        delete created;
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    _root->setParentItem(_window->contentItem());
+    component.completeCreate();
+    _root->setSize(size);
+    _window->show();
+    _window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(_window.get()));
+    return _root.get();
+}
+
+QPoint QmlScene::CentreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void QmlScene::Click(const QQuickItem* item)
+{
+    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, CentreOf(item));
+}
+
+void QmlScene::Type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(_window.get(), c.toLatin1());
+}
+
+void QmlScene::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(_window.get(), key, modifiers);
+}
+
+} // namespace Tovrin::Search::Controls::Testing

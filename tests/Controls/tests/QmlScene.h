@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTest>
+
+#include "support/Await.h"
+
+namespace Tovrin::Search::Controls {
+using Tovrin::Testing::Await;
+using Tovrin::Testing::WaitUntil;
+} // namespace Tovrin::Search::Controls
+
+namespace Tovrin::Search::Controls::Testing {
+
+/// Any QML warning during a test fails it.
+class WarningGuard
+{
+public:
+    WarningGuard();
+    ~WarningGuard();
+    QStringList Take();
+
+private:
+    QtMessageHandler _previous;
+};
+
+/// A real window holding one QML scene, driven with Qt Test's key and mouse events.
+class QmlScene : public testing::Test
+{
+protected:
+    QmlScene();
+    ~QmlScene() override;
+    void TearDown() override;
+
+    /// Loads the scene (imports included) into a shown window of the given size.
+    QQuickItem* Load(const QByteArray& qml, QSize size = {400, 600});
+    template <class T = QQuickItem> T* Find(const char* objectName) const
+    {
+        auto* found = _root ? _root->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
+        EXPECT_TRUE(found) << objectName;
+        return found;
+    }
+    /// The centre of an item in window coordinates.
+    static QPoint CentreOf(const QQuickItem* item);
+    void Click(const QQuickItem* item);
+    void Type(const QString& text);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    WarningGuard _warnings;
+    QQmlEngine _engine;
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickItem> _root;
+};
+
+} // namespace Tovrin::Search::Controls::Testing
