@@ -46,13 +46,13 @@ Popup {
         Accessible.name: root.request.title
         Accessible.description: root.request.text
         PlainText {
-            width: parent.width
+            width: root.availableWidth
             text: root.request.title
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
         }
         PlainText {
-            width: parent.width
+            width: root.availableWidth
             text: root.request.text
             color: Theme.textSecondary
         }

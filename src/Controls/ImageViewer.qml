@@ -4,6 +4,7 @@ import Tovrin.Search.Themes
 
 // One picture from the web at its natural size, or scaled down to fit when it is larger than
 // the viewer. The decision is remade whenever the viewer's size changes (a rotation, a resize).
+// The picture shows only once the decision is made for it, never with the previous one's.
 Item {
     id: root
 
@@ -12,33 +13,36 @@ Item {
 
     readonly property alias image: image
     readonly property url address: ValueConverters.imageSource(root.source)
-    readonly property bool fitted: image.fillMode === Image.PreserveAspectFit
+    readonly property bool fitted: layout.fitted
 
     function resetLayout() {
         const naturalWidth = image.implicitWidth;
         const naturalHeight = image.implicitHeight;
-        if (image.status !== Image.Ready || (naturalWidth === 0 && naturalHeight === 0))
+        if (image.status !== Image.Ready || String(image.source) !== String(root.address) || naturalWidth === 0 || naturalHeight === 0)
             return;
-        const scale = Math.min(root.width / naturalWidth, root.height / naturalHeight);
-        image.fillMode = scale < 1 ? Image.PreserveAspectFit : Image.Pad;
-        image.visible = true;
+        layout.fitted = Math.min(root.width / naturalWidth, root.height / naturalHeight) < 1;
+        layout.decidedFor = String(image.source);
     }
 
-    onSourceChanged: {
-        image.visible = false;
-        image.source = ValueConverters.imageSource(root.source);
-    }
     onWidthChanged: root.resetLayout()
     onHeightChanged: root.resetLayout()
+
+    QtObject {
+        id: layout
+        property bool fitted: false
+        property string decidedFor // the address whose layout is decided
+    }
 
     Image {
         id: image
         anchors.centerIn: parent
+        // One fill mode for both layouts: changing it would load the picture again.
         width: root.fitted ? root.width : implicitWidth
         height: root.fitted ? root.height : implicitHeight
+        source: root.address
         asynchronous: true
-        visible: false
-        fillMode: Image.Pad
+        visible: image.status === Image.Ready && layout.decidedFor === String(image.source)
+        fillMode: Image.PreserveAspectFit
         onStatusChanged: root.resetLayout()
     }
 

@@ -12,6 +12,7 @@ ListView {
     property color headerColor: Theme.accent
     property color inactiveColor: Theme.textSecondary
     property string titleRole: "title"
+    readonly property alias underline: underline
     signal activated(int index)
 
     function choose(index) {
@@ -38,6 +39,12 @@ ListView {
 
     onSelectedIndexChanged: root.showSelected()
     onCountChanged: root.showSelected()
+    // A new width (the first layout, a rotation) lays the tabs out from the first again, so that
+    // the scroll that a narrower strip needed does not hide the first tabs.
+    onWidthChanged: {
+        root.positionViewAtBeginning();
+        root.showSelected();
+    }
     Component.onCompleted: root.showSelected()
     Keys.onLeftPressed: root.choose(root.currentIndex - 1)
     Keys.onRightPressed: root.choose(root.currentIndex + 1)
@@ -81,9 +88,12 @@ ListView {
     }
     // qmllint enable unqualified
 
-    // The mark under the selected tab, gliding from tab to tab.
+    // The mark under the selected tab, gliding from tab to tab. It lives among the tabs, in the
+    // content's coordinates, so that it moves with them when the strip scrolls.
     Rectangle {
+        id: underline
         readonly property Item tab: root.currentItem
+        parent: root.contentItem
         x: tab ? tab.x + Theme.spacing : 0
         y: root.height - height
         width: tab ? Math.max(0, tab.width - 2 * Theme.spacing) : 0

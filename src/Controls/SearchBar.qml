@@ -25,7 +25,7 @@ TextField {
     font.pixelSize: Theme.fontSubtitle
     color: Theme.textPrimary
     selectionColor: Theme.accent
-    selectedTextColor: Theme.onAccent
+    selectedTextColor: Theme.textOnAccent
     placeholderText: root.logo.visible ? "" : qsTrId("Controls.SearchPlaceholder")
     placeholderTextColor: Theme.textSecondary
     inputMethodHints: Qt.ImhNoAutoUppercase

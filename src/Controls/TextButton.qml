@@ -13,7 +13,7 @@ ButtonBase {
     property int kind: TextButton.Filled
     property string glyph
 
-    readonly property color foreground: root.kind === TextButton.Filled ? Theme.onAccent : root.kind === TextButton.Tonal ? Theme.textOnSoft : Theme.accent
+    readonly property color foreground: root.kind === TextButton.Filled ? Theme.textOnAccent : root.kind === TextButton.Tonal ? Theme.textOnSoft : Theme.accent
 
     leftPadding: Theme.spacingLarge
     rightPadding: Theme.spacingLarge
@@ -35,7 +35,7 @@ ButtonBase {
             text: root.text
             textFormat: Text.PlainText
             font: root.font
-            color: root.kind === TextButton.Filled ? Theme.onAccent : root.kind === TextButton.Tonal ? Theme.textOnSoft : Theme.accent
+            color: root.foreground
             elide: Text.ElideRight
         }
     }

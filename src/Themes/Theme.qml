@@ -3,7 +3,8 @@ import QtQuick
 import Tovrin.Search.Themes
 
 // Every colour, size and duration of the app, light and dark. Sizes sit on an 8 px grid; text
-// colours keep a contrast of at least 4.5:1 on the backgrounds they are used on.
+// colours keep a contrast of at least 4.5:1 on the backgrounds they are used on. No name begins
+// with "on" and a capital: QML takes such a member for a signal handler and leaves it unset.
 QtObject {
     readonly property bool dark: ThemeMode.dark
 
@@ -16,7 +17,7 @@ QtObject {
     readonly property color accent: dark ? "#6CCABF" : "#0E5A5A"
     readonly property color accentPressed: dark ? "#8AD8CE" : "#0A4646"
     readonly property color accentSoft: dark ? "#1F3A37" : "#DCEBE7"
-    readonly property color onAccent: dark ? "#06211F" : "#FFFFFF"
+    readonly property color textOnAccent: dark ? "#06211F" : "#FFFFFF"
     readonly property color textPrimary: dark ? "#ECE7DF" : "#1C2625"
     readonly property color textSecondary: dark ? "#B1BAB6" : "#4F5C5A"
     readonly property color textOnSoft: dark ? "#A6E3DA" : "#0B4848"

@@ -1,20 +1,28 @@
 import QtQuick
 import QtQuick.Window
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
 
+// The app's one window: the query box, which shows the wordmark while it is empty, in the
+// page's column.
 Window {
     id: window
 
     width: 400
     height: 720
+    minimumWidth: 360
     visible: true
-    title: qsTr("Tovrin Search")
-    color: "#F6F3EE"
+    title: qsTrId("Resources.AppName")
+    color: Theme.background
 
-    Text {
-        anchors.centerIn: parent
-        text: window.title
-        textFormat: Text.PlainText
-        color: "#0E5A5A"
-        font.pixelSize: 24
+    PageColumn {
+        anchors.fill: parent
+
+        SearchBar {
+            objectName: "searchBar"
+            width: parent.width
+            y: Math.round(window.height * 0.25)
+            focus: true
+        }
     }
 }

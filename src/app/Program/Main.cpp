@@ -5,16 +5,23 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "Themes/ThemeMode.h"
 #include "app/Program/CommandLine.h"
+#include "base/Globalization/ResourceLoader.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnhandledExceptions.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 
 int main(int argc, char* argv[])
 {
@@ -58,7 +65,12 @@ int main(int argc, char* argv[])
                      &ApplicationLifecycle::Activate);
     lifecycle.WatchSystemSleep();
 
+    Tovrin::Globalization::ResourceLoader::SetLanguage(SystemLanguage());
+    ThemeSource theme(options.deployment.device.theme);
+    Tovrin::Search::Themes::ThemeMode::Instance().Follow(theme);
+
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

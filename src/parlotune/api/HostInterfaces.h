@@ -127,12 +127,13 @@ class IContainer
 {
 public:
     virtual ~IContainer() = default;
-    /// The same object on every call.
+    /// The same object on every call, never null.
     virtual std::shared_ptr<IApplicationInfo> GetApplicationInfo() = 0;
     virtual std::shared_ptr<IDeviceInfo> GetDeviceInfo() = 0;
     virtual std::shared_ptr<ILocationProvider> GetLocationProvider() = 0;
-    /// A new object on every call.
+    /// A new object on every call; it reports to the listener given to its Start.
     virtual std::shared_ptr<INetworkInfo> GetNetworkInfo() = 0;
+    /// The same store on every call, kept across runs; the engine keeps its identifier there.
     virtual std::shared_ptr<IPreferencesStorage> GetPreferencesStorage() = 0;
     /// A new, unopened connection that reports to this listener and to no other.
     virtual std::shared_ptr<ITcpConnection> GetTcpConnection(std::shared_ptr<IRequestListener> listener) = 0;

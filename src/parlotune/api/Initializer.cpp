@@ -29,7 +29,8 @@ void InitializerListener::keepAlive()
 {
     auto owner = _owner.lock();
     const std::lock_guard lock(_mutex);
-    _running = std::move(owner);
+    if (!_ended)
+        _running = std::move(owner);
 }
 
 std::shared_ptr<Initializer> InitializerListener::owner() const
@@ -42,6 +43,7 @@ void InitializerListener::letGo()
     std::shared_ptr<Initializer> running;
     const std::lock_guard lock(_mutex);
     running = std::move(_running);
+    _ended = true;
 }
 
 void InitializerListener::onInitializerBegin(const Sender&)

@@ -42,13 +42,14 @@ private:
 
 /// Turns the core initializer's reports into the public events. While a run is under way it keeps
 /// its initializer alive, so that the app may drop the object after Start and still hear the end;
-/// it lets go with the run's last event.
+/// it lets go with the run's last event. A run after that final event reports no end of its own,
+/// so it is not kept alive.
 class InitializerListener final : public ::Parlotune::Initializer::InitializerListener
 {
 public:
     explicit InitializerListener(std::weak_ptr<Initializer> owner);
 
-    /// Held from Start until Done or Error.
+    /// Held from Start until Done or Error, unless one of them has been raised already.
     void keepAlive();
 
     void onInitializerBegin(const Sender& initializer) override;
@@ -62,6 +63,7 @@ private:
     const std::weak_ptr<Initializer> _owner;
     mutable std::mutex _mutex;
     std::shared_ptr<Initializer> _running;
+    bool _ended = false;
 };
 
 /// Statics of "Tovrin.Parlotune.Initializer".

@@ -21,11 +21,16 @@ void WpNetworkReachability::NetworkInfoListener::OnConnectionTypeChanged(Connect
 WpNetworkReachability::WpNetworkReachability(std::weak_ptr<NetworkReachabilityListener> listener,
                                              std::string url)
     : NetworkReachability(std::move(listener), std::move(url))
-    , _networkInfo(HostContainer::get()->GetNetworkInfo())
-{}
+{
+    const auto container = HostContainer::get();
+    guarded("Tovrin::Parlotune::WpNetworkReachability::WpNetworkReachability", "the host",
+            [&] { _networkInfo = container->GetNetworkInfo(); });
+}
 
 void WpNetworkReachability::start()
 {
+    if (!_networkInfo)
+        return;
     auto self = std::static_pointer_cast<WpNetworkReachability>(shared_from_this());
     guarded("Tovrin::Parlotune::WpNetworkReachability::start", "the host",
             [&] { _networkInfo->Start(std::make_shared<NetworkInfoListener>(std::move(self))); });
@@ -33,14 +38,17 @@ void WpNetworkReachability::start()
 
 void WpNetworkReachability::stop()
 {
+    if (!_networkInfo)
+        return;
     guarded("Tovrin::Parlotune::WpNetworkReachability::stop", "the host", [&] { _networkInfo->Stop(); });
 }
 
 int32_t WpNetworkReachability::getNetworkStatus()
 {
     auto status = ConnectionType::None;
-    guarded("Tovrin::Parlotune::WpNetworkReachability::getNetworkStatus", "the host",
-            [&] { status = _networkInfo->GetConnectionType(); });
+    if (_networkInfo)
+        guarded("Tovrin::Parlotune::WpNetworkReachability::getNetworkStatus", "the host",
+                [&] { status = _networkInfo->GetConnectionType(); });
     return static_cast<int32_t>(status);
 }
 

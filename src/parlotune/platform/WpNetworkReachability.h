@@ -20,7 +20,8 @@ public:
         std::shared_ptr<WpNetworkReachability> _reachability;
     };
 
-    /// Throws std::runtime_error "Container is not initialized" before configuration.
+    /// Throws std::runtime_error "Container is not initialized" before configuration. A host
+    /// that cannot hand out its network information leaves the object without a network.
     WpNetworkReachability(std::weak_ptr<NetworkReachabilityListener> listener, std::string url);
 
     void start() override;
@@ -29,7 +30,7 @@ public:
     int32_t getNetworkStatus() override;
 
 private:
-    std::shared_ptr<INetworkInfo> _networkInfo;
+    std::shared_ptr<INetworkInfo> _networkInfo; // none when the host failed to give one
 };
 
 } // namespace Tovrin::Parlotune

@@ -138,5 +138,36 @@ TEST_F(PivotHeaderTest, WritesBackOnlyTheUsersChoice)
     EXPECT_EQ(Tab(1)->property("selected").toBool(), true);
 }
 
+TEST_F(PivotHeaderTest, TheUnderlineSitsUnderTheSelectedTabWhereverTheStripIsScrolled)
+{
+    pivot->setWidth(150); // narrower than the tabs: choosing one scrolls the strip
+    auto* underline = qvariant_cast<QQuickItem*>(pivot->property("underline"));
+    ASSERT_TRUE(underline);
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const int index : {2, 0, 1}) {
+        pivot->setProperty("selectedIndex", index);
+        QQuickItem* tab = Tab(index);
+        ASSERT_TRUE(tab) << index;
+        const auto expected = [&] {
+            const QRectF rect = sceneRect(tab);
+            return QRectF(QPointF(rect.left() + tab->property("leftPadding").toReal(), 0),
+                          QPointF(rect.right() - tab->property("rightPadding").toReal(), rect.bottom()));
+        };
+        const auto matches = [&] {
+            const QRectF shown = sceneRect(underline), wanted = expected();
+            return qFuzzyCompare(shown.left() + 1, wanted.left() + 1) &&
+                   qFuzzyCompare(shown.right() + 1, wanted.right() + 1) &&
+                   qFuzzyCompare(shown.bottom() + 1, wanted.bottom() + 1);
+        };
+        EXPECT_TRUE(WaitUntil(matches))
+            << index << ": underline " << sceneRect(underline).left() << ".." << sceneRect(underline).right()
+            << ", tab text " << expected().left() << ".." << expected().right();
+        if (index == 2)
+            EXPECT_GT(pivot->property("contentX").toReal(), 0) << "the strip scrolled to the last tab";
+    }
+}
+
 } // namespace
 } // namespace Tovrin::Search::Controls

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(ConfirmationTest, DISABLED_RunsTheActionOnYesOnly)
+TEST_F(ConfirmationTest, RunsTheActionOnYesOnly)
 {
     ConfirmationPresenter presenter(_engine, *_window);
     for (const auto& [caption, expected] : {std::pair{"Yes", 1}, std::pair{"No", 0}}) {
@@ -130,7 +130,7 @@ protected:
     PictureServer server;
 };
 
-TEST_F(PictureTest, DISABLED_ViewerKeepsTheNaturalSizeUnlessThePictureIsLarger)
+TEST_F(PictureTest, ViewerKeepsTheNaturalSizeUnlessThePictureIsLarger)
 {
     Load(R"(
         import QtQuick
@@ -144,6 +144,9 @@ TEST_F(PictureTest, DISABLED_ViewerKeepsTheNaturalSizeUnlessThePictureIsLarger)
         EXPECT_FALSE(image->isVisible()) << path << ": hidden until it has opened";
         ASSERT_TRUE(WaitUntil([&] { return image->isVisible(); })) << path;
         EXPECT_EQ(viewer->property("fitted").toBool(), fitted) << path;
+        EXPECT_EQ(image->size(),
+                  fitted ? viewer->size() : QSizeF(image->implicitWidth(), image->implicitHeight()))
+            << path;
     };
     showFor("400x300.png", true);
     showFor("100x100.png", false);

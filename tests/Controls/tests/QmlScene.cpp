@@ -4,6 +4,8 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "base/Globalization/ResourceLoader.h"
+
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
@@ -43,6 +45,7 @@ QStringList WarningGuard::Take()
 
 QmlScene::QmlScene()
 {
+    Globalization::ResourceLoader::SetLanguage(QStringLiteral("en")); // the texts, as the program loads them
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 

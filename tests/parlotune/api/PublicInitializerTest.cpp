@@ -85,6 +85,10 @@ void staticsAndTheStartupRun(Problems& problems)
     problems.expect(*failed == std::vector<std::string>{"started", "error 7 Server side error"},
                     "404: started, then error 7");
     problems.expect(!statics.IsInitializationCompleted(), "a failed run initializes nothing");
+    // A run has at most one error: starting the failed initializer again reports no end, and
+    // must not keep it alive for good (the fresh process checks that nothing is left).
+    failing->Start();
+    problems.expect(failed->back() == "started", "a second run starts, and its end is not reported");
 
     host->httpStatus = 200;
     host->httpBody = "<startup><query_hosts><host type=\"voice\">127.0.0.1:1</host></query_hosts>"

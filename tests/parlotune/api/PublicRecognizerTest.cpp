@@ -205,6 +205,10 @@ TEST_F(PublicRecognizerTest, WholeSessionRaisesItsEventsInOrder)
             EXPECT_EQ(event, "power while Recording");
     EXPECT_EQ(recognizer->Status(), RecognizerStatus::Idle);
 
+    // The engine closes its side after the last chunk, so its end may come before the server has
+    // read that chunk.
+    EXPECT_TRUE(server.WaitUntil(
+        [](const std::vector<SessionRecord>& all) { return !all.empty() && all.front().finished; }));
     const auto sessions = server.Sessions();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].format, "audio/x-speex");
@@ -334,6 +338,13 @@ TEST_F(PublicRecognizerTest, CancelAtAnyMomentEndsWithOneFinalEvent)
         const auto& last = events.back();
         EXPECT_TRUE(last.starts_with("error 8 ") || last.starts_with("done ")) << last;
         EXPECT_EQ(events[events.size() - 2], "status Idle");
+        if (moment == "another thread") {
+            // Stopping the recorder on the way out ends the recording first.
+            const auto milestones = log->milestones();
+            ASSERT_GE(milestones.size(), 4u);
+            EXPECT_EQ(std::vector<std::string>(milestones.end() - 4, milestones.end() - 1),
+                      (std::vector<std::string>{"status Processing", "recording finished", "status Idle"}));
+        }
         if (recognizer) {
             EXPECT_EQ(recognizer->Status(), RecognizerStatus::Idle);
             recognizer->Cancel();

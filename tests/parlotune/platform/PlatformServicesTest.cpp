@@ -49,6 +49,15 @@ TEST(WpNetworkReachability, ReportsTheHostsConnectionType)
     network.change(ConnectionType::WiFi); // dropped
     reachability->stop();
     EXPECT_EQ(network.stops, 1);
+
+    // A host that cannot even hand out its network information: no network, nothing thrown.
+    host->networkInfoFails = true;
+    const auto without = ::Parlotune::ParlotuneFactory::getInstance()->createNetworkReachability(
+        listener, "http://asr.example");
+    EXPECT_EQ(without->getNetworkStatus(), 0);
+    without->start();
+    without->stop();
+    EXPECT_EQ(host->networks.size(), 1u);
 }
 
 std::map<std::string, std::string> startupParameters()

@@ -1,4 +1,5 @@
 #include <future>
+#include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -330,9 +331,25 @@ TEST(RecognitionMessagesTest, WireFormOfTheSmallestMessages)
 
     RecognitionProtobuf::AdvancedASROptions options;
     options.set_utterance_silence(25);
+    EXPECT_EQ(options.SerializeAsString(), std::string("\x28\x19"));
+    EXPECT_FALSE(options.has_partial_results()) << "defaults read without being present";
     EXPECT_TRUE(options.partial_results());
     EXPECT_EQ(options.beam(), -1);
+    EXPECT_EQ(options.lattice_beam(), -1);
     EXPECT_EQ(options.lattice_nbest(), -1);
+
+    // The registered schemas: the invalid key is declared last, after the larger 500.
+    const auto* codes = BasicProtobuf::ConnectionResponse::ResponseCode_descriptor();
+    ASSERT_EQ(codes->value_count(), 8);
+    EXPECT_EQ(codes->value(7)->number(), 429);
+    EXPECT_EQ(codes->value(6)->number(), 500);
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    ASSERT_NE(pool->FindFileByName("basic.proto"), nullptr);
+    const auto* recognition = pool->FindFileByName("recognition.proto");
+    ASSERT_NE(recognition, nullptr);
+    EXPECT_EQ(recognition->dependency(0)->name(), "basic.proto");
+    EXPECT_EQ(RecognitionProtobuf::ConnectionRequest::descriptor()->FindFieldByNumber(2)->name(),
+              "parlotuneVersion");
 
     RecognitionProtobuf::ConnectionRequest request;
     request.set_parlotuneversion("");

@@ -225,6 +225,7 @@ public:
     std::optional<std::string> httpBody;
     int32_t httpStatus = 200;
     TcpMaker makeTcp;
+    bool networkInfoFails = false;
 
     /// Lets every connection's listener go, as a host does once the connections are over.
     ~FakeContainer() override
@@ -241,6 +242,8 @@ public:
     std::shared_ptr<INetworkInfo> GetNetworkInfo() override
     {
         const std::lock_guard lock(_mutex);
+        if (networkInfoFails)
+            throw std::runtime_error("no network information");
         networks.push_back(std::make_shared<FakeNetworkInfo>());
         return networks.back();
     }
