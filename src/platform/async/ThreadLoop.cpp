@@ -1,5 +1,6 @@
 #include "platform/async/ThreadLoop.h"
 
+#include <QCoreApplication>
 #include <QThreadStorage>
 #include <QTimerEvent>
 
@@ -15,7 +16,22 @@ ThreadLoop& ThreadLoop::Current()
 
 void ThreadLoop::Post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(_postedMutex);
+        _posted.push_back(std::move(call));
+    }
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void ThreadLoop::customEvent(QEvent*)
+{
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(_postedMutex);
+        calls.swap(_posted);
+    }
+    for (auto& call : calls)
+        call();
 }
 
 std::uint64_t ThreadLoop::StartTimer(std::chrono::milliseconds delay, std::function<void()> callback)

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include <QObject>
 
@@ -18,7 +20,9 @@ public:
     /// The loop of the calling thread, created on first use and deleted when the thread ends.
     static ThreadLoop& Current();
 
-    /// Runs the call on this loop's thread at its next turn. Safe from any thread.
+    /// Runs the call on this loop's thread at its next turn. Safe from any thread. The call
+    /// travels under a lock of ours and the waking event carries nothing, so the hand-over is
+    /// visible to thread checkers that do not see inside Qt.
     void Post(std::function<void()> call);
 
     /// Runs the callback once after the delay; returns an id for StopTimer. Own thread only.
@@ -28,6 +32,7 @@ public:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     struct Pending
@@ -38,6 +43,8 @@ private:
 
     std::uint64_t _nextId = 1;
     std::unordered_map<int, Pending> _timers; // by Qt's timer id
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted;
 };
 
 } // namespace Tovrin::Async::Detail

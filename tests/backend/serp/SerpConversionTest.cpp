@@ -278,8 +278,13 @@ TEST_F(SerpConversionTest, ABadCardCostsThatCardOnly)
         {R"("timetable":{"header":{"type":{"text":"transports"},"defaultRouteGroup":{}},"routeGroups":[{}],)"
          R"("routes":[]})",
          "TimetableCard", 0, 1}, // a group without a title
+        {R"("timetable":{"header":{"type":{"text":"directions"},"defaultRouteGroup":{}},)"
+         R"("routeGroups":[{"title":{"text":"A"}}]})",
+         "TimetableCard", 0, 1}, // a group but no routes
         {R"("timetable":{"header":{"type":{"text":"directions"},"defaultRouteGroup":{}},"routeGroups":[]})",
-         "TimetableCard", 0, 1}, // no routes
+         "TimetableCard", 1, 0}, // no groups need no routes
+        {R"("timetable":{"header":{"type":{"text":"directions"},"defaultRouteGroup":{}}})", "TimetableCard",
+         0, 1}, // no groups at all
         {R"("ovaltaEvent":{"event":{"nearestTimes":[null]},"header":{}})", "OvaltaEventCard", 0, 1},
         {R"("ovaltaEvent":{"event":{}})", "OvaltaEventCard", 0, 1},        // no header
         {R"("ovaltaEvents":{"events":[null]})", "OvaltaEventsCard", 0, 0}, // no header: nothing
@@ -297,6 +302,39 @@ TEST_F(SerpConversionTest, ABadCardCostsThatCardOnly)
         ASSERT_EQ(page.Verticals.size(), 1u) << c.cards;
         EXPECT_EQ(As<Sites::SitesVerticalModel>(page.Verticals[0]).Items.size(), c.items) << c.cards;
         EXPECT_EQ(LoggedTexts().size(), c.logged) << c.cards;
+    }
+}
+
+TEST(SerpActionTest, TheFirstActionOfAnIntentGivesTheUri)
+{
+    const struct
+    {
+        const char* block;
+        const char* intent;
+        const char* uri; // nullptr: none
+    } cases[] = {
+        {R"({"actions":[{"schema":"tel","data":"123","intent":"view"}]})", "view", "tel:123"},
+        {R"({"actions":[{"schema":"tel","data":"//x","intent":"view"}]})", "view", "tel://x"},
+        {R"({"actions":[{"schema":"","data":"//x.example/a","intent":"view"}]})", "view",
+         "https://x.example/a"},
+        {R"({"actions":[{"data":"/searchapi?p=1","intent":"ajax"}]})", "ajax", "/searchapi?p=1"},
+        {R"({"actions":[{"schema":"tel","data":"","intent":"view"}]})", "view", nullptr},
+        {R"({"actions":[{"schema":"tel","intent":"view"}]})", "view", nullptr},
+        {R"({"actions":[{"data":"a","intent":"View"},{"data":"b","intent":"view"}]})", "view", "b"},
+        {R"({"actions":[{"data":"a"},null,{"data":"b","intent":"view"},{"data":"c","intent":"view"}]})",
+         "view", "b"},
+        {R"({"actions":[{"data":"","intent":"view"},{"data":"b","intent":"view"}]})", "view", nullptr},
+        {R"({"actions":[{"data":"a","intent":"view"}]})", "ajax", nullptr},
+        {R"({})", "view", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto block = Serialization::ReadJson<Dto::Block>(c.block);
+        ASSERT_TRUE(block) << c.block;
+        const QString uri = block->GetActionUri(QString::fromLatin1(c.intent));
+        if (c.uri)
+            EXPECT_EQ(uri, QString::fromLatin1(c.uri)) << c.block;
+        else
+            EXPECT_TRUE(uri.isNull()) << c.block << " gave " << uri.toStdString();
     }
 }
 

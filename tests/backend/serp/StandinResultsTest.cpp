@@ -302,5 +302,25 @@ TEST_F(StandinResultsTest, EachRequestIsLoggedWithItsOutcome)
     EXPECT_EQ(timeSync.timestamps.size(), 1u);
 }
 
+TEST_F(StandinResultsTest, CancellingEndsTheRunningRequestWithoutACompletion)
+{
+    auto held = Standin::Answer::Json(R"({"info":{"requestId":"late"}})");
+    held.delay = std::chrono::minutes(10); // ends only when the client gives up or the server stops
+    server.ScriptOnce("GET", "/search/searchapi", held);
+    SerpParameters parameters;
+    parameters.Text = u"zanderfish"_qs;
+    auto running = manager.RequestAsync(parameters);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return !server.Requests().empty(); }));
+    manager.CancelRequests();
+    EXPECT_THROW(Await(std::move(running)), OperationCanceledException);
+    ASSERT_EQ(log.events.size(), 1u); // the start alone
+    EXPECT_NE(dynamic_cast<const Logs::RequestStartedEvent*>(log.events[0].get()), nullptr);
+    EXPECT_TRUE(timeSync.timestamps.empty());
+
+    // The next search takes the new token and runs.
+    EXPECT_NE(Search("zanderfish").RequestId, u"late");
+    EXPECT_EQ(log.events.size(), 3u);
+}
+
 } // namespace
 } // namespace Tovrin::Search::Serp

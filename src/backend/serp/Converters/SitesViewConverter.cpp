@@ -256,13 +256,13 @@ SitesViewConverter::Item SitesViewConverter::Timetable(const SitesView& view, st
     item->DefaultRouteGroup = Require(header.defaultRouteGroup, "defaultRouteGroup").text;
     item->Title = ViewConverterBase::Convert(header.title);
     item->Type = type;
-    const auto& routes = Require(card.routes, "routes");
+    // The routes are needed only to fill a group: a timetable without groups needs none.
     for (const auto& group : Require(card.routeGroups, "routeGroups")) {
         auto model = Create<TimetableRouteGroupModel>(group);
         model.Title = ViewConverterBase::Convert(group->title);
         model.TotalCount = ViewConverterBase::Convert(group->totalCount);
         const QString& title = Require(group->title, "title").text;
-        for (const auto& route : routes) {
+        for (const auto& route : Require(card.routes, "routes")) {
             if (Require(Require(route, "routes").group, "group").text != title)
                 continue;
             auto routeModel = Create<TimetableRouteModel>(route);

@@ -1,0 +1,576 @@
+#include "analytics/TessavoService.h"
+
+#include <future>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "analytics/ApiKeyValidator.h"
+#include "analytics/Common/ExceptionText.h"
+#include "analytics/Common/Texts.h"
+#include "analytics/Common/ThreadInbox.h"
+#include "analytics/Common/UnixTimestampConverter.h"
+#include "analytics/DTO/Extensions.h"
+#include "platform/Errors.h"
+#include "platform/async/Clock.h"
+#include "platform/async/Detach.h"
+
+namespace Tovrin::Tessavo {
+namespace {
+
+using EventType = DTO::ReportMessage::Session::Event::EventType;
+
+/// Runs the task to its end and then signals the promise, whatever the outcome.
+QCoro::Task<void> RunAndSignal(QCoro::Task<void> task, std::shared_ptr<std::promise<void>> done)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        // The caller only waits; failures are the task's own business.
+    }
+    done->set_value();
+}
+
+} // namespace
+
+TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController& sessionController,
+                               IStartupController& startupController,
+                               Interface::IConfigRepository& configRepository,
+                               Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
+                               Platform::IDevicePropertiesProvider& devicePropertiesProvider,
+                               Platform::ILocationProvider& locationProvider, QString localFolder)
+    : _tessavoClient(tessavoClient)
+    , _sessionController(sessionController)
+    , _startupController(startupController)
+    , _configRepository(configRepository)
+    , _applicationLifetimeEventSource(applicationLifetimeEventSource)
+    , _devicePropertiesProvider(devicePropertiesProvider)
+    , _locationProvider(locationProvider)
+    , _localFolder(std::move(localFolder))
+    , _lastReportTime(
+          QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, QTimeZone::utc()))
+{
+    using Source = Platform::IApplicationLifetimeEventSource;
+    QObject::connect(
+        &_applicationLifetimeEventSource, &Source::Suspend, &_connections, [this] { OnStop(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &_applicationLifetimeEventSource, &Source::End, &_connections, [this] { OnStop(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &_applicationLifetimeEventSource, &Source::Resume, &_connections, [this] { Start(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &_applicationLifetimeEventSource, &Source::UnhandledException, &_connections,
+        [this](std::exception_ptr exception) { OnCrash(std::move(exception)); }, Qt::DirectConnection);
+
+    _thread = std::make_unique<QThread>();
+    _thread->setObjectName(QStringLiteral("Tessavo worker"));
+    _workerContext = new Common::ThreadInbox;
+    _workerContext->moveToThread(_thread.get());
+    QObject::connect(_thread.get(), &QThread::finished, _workerContext, &QObject::deleteLater);
+    _thread->start();
+
+    // The stored options are in force before the constructor returns.
+    auto read = std::make_shared<std::promise<void>>();
+    auto readDone = read->get_future();
+    _workerContext->Post([this, read] { RunAndSignal(ReadConfigAsync(), read); });
+    readDone.wait();
+
+    _workerRunning = true;
+    _workerContext->Post([this] { Async::Detach(WorkerAsync()); });
+    EnqueueCommands({MakeCommand(CommandType::Restart)});
+}
+
+TessavoService::~TessavoService()
+{
+    _cancellationTokenSource.Cancel();
+    PingWorker();
+    // Let the worker's coroutines unwind on their own thread before it stops.
+    auto ended = std::make_shared<std::promise<void>>();
+    auto endedFuture = ended->get_future();
+    _workerContext->Post([this, ended] {
+        if (!_workerEnded) {
+            ended->set_value();
+            return;
+        }
+        RunAndSignal(_workerEnded->Task(), ended);
+    });
+    endedFuture.wait_for(std::chrono::seconds(5));
+    _thread->quit();
+    _thread->wait();
+}
+
+Command TessavoService::MakeCommand(CommandType type, std::optional<Event> event)
+{
+    return Command{Async::CurrentClock().UtcNow(), type, std::move(event)};
+}
+
+// ---- queue ----
+
+void TessavoService::EnqueueCommands(std::vector<Command> commands)
+{
+    bool wake = false;
+    {
+        const std::lock_guard lock(_commandsLock);
+        for (Command& command : commands)
+            _commands.push_back(std::move(command));
+        wake = _commands.size() > MaxReportsCount();
+    }
+    if (wake)
+        PingWorker();
+}
+
+void TessavoService::PingWorker()
+{
+    std::optional<Async::TaskCompletionSource<>> wake;
+    {
+        const std::lock_guard lock(_workerLock);
+        if (_wakeRequested && !_wake)
+            return; // already pending: the worker sees it before it next sleeps
+        _wakeRequested = true;
+        wake = std::exchange(_wake, std::nullopt);
+    }
+    if (wake)
+        wake->TrySetResult();
+}
+
+void TessavoService::ValidateConfig() const
+{
+    if (!ApiKeyValidator::IsApiKeyValid(ApiKey()))
+        throw InvalidOperationException("ApiKey not specified. Unable to send.");
+}
+
+// ---- operations ----
+
+void TessavoService::ReportEvent(Event event)
+{
+    const bool crash = event.Type == EventType::EVENT_CRASH;
+    if (_reportsEnabled)
+        EnqueueCommands({MakeCommand(CommandType::ReportEvent, std::move(event))});
+    if (crash)
+        EmergencySave();
+}
+
+void TessavoService::ReportEvent(EventType type, std::optional<QString> value, std::optional<QString> name)
+{
+    Event event;
+    event.Type = type;
+    event.Name = std::move(name);
+    event.Value = DTO::Extensions::ToEventValue(value, event.IsTruncated);
+    ReportEvent(std::move(event));
+}
+
+void TessavoService::ReportEvent(QString eventName, std::optional<QString> jsonInfoStr)
+{
+    ReportEvent(EventType::EVENT_CLIENT, std::move(jsonInfoStr), std::move(eventName));
+}
+
+void TessavoService::ReportEvent(QString eventName, const QVariantMap& jsonInfoDict)
+{
+    const QByteArray json =
+        QJsonDocument(QJsonObject::fromVariantMap(jsonInfoDict)).toJson(QJsonDocument::Compact);
+    ReportEvent(EventType::EVENT_CLIENT, QString::fromUtf8(json), std::move(eventName));
+}
+
+void TessavoService::SendEventsBuffer()
+{
+    ValidateConfig();
+    EnqueueCommands({MakeCommand(CommandType::SendEvents)});
+    PingWorker();
+}
+
+void TessavoService::Start()
+{
+    ValidateConfig();
+    _started = true;
+    EnqueueCommands({MakeCommand(CommandType::Start), MakeCommand(CommandType::Identity)});
+    PingWorker();
+}
+
+void TessavoService::Restart()
+{
+    ValidateConfig();
+    EnqueueCommands({MakeCommand(CommandType::Restart), MakeCommand(CommandType::Identity)});
+}
+
+void TessavoService::Stop()
+{
+    OnStop();
+}
+
+void TessavoService::OnStop()
+{
+    Event alive;
+    alive.Type = EventType::EVENT_ALIVE;
+    EnqueueCommands(
+        {MakeCommand(CommandType::ReportEvent, std::move(alive)), MakeCommand(CommandType::Stop)});
+    EmergencySave();
+}
+
+void TessavoService::OnCrash(std::exception_ptr exception)
+{
+    try {
+        if (exception)
+            ReportEvent(EventType::EVENT_CRASH, Common::ExceptionText(exception), std::nullopt);
+    } catch (...) {
+        // A crash report must never add a failure of its own.
+    }
+}
+
+QCoro::Task<StartupIdentifiers> TessavoService::GetStartupIdentifiersAsync()
+{
+    std::optional<Async::TaskCompletionSource<StartupIdentifiers>> waiter;
+    {
+        const std::lock_guard lock(_identifiersLock);
+        if (_startupIdentifiers)
+            co_return *_startupIdentifiers;
+        waiter.emplace();
+        _identifierWaiters.push_back(*waiter);
+    }
+    PingWorker();
+    co_return co_await waiter->Task();
+}
+
+// ---- options ----
+
+std::optional<QString> TessavoService::ApiKey() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.apiKey;
+}
+
+void TessavoService::SetApiKey(QString apiKey)
+{
+    if (!ApiKeyValidator::IsApiKeyValid(apiKey))
+        throw ArgumentException("ApiKey should be a valid GUID string", "ApiKey");
+    {
+        const std::lock_guard lock(_optionsLock);
+        _options.apiKey = std::move(apiKey);
+    }
+    PingWorker();
+}
+
+std::chrono::milliseconds TessavoService::DispatchPeriod() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.dispatchPeriod;
+}
+
+void TessavoService::SetDispatchPeriod(std::chrono::milliseconds period)
+{
+    {
+        const std::lock_guard lock(_optionsLock);
+        _options.dispatchPeriod = period;
+    }
+    PingWorker();
+}
+
+std::chrono::milliseconds TessavoService::SessionTimeout() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.sessionTimeout;
+}
+
+void TessavoService::SetSessionTimeout(std::chrono::milliseconds timeout)
+{
+    {
+        const std::lock_guard lock(_optionsLock);
+        _options.sessionTimeout = std::max(timeout, MinimalSessionTimeout);
+    }
+    PingWorker();
+}
+
+std::uint32_t TessavoService::MaxReportsCount() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.maxReportsCount;
+}
+
+void TessavoService::SetMaxReportsCount(std::uint32_t count)
+{
+    {
+        const std::lock_guard lock(_optionsLock);
+        _options.maxReportsCount = count;
+    }
+    PingWorker();
+}
+
+bool TessavoService::TrackLocationEnabled() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.trackLocationEnabled;
+}
+
+void TessavoService::SetTrackLocationEnabled(bool enabled)
+{
+    {
+        const std::lock_guard lock(_optionsLock);
+        _options.trackLocationEnabled = enabled;
+    }
+    PingWorker();
+}
+
+std::optional<QUrl> TessavoService::CustomStartuptUrl() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.customStartupUrl;
+}
+
+void TessavoService::SetCustomStartuptUrl(std::optional<QUrl> url)
+{
+    const std::lock_guard lock(_optionsLock);
+    _options.customStartupUrl = std::move(url);
+}
+
+std::optional<QVersionNumber> TessavoService::CustomAppVersion() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.customAppVersion;
+}
+
+void TessavoService::SetCustomAppVersion(std::optional<QVersionNumber> version)
+{
+    const std::lock_guard lock(_optionsLock);
+    _options.customAppVersion = std::move(version);
+}
+
+bool TessavoService::ReportCrashesEnabled() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.reportCrashesEnabled;
+}
+
+void TessavoService::SetReportCrashesEnabled(bool enabled)
+{
+    const std::lock_guard lock(_optionsLock);
+    _options.reportCrashesEnabled = enabled;
+}
+
+std::optional<DL::Config::Location> TessavoService::CustomLocation() const
+{
+    const std::lock_guard lock(_optionsLock);
+    return _options.customLocation;
+}
+
+void TessavoService::SetCustomLocation(std::optional<DL::Config::Location> location)
+{
+    const std::lock_guard lock(_optionsLock);
+    _options.customLocation = location;
+}
+
+// ---- emergency save ----
+
+void TessavoService::EmergencySave()
+{
+    if (QThread::currentThread() == _thread.get()) {
+        Async::Detach(EmergencySaveAsync());
+        return;
+    }
+    auto saved = std::make_shared<std::promise<void>>();
+    auto savedFuture = saved->get_future();
+    _workerContext->Post([this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
+    // A real-time bound: this runs while the app suspends, ends or crashes.
+    savedFuture.wait_for(EmergencySaveLimit);
+}
+
+QCoro::Task<void> TessavoService::EmergencySaveAsync()
+{
+    // Before activation nothing is stored: the first session must carry the key.
+    if (!ApiKeyValidator::IsApiKeyValid(ApiKey()))
+        co_return;
+    const auto lock = co_await _workerSemaphore.LockAsync();
+    // The options first: they pass the location switch on to the provider.
+    co_await UpdateConfigAsync();
+    const auto location = co_await GetLocationAsync(true);
+    co_await ConvertCommandsToEventsAsync(true, location);
+}
+
+// ---- worker ----
+
+QCoro::Task<void> TessavoService::ReadConfigAsync()
+{
+    const DL::Config config = co_await _configRepository.GetConfigAsync();
+    {
+        const std::lock_guard lock(_optionsLock);
+        if (ApiKeyValidator::IsApiKeyValid(config.ApiKey))
+            _options.apiKey = config.ApiKey;
+        _options.dispatchPeriod = std::chrono::milliseconds(config.DispatchPeriodMilliseconds);
+        _options.sessionTimeout = std::chrono::milliseconds(config.SessionInactivityTimeoutMilliseconds);
+        _options.maxReportsCount = config.MaxReportsCount;
+        _options.trackLocationEnabled = config.TrackLocationEnabled;
+        // A stored value that cannot be read counts as absent rather than breaking every start.
+        _options.customStartupUrl = Common::ParseWebAddress(config.CustomStartupUrl);
+        _options.customAppVersion =
+            config.CustomAppVersion ? Common::ParseVersion(*config.CustomAppVersion) : std::nullopt;
+        _options.reportCrashesEnabled = config.ReportCrashesEnabled;
+        _options.customLocation = config.CustomLocation;
+    }
+    PingWorker();
+}
+
+QCoro::Task<void> TessavoService::WorkerAsync()
+{
+    _workerEnded.emplace();
+    const auto token = _cancellationTokenSource.Token();
+    try {
+        while (!token.IsCancellationRequested()) {
+            // Read before the options are written, so that a Start seen here finds its key stored.
+            const bool started = _started;
+            co_await UpdateConfigAsync();
+            if (started)
+                co_await DoAsync(token);
+
+            const auto period = DispatchPeriod();
+            const auto elapsed =
+                std::chrono::milliseconds(_lastReportTime.msecsTo(Async::CurrentClock().UtcNow()));
+            co_await SleepAsync(elapsed >= period ? period : period - elapsed);
+        }
+    } catch (...) {
+        // The worker ends for good; emergency saves still store what is queued.
+    }
+    _workerRunning = false;
+    if (!token.IsCancellationRequested())
+        co_await EmergencySaveAsync();
+    _workerEnded->TrySetResult();
+}
+
+QCoro::Task<void> TessavoService::SleepAsync(std::chrono::milliseconds wait)
+{
+    Async::TaskCompletionSource<> woken;
+    {
+        const std::lock_guard lock(_workerLock);
+        if (std::exchange(_wakeRequested, false))
+            co_return;
+        _wake = woken;
+    }
+    const auto timer = Async::CurrentClock().Schedule(std::max(wait, std::chrono::milliseconds(0)),
+                                                      [woken]() mutable { woken.TrySetResult(); });
+    co_await woken.Task();
+    const std::lock_guard lock(_workerLock);
+    _wake.reset();
+    _wakeRequested = false;
+}
+
+QCoro::Task<void> TessavoService::DoAsync(Async::CancellationToken token)
+{
+    bool needToSend = false;
+    {
+        const auto location = co_await GetLocationAsync(false);
+        const auto lock = co_await _workerSemaphore.LockAsync(token);
+        const bool sendNow = co_await ConvertCommandsToEventsAsync(false, location);
+        if (_serverInteractionEnabled) {
+            const auto period = DispatchPeriod();
+            const auto elapsed =
+                std::chrono::milliseconds(_lastReportTime.msecsTo(Async::CurrentClock().UtcNow()));
+            if (co_await _startupController.ValidateStartupAsync(token)) {
+                co_await UpdateStartupIdentifiersAsync();
+                std::size_t pending = 0;
+                for (const auto& session : *co_await _sessionController.GetSessionsAsync())
+                    pending += session.Events.size();
+                const auto maxReports = MaxReportsCount();
+                needToSend =
+                    pending > 0 && (sendNow || maxReports == 0 || pending >= maxReports || elapsed > period);
+            }
+        }
+    }
+    if (!needToSend || !_serverInteractionEnabled)
+        co_return;
+
+    // The pass posts copies, so that saves meanwhile may add to the stored sessions.
+    std::vector<DTO::ReportMessage::Session> sessions;
+    std::map<std::uint64_t, std::uint64_t> heldUpTo;
+    for (const auto& session : *co_await _sessionController.GetSessionsAsync()) {
+        if (session.Events.empty())
+            continue;
+        sessions.push_back(session);
+        heldUpTo[session.Id] = session.Events.back().Number;
+    }
+    auto parameters = co_await _sessionController.GetSessionIDsToRequstParametersDictAsync();
+
+    ReportResult result;
+    try {
+        result = co_await _tessavoClient.TryReportAsync(std::move(sessions), std::move(parameters), token);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        co_return; // no network or a broken exchange ends this pass only
+    }
+    if (!result.AtLeastOneEventIsSentOrBroken)
+        co_return;
+
+    const auto lock = co_await _workerSemaphore.LockAsync(token);
+    co_await _sessionController.RemoveUpToAsync(result.LastSentSessionId, result.LastSentEventNumber,
+                                                std::move(heldUpTo));
+    _lastReportTime = Async::CurrentClock().UtcNow();
+}
+
+QCoro::Task<void> TessavoService::UpdateStartupIdentifiersAsync()
+{
+    {
+        const std::lock_guard lock(_identifiersLock);
+        if (_startupIdentifiers)
+            co_return;
+    }
+    const auto properties = co_await _devicePropertiesProvider.GetDevicePropertiesAsync();
+    if (Common::IsBlank(properties.DeviceId))
+        co_return;
+    const DL::Config config = co_await _configRepository.GetConfigAsync();
+    if (Common::IsBlank(config.UUID))
+        co_return;
+    std::vector<Async::TaskCompletionSource<StartupIdentifiers>> waiters;
+    StartupIdentifiers identifiers(properties.DeviceId, *config.UUID);
+    {
+        const std::lock_guard lock(_identifiersLock);
+        _startupIdentifiers = identifiers;
+        waiters = std::exchange(_identifierWaiters, {});
+    }
+    for (auto& waiter : waiters)
+        waiter.TrySetResult(identifiers);
+}
+
+QCoro::Task<void> TessavoService::UpdateConfigAsync()
+{
+    Options options;
+    {
+        const std::lock_guard lock(_optionsLock);
+        options = _options;
+    }
+    DL::Config config = co_await _configRepository.GetConfigAsync();
+    config.ApiKey = options.apiKey;
+    config.DispatchPeriodMilliseconds =
+        static_cast<std::uint64_t>(std::max<std::int64_t>(options.dispatchPeriod.count(), 0));
+    config.SessionInactivityTimeoutMilliseconds =
+        static_cast<std::uint64_t>(std::max<std::int64_t>(options.sessionTimeout.count(), 0));
+    config.MaxReportsCount = options.maxReportsCount;
+    config.TrackLocationEnabled = options.trackLocationEnabled;
+    config.CustomStartupUrl =
+        options.customStartupUrl ? std::optional(options.customStartupUrl->toString()) : std::nullopt;
+    config.CustomAppVersion =
+        options.customAppVersion ? std::optional(options.customAppVersion->toString()) : std::nullopt;
+    config.ReportCrashesEnabled = options.reportCrashesEnabled;
+    config.CustomLocation = options.customLocation;
+    co_await _configRepository.SetConfigAsync(std::move(config));
+}
+
+QCoro::Task<std::optional<TessavoService::Location>> TessavoService::GetLocationAsync(bool lastKnownOnly)
+{
+    {
+        const std::lock_guard lock(_commandsLock);
+        if (_commands.empty())
+            co_return std::nullopt;
+    }
+    if (const auto custom = CustomLocation()) {
+        Location location;
+        location.Lat = custom->Lat;
+        location.Lon = custom->Lon;
+        co_return location;
+    }
+    if (!TrackLocationEnabled())
+        co_return std::nullopt;
+    if (lastKnownOnly)
+        co_return _locationProvider.LastKnownLocation();
+    co_return co_await _locationProvider.GetLocationAsync();
+}
+
+} // namespace Tovrin::Tessavo

@@ -1,0 +1,238 @@
+#include "analytics/TessavoService.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+
+#include <QTemporaryDir>
+
+#include "analytics/ConfigRepository.h"
+#include "analytics/DTO/SessionsProtoSerializer.h"
+#include "analytics/DTO/UlongToStringDictSerializer.h"
+#include "analytics/Platform/LocalFolderStorage.h"
+#include "analytics/SessionController.h"
+#include "analytics/SessionRepository.h"
+#include "analytics/SessionsRequestParametersController.h"
+#include "analytics/V100QueryBuilder.h"
+#include "fakes/AnalyticsFakes.h"
+#include "platform/HttpClient.h"
+#include "support/Await.h"
+
+namespace Tovrin::Tessavo {
+namespace {
+
+using EventType = DTO::ReportMessage::Session::Event::EventType;
+using Sessions = std::vector<DTO::ReportMessage::Session>;
+using Tovrin::Testing::WaitUntil;
+
+constexpr auto Key = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+/// A report client that records what it is given and answers as told.
+struct RecordingClient final : ITessavoClient
+{
+    QCoro::Task<std::optional<StartupResult>> StartupAsync(Async::CancellationToken) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<ReportResult> TryReportAsync(Sessions sessions, DTO::SessionIdMap,
+                                             Async::CancellationToken) override
+    {
+        bool fail = false;
+        {
+            const std::lock_guard lock(mutex);
+            posts.push_back(sessions);
+            fail = failuresLeft > 0 && failuresLeft--;
+        }
+        if (fail)
+            throw Tovrin::Platform::HttpException(0, "no network");
+        const auto& last = sessions.back();
+        co_return ReportResult{true, last.Id, last.Events.back().Number};
+    }
+    std::size_t PostCount()
+    {
+        const std::lock_guard lock(mutex);
+        return posts.size();
+    }
+    Sessions Post(std::size_t i)
+    {
+        const std::lock_guard lock(mutex);
+        return posts.at(i);
+    }
+    std::mutex mutex;
+    std::vector<Sessions> posts;
+    int failuresLeft = 0;
+};
+
+/// A position source that counts every request, kept fix or fresh one.
+struct CountingLocation final : Platform::ILocationProvider
+{
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool value) override { enabled = value; }
+    QCoro::Task<std::optional<DTO::ReportMessage::Location>> GetLocationAsync() override
+    {
+        ++requests;
+        co_return enabled ? location : std::nullopt;
+    }
+    std::optional<DTO::ReportMessage::Location> LastKnownLocation() const override
+    {
+        ++requests;
+        return enabled ? location : std::nullopt;
+    }
+    std::atomic<bool> enabled = true;
+    std::optional<DTO::ReportMessage::Location> location =
+        DTO::ReportMessage::Location{48.2, 16.4, 0, 0, 0, 0, 0};
+    mutable std::atomic<int> requests = 0;
+};
+
+struct AlwaysStarted final : IStartupController
+{
+    QCoro::Task<bool> ValidateStartupAsync(Async::CancellationToken) override { co_return true; }
+};
+
+/// The service over real files in a fresh folder; only the network side is replaced.
+class TessavoServiceTest : public testing::Test
+{
+protected:
+    Sessions StoredSessions()
+    {
+        Platform::LocalFolderStorage<Sessions> reader(sessionsSerializer, folder.path());
+        return reader.Read(QString::fromLatin1(SessionRepository::TovrinTessavoSessionsFileName))
+            .value_or(Sessions{});
+    }
+    static std::vector<EventType> Types(const Sessions& sessions)
+    {
+        std::vector<EventType> types;
+        for (const auto& session : sessions)
+            for (const auto& event : session.Events)
+                types.push_back(event.Type);
+        return types;
+    }
+    TessavoService& Service()
+    {
+        if (!service)
+            service = std::make_unique<TessavoService>(client, sessionController, startup, configRepository,
+                                                       lifetime, facts, location, folder.path());
+        return *service;
+    }
+
+    QTemporaryDir folder;
+    DL::ConfigProtoSerializer configSerializer;
+    DTO::SessionsProtoSerializer sessionsSerializer;
+    DTO::UlongToStringDictSerializer mapSerializer;
+    Platform::LocalFolderStorage<DL::Config> configStorage{configSerializer, folder.path()};
+    Platform::LocalFolderStorage<Sessions> sessionsStorage{sessionsSerializer, folder.path()};
+    Platform::LocalFolderStorage<DTO::SessionIdMap> mapStorage{mapSerializer, folder.path()};
+    Testing::FakeApiKeyProvider apiKeys;
+    CountingLocation location;
+    Testing::FakeLifetime lifetime;
+    Testing::FakeFacts facts;
+    ConfigRepository configRepository{configStorage, apiKeys, location, lifetime};
+    V100QueryBuilder queryBuilder{facts, configRepository, facts, apiKeys, facts, facts};
+    SessionsRequestParametersController parameters{mapStorage, queryBuilder};
+    struct NoNetwork final : INetworkInfoProvider
+    {
+        std::optional<NetworkInfo> GetNetworkInfo() const override { return std::nullopt; }
+    } network;
+    SessionBuilder sessionBuilder{network, facts};
+    SessionRepository sessionRepository{sessionsStorage};
+    SessionController sessionController{sessionBuilder, configRepository, sessionRepository, parameters};
+    RecordingClient client;
+    AlwaysStarted startup;
+    std::unique_ptr<TessavoService> service;
+};
+
+TEST_F(TessavoServiceTest, FirstRunRecordsTheFirstEventsReportsThemAndRemovesWhatWasTaken)
+{
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+
+    ASSERT_TRUE(WaitUntil([&] { return client.PostCount() >= 1; }));
+    EXPECT_EQ(Types(client.Post(0)), (std::vector{EventType::EVENT_FIRST, EventType::EVENT_START,
+                                                  EventType::EVENT_INIT, EventType::EVENT_IDENTITY}));
+    // Delivered events leave the file at once; the current session stays, empty.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto stored = StoredSessions();
+        return !stored.empty() && Types(stored).empty();
+    }));
+    EXPECT_TRUE(service->IsWorkerRunning());
+}
+
+TEST_F(TessavoServiceTest, AFailedPostEndsOnlyThatPassAndTheSameEventsGoLater)
+{
+    client.failuresLeft = 1;
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    ASSERT_TRUE(WaitUntil([&] { return client.PostCount() >= 1; }));
+
+    Service().ReportEvent(QStringLiteral("Search: Typed"), std::optional<QString>());
+    Service().SendEventsBuffer();
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto count = client.PostCount();
+        return count >= 2 && Types(client.Post(count - 1)).back() == EventType::EVENT_CLIENT;
+    }));
+    EXPECT_EQ(Types(client.Post(1)).front(), EventType::EVENT_FIRST)
+        << "the failed pass's events are sent again";
+    EXPECT_TRUE(service->IsWorkerRunning());
+}
+
+TEST_F(TessavoServiceTest, StopStoresEverythingQueuedBeforeItReturns)
+{
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().ReportEvent(QStringLiteral("Search: Typed"), std::optional<QString>(QStringLiteral("{}")));
+    Service().Stop();
+
+    const auto types = Types(StoredSessions());
+    ASSERT_GE(types.size(), 2U);
+    EXPECT_EQ(types[types.size() - 2], EventType::EVENT_CLIENT);
+    EXPECT_EQ(types.back(), EventType::EVENT_ALIVE);
+    EXPECT_EQ(client.PostCount(), 0U);
+}
+
+TEST_F(TessavoServiceTest, NothingIsStoredBeforeActivationAndStartNeedsAKey)
+{
+    Service().ReportEvent(QStringLiteral("early"), std::optional<QString>());
+    Service().Stop();
+    EXPECT_TRUE(StoredSessions().empty());
+    EXPECT_THROW(Service().Start(), InvalidOperationException);
+    EXPECT_THROW(Service().SetApiKey(QStringLiteral("not-a-key")), ArgumentException);
+}
+
+TEST_F(TessavoServiceTest, WithTrackingOffNoPositionIsTakenOrAttached)
+{
+    // Switched off in the stored state: in force from the first start on.
+    DL::Config stored;
+    stored.TrackLocationEnabled = false;
+    configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().ReportEvent(QStringLiteral("off"), std::optional<QString>());
+    Service().Stop();
+
+    const auto withoutTracking = StoredSessions();
+    ASSERT_FALSE(Types(withoutTracking).empty());
+    for (const auto& session : withoutTracking)
+        for (const auto& event : session.Events)
+            EXPECT_FALSE(event.Location) << static_cast<int>(event.Type);
+    EXPECT_EQ(location.requests, 0);
+
+    Service().SetTrackLocationEnabled(true);
+    Service().ReportEvent(QStringLiteral("on"), std::optional<QString>());
+    Service().Stop();
+    const auto withTracking = StoredSessions();
+    const auto& last = withTracking.back().Events;
+    ASSERT_GE(last.size(), 2U);
+    EXPECT_EQ(last[last.size() - 2].Name, QStringLiteral("on"));
+    ASSERT_TRUE(last[last.size() - 2].Location) << "switched on again, events carry the position";
+    EXPECT_DOUBLE_EQ(last[last.size() - 2].Location->Lat, 48.2);
+}
+
+TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)
+{
+    Service().SetSessionTimeout(std::chrono::seconds(5));
+    EXPECT_EQ(Service().SessionTimeout(), std::chrono::seconds(10));
+}
+
+} // namespace
+} // namespace Tovrin::Tessavo
