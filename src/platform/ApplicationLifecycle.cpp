@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 #include "platform/Files.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/Timer.h"
 
 namespace Tovrin::Platform {
 
@@ -142,8 +142,16 @@ QCoro::Task<void> ApplicationLifecycle::SuspendAsync()
     auto own = operation->GetDeferral();
     emit suspending(operation);
     own.Complete();
-    if (!operation->IsComplete())
-        co_await qCoro(operation, &SuspendingOperation::completed, _deferralLimit);
+    if (operation->IsComplete())
+        co_return;
+    // The limit runs on the process clock, so that a test moves it on instead of waiting.
+    Async::TaskCompletionSource<> done;
+    Async::Timer limit;
+    QObject::connect(&limit, &Async::Timer::timeout, operation, [done]() mutable { done.TrySetResult(); });
+    QObject::connect(operation, &SuspendingOperation::completed, operation,
+                     [done]() mutable { done.TrySetResult(); });
+    limit.Start(_deferralLimit);
+    co_await done.Task();
 }
 
 QCoro::Task<void> ApplicationLifecycle::EndRunAsync(PreviousExecutionState how)

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/Errors.h"
+#include "platform/async/Clock.h"
 #include "support/Await.h"
 
 namespace Tovrin::Platform {
@@ -298,6 +299,36 @@ TEST(HttpClientTest, AConnectionSilentForTheTimeoutFails)
     EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/trickle"))), {})).body, "xxxxxxxx");
     const int status =
         StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {})); });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
+{
+    LocalServer server;
+    server->Get("/silent", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
+    server.Start();
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    HttpClient client;
+
+    bool ended = false;
+    int status = -1;
+    auto request = [&]() -> QCoro::Task<> {
+        try {
+            co_await client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {});
+        } catch (const HttpException& error) {
+            status = error.Status();
+        }
+        ended = true;
+    };
+    auto task = request();
+    ASSERT_TRUE(Testing::WaitUntil([&] { return server.IsHolding(); }));
+    clock.Advance(HttpClient::DefaultSilenceTimeout - 1ms);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);
+    clock.Advance(1ms);
+    Await(std::move(task));
+    EXPECT_TRUE(ended);
     EXPECT_EQ(status, 0);
 }
 
