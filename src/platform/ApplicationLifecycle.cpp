@@ -65,7 +65,7 @@ PreviousExecutionState ExecutionStateFile::BeginRun()
         state = file.readAll().trimmed();
     try {
         WriteFileAtomically(_path, "running\n");
-    } catch (const StorageException&) {
+    } catch (const StorageException&) { // NOLINT(bugprone-empty-catch)
         // Without the file the next start reads NotRunning, as after a crash.
     }
     if (state == "closed")
@@ -79,7 +79,7 @@ void ExecutionStateFile::EndRun(PreviousExecutionState how)
 {
     try {
         WriteFileAtomically(_path, how == PreviousExecutionState::Terminated ? "terminated\n" : "closed\n");
-    } catch (const StorageException&) {
+    } catch (const StorageException&) { // NOLINT(bugprone-empty-catch)
         // The next start then counts this run as killed.
     }
 }

@@ -143,7 +143,10 @@ public:
         if (!object.is_object())
             Fail(path.empty() ? "the file must hold one JSON object" : "\"" + path + "\" must be an object");
         for (const auto& [key, value] : object.items()) {
-            const std::string name = path.empty() ? key : path + "." + key;
+            std::string name = path;
+            if (!name.empty())
+                name += '.';
+            name += key;
             const auto member = std::find_if(members.begin(), members.end(),
                                              [&](const Member<Record>& m) { return key == m.name; });
             if (member == members.end())
