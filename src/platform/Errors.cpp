@@ -11,7 +11,8 @@ ArgumentNullException::ArgumentNullException(const std::string& paramName)
     : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')", paramName)
 {}
 
-ArgumentOutOfRangeException::ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(const std::string& paramName,
+                                                         const std::string& message)
     : ArgumentException(message.empty()
                             ? "Specified argument was out of the range of valid values. (Parameter '" +
                                   paramName + "')"
