@@ -323,11 +323,8 @@ TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
     };
     auto task = request();
     ASSERT_TRUE(Testing::WaitUntil([&] { return server.IsHolding(); }));
-    clock.Advance(HttpClient::DefaultSilenceTimeout - 1ms);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(ended);
-    clock.Advance(1ms);
-    Await(std::move(task));
+    Testing::AwaitAtTheLimit(std::move(task), clock, HttpClient::DefaultSilenceTimeout,
+                             [&] { return ended; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(status, 0);
 }

@@ -253,11 +253,8 @@ TEST(LifecycleTest, MinimisingSuspendsAwaitingDeferralsAndRestoringResumes)
     QObject::connect(&lifecycle, &ApplicationLifecycle::runEnded, [&] { ended = true; });
     auto ending = lifecycle.EndRunAsync(PreviousExecutionState::Terminated);
     ASSERT_EQ(suspended, 2);
-    clock.Advance(ApplicationLifecycle::DefaultDeferralLimit - 1ms);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(ended);
-    clock.Advance(1ms);
-    Await(std::move(ending));
+    Testing::AwaitAtTheLimit(std::move(ending), clock, ApplicationLifecycle::DefaultDeferralLimit,
+                             [&] { return ended; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(suspended, 2);
     EXPECT_EQ(file.BeginRun(), PreviousExecutionState::Terminated);
