@@ -6,6 +6,21 @@ function(tovrin_target target)
     if(ARG_PCH)
         target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/TovrinPch.h")
     endif()
+    # AUTOMOC under Ninja reruns only when a file it already knows changes, so a header added by
+    # the glob would get no moc (and its class no vtable) until the autogen folder is deleted.
+    # When the target's list of sources changes, its autogen stamp goes, and the step runs again.
+    get_target_property(_sources ${target} SOURCES)
+    list(FILTER _sources INCLUDE REGEX "\\.(h|cpp)$")
+    list(SORT _sources)
+    set(_list "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}-sources.txt")
+    set(_before "")
+    if(EXISTS "${_list}")
+        file(READ "${_list}" _before)
+    endif()
+    if(NOT _before STREQUAL "${_sources}")
+        file(WRITE "${_list}" "${_sources}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # tovrin_sources(VAR DIR): the C++ sources below DIR, found again when files are added.

@@ -26,7 +26,9 @@ install_packages() {
 configure_and_build() {
     local preset="$1"; shift
     cmake --preset "$preset" -S "$ROOT" >/dev/null
-    cmake --build "$ROOT/build/$preset" --parallel "${TOVRIN_JOBS:-$(nproc)}" "$@"
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build "$ROOT/build/$preset" --parallel "${TOVRIN_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # The web engine refuses its sandbox as root; users are never root.

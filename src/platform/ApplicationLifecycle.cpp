@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 #include "platform/Files.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/Timer.h"
 
 namespace Tovrin::Platform {
 
@@ -65,7 +65,7 @@ PreviousExecutionState ExecutionStateFile::BeginRun()
         state = file.readAll().trimmed();
     try {
         WriteFileAtomically(_path, "running\n");
-    } catch (const StorageException&) {
+    } catch (const StorageException&) { // NOLINT(bugprone-empty-catch)
         // Without the file the next start reads NotRunning, as after a crash.
     }
     if (state == "closed")
@@ -79,7 +79,7 @@ void ExecutionStateFile::EndRun(PreviousExecutionState how)
 {
     try {
         WriteFileAtomically(_path, how == PreviousExecutionState::Terminated ? "terminated\n" : "closed\n");
-    } catch (const StorageException&) {
+    } catch (const StorageException&) { // NOLINT(bugprone-empty-catch)
         // The next start then counts this run as killed.
     }
 }
@@ -142,8 +142,16 @@ QCoro::Task<void> ApplicationLifecycle::SuspendAsync()
     auto own = operation->GetDeferral();
     emit suspending(operation);
     own.Complete();
-    if (!operation->IsComplete())
-        co_await qCoro(operation, &SuspendingOperation::completed, _deferralLimit);
+    if (operation->IsComplete())
+        co_return;
+    // The limit runs on the process clock, so that a test moves it on instead of waiting.
+    Async::TaskCompletionSource<> done;
+    Async::Timer limit;
+    QObject::connect(&limit, &Async::Timer::timeout, operation, [done]() mutable { done.TrySetResult(); });
+    QObject::connect(operation, &SuspendingOperation::completed, operation,
+                     [done]() mutable { done.TrySetResult(); });
+    limit.Start(_deferralLimit);
+    co_await done.Task();
 }
 
 QCoro::Task<void> ApplicationLifecycle::EndRunAsync(PreviousExecutionState how)

@@ -7,7 +7,7 @@
 
 namespace Tovrin::Platform {
 
-DataFolder::DataFolder(std::optional<QString> overridePath)
+DataFolder::DataFolder(const std::optional<QString>& overridePath)
     : _root(QDir(overridePath.value_or(DefaultRoot())).absolutePath())
     , _localState(QDir(_root).filePath(QStringLiteral("LocalState")))
 {

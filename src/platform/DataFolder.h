@@ -22,7 +22,7 @@ class DataFolder final : public ILocalFolder
 {
 public:
     /// Creates the folders owner-only; throws StorageException when that fails.
-    explicit DataFolder(std::optional<QString> overridePath = std::nullopt);
+    explicit DataFolder(const std::optional<QString>& overridePath = std::nullopt);
 
     static QString DefaultRoot();
 

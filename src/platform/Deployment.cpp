@@ -1,5 +1,7 @@
 #include "platform/Deployment.h"
 
+#include <array>
+#include <charconv>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -21,6 +23,22 @@ class BadValue : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// A key inside a value that has no such member; reported with its whole path.
+class UnknownKey : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The number as a person writes it: -90, 30.5, 10000000.
+std::string Shortest(double number)
+{
+    std::array<char, 32> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed).ptr;
+    return {buffer.data(), end};
+}
 
 template <typename Record> struct Member
 {
@@ -85,8 +103,8 @@ Enum Choice(const json& value, const std::array<std::pair<const char*, Enum>, N>
 double Number(const json& value, const char* name, double low, double high)
 {
     if (!value.is_number() || value.get<double>() < low || value.get<double>() > high)
-        throw BadValue(std::string(name) + " must be a number from " + std::to_string(low) + " to " +
-                       std::to_string(high));
+        throw BadValue(std::string(name) + " must be a number from " + Shortest(low) + " to " +
+                       Shortest(high));
     return value.get<double>();
 }
 
@@ -103,7 +121,7 @@ FixedPosition Position(const json& value)
         else if (key == "accuracy")
             position.accuracy = Number(item, "accuracy", 0, 1e7);
         else
-            throw BadValue("has an unknown key \"" + key + "\"");
+            throw UnknownKey(key);
     }
     if (!value.contains("latitude") || !value.contains("longitude"))
         throw BadValue("needs both latitude and longitude");
@@ -125,7 +143,10 @@ public:
         if (!object.is_object())
             Fail(path.empty() ? "the file must hold one JSON object" : "\"" + path + "\" must be an object");
         for (const auto& [key, value] : object.items()) {
-            const std::string name = path.empty() ? key : path + "." + key;
+            std::string name = path;
+            if (!name.empty())
+                name += '.';
+            name += key;
             const auto member = std::find_if(members.begin(), members.end(),
                                              [&](const Member<Record>& m) { return key == m.name; });
             if (member == members.end())
@@ -134,6 +155,8 @@ public:
                 member->read(record, value);
             } catch (const BadValue& error) {
                 Fail("\"" + name + "\" " + error.what());
+            } catch (const UnknownKey& error) {
+                Fail("unknown key \"" + name + "." + error.what() + "\"");
             }
         }
         if (!requireAll)

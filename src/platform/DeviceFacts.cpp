@@ -30,7 +30,7 @@ QString StoredAdvertisingId(ISettingsStore& settings)
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
         settings.SetValue(QLatin1String(DeviceFacts::AdvertisingIdKey), made);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // Unsaved, the identifier still serves this run; the next start makes another.
     }
     return made;

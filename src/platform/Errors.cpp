@@ -7,11 +7,12 @@ ArgumentException::ArgumentException(const std::string& message, std::string par
     , _paramName(std::move(paramName))
 {}
 
-ArgumentNullException::ArgumentNullException(std::string paramName)
+ArgumentNullException::ArgumentNullException(const std::string& paramName)
     : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')", paramName)
 {}
 
-ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, const std::string& message)
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(const std::string& paramName,
+                                                         const std::string& message)
     : ArgumentException(message.empty()
                             ? "Specified argument was out of the range of valid values. (Parameter '" +
                                   paramName + "')"

@@ -22,14 +22,14 @@ private:
 class ArgumentNullException : public ArgumentException
 {
 public:
-    explicit ArgumentNullException(std::string paramName);
+    explicit ArgumentNullException(const std::string& paramName);
 };
 
 /// An argument outside the values the operation accepts.
 class ArgumentOutOfRangeException : public ArgumentException
 {
 public:
-    explicit ArgumentOutOfRangeException(std::string paramName, const std::string& message = {});
+    explicit ArgumentOutOfRangeException(const std::string& paramName, const std::string& message = {});
 };
 
 /// A call that the object's current state does not allow.

@@ -102,7 +102,7 @@ QCoro::Task<LocationAccess> Geolocator::AskAsync()
     try {
         allowed = co_await _prompt.AskAsync();
         _settings.SetValue(QLatin1String(ConsentKey), allowed);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // A prompt that failed, or an answer that could not be kept, counts as no for now; the
         // next request asks again.
     }

@@ -6,11 +6,11 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <qcoro/qcoronetworkreply.h>
 
 #include "platform/Errors.h"
 #include "platform/WebUrl.h"
+#include "platform/async/Timer.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -168,29 +168,28 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     });
 
     Failure failure = Failure::None;
-    QTimer silence;
-    silence.setSingleShot(true);
-    silence.setInterval(_silenceTimeout);
-    QObject::connect(&silence, &QTimer::timeout, reply, [&failure, reply] {
+    // On the process clock, so that a test moves the silence on instead of waiting for it.
+    Async::Timer silence;
+    QObject::connect(&silence, &Async::Timer::timeout, reply, [&failure, reply] {
         failure = Failure::Silent;
         reply->abort();
     });
-    const auto progress = [&silence] { silence.start(); };
+    const auto progress = [&silence, this] { silence.Start(_silenceTimeout); };
     QObject::connect(reply, &QIODevice::readyRead, &silence, progress);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, progress);
     QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, progress);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, progress);
     QObject::connect(reply, &QNetworkReply::redirected, reply,
-                     [&failure, &silence, reply](const QUrl& target) {
+                     [this, &failure, &silence, reply](const QUrl& target) {
                          if (IsWebUrl(reply->url().resolved(target))) {
-                             silence.start();
+                             silence.Start(_silenceTimeout);
                              emit reply->redirectAllowed();
                          } else {
                              failure = Failure::RefusedRedirect;
                              reply->abort();
                          }
                      });
-    silence.start();
+    silence.Start(_silenceTimeout);
 
     // The callback may run on the cancelling thread; the abort is queued to the reply's own.
     QNetworkReply* const replyObject = reply;

@@ -144,7 +144,7 @@ void JsonSettingsStore::SetValue(const QString& key, SettingValue value)
 {
     const std::lock_guard lock(_mutex);
     QMap<QString, SettingValue> changed = _values;
-    changed.insert(key, std::move(value));
+    changed.insert(key, value);
     Save(changed);
     _values = std::move(changed);
 }

@@ -14,7 +14,7 @@ constexpr qsizetype MaxSocketPath = 100;
 
 QString ServerNameFor(const QString& dataRoot)
 {
-    const QString inFolder = QDir(dataRoot).filePath(QStringLiteral("instance.socket"));
+    QString inFolder = QDir(dataRoot).filePath(QStringLiteral("instance.socket"));
     if (QFile::encodeName(inFolder).size() <= MaxSocketPath)
         return inFolder;
     // A deep data folder: a name derived from it in the temporary folder serves the same purpose.

@@ -34,7 +34,7 @@ void UnhandledExceptions::SetHandler(Handler handler)
     CurrentHandler() = std::move(handler);
 }
 
-void UnhandledExceptions::ReportUnhandled(std::exception_ptr error) noexcept
+void UnhandledExceptions::ReportUnhandled(const std::exception_ptr& error) noexcept
 {
     Handler handler;
     {
@@ -46,7 +46,7 @@ void UnhandledExceptions::ReportUnhandled(std::exception_ptr error) noexcept
             handler(error);
         else if (error)
             qCritical().noquote() << "Unhandled error:" << Describe(error);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // A failing report must not become a second unhandled error.
     }
 }

@@ -18,7 +18,7 @@ public:
     /// The program's report (the logger's crash channel). Without one, the error is printed.
     static void SetHandler(Handler handler);
     /// Hands the error to the handler; what the handler throws is dropped.
-    static void ReportUnhandled(std::exception_ptr error) noexcept;
+    static void ReportUnhandled(const std::exception_ptr& error) noexcept;
     /// Reports the current exception, if any, when std::terminate is called, then aborts.
     static void InstallTerminateHandler();
 };

@@ -13,7 +13,7 @@ UriLauncher::UriLauncher(INoticePresenter& notices, Opener opener)
 
 void UriLauncher::SetInAppHandler(const QString& uri, std::function<void()> handler)
 {
-    _inApp.insert(uri, std::move(handler));
+    _inApp.emplace(uri, std::move(handler));
 }
 
 bool UriLauncher::IsLaunchable(const QUrl& uri)

@@ -89,7 +89,10 @@ TEST_F(DeploymentTest, BadFilesNameTheProblemInOneLine)
         {R"({"device": {"locationAccess": "sometimes"}})",
          "\"device.locationAccess\" must be one of ask, allow, deny"},
         {R"({"device": {"theme": "blue"}})", "\"device.theme\" must be one of system, light, dark"},
-        {R"({"device": {"position": {"latitude": 91, "longitude": 0}}})", "latitude must be a number"},
+        {R"({"device": {"position": {"latitude": 91, "longitude": 0}}})",
+         "\"device.position\" latitude must be a number from -90 to 90"},
+        {R"({"device": {"position": {"latitude": 1, "longitude": 2, "altitude": 3}}})",
+         "unknown key \"device.position.altitude\""},
         {R"({"device": {"position": {"latitude": 1}}})", "needs both latitude and longitude"},
         {R"({"device": {"cameraImage": ""}})", "\"device.cameraImage\" must name a picture file"},
     };

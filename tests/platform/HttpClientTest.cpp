@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <zlib.h>
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/Errors.h"
+#include "platform/async/Clock.h"
 #include "support/Await.h"
 
 namespace Tovrin::Platform {
@@ -274,30 +276,66 @@ TEST(HttpClientTest, CancellationAbortsARequestInFlight)
                  OperationCanceledException);
 }
 
-TEST(HttpClientTest, AConnectionSilentForTheTimeoutFails)
+TEST(HttpClientTest, EveryPieceOfTheAnswerRestartsTheSilence)
 {
+    // The server sends one byte each time the test lets it, until three have gone.
+    std::counting_semaphore<> pieces(0);
     LocalServer server;
-    server->Get("/silent", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
-    server->Get("/trickle", [](const httplib::Request&, httplib::Response& response) {
-        // Each chunk comes well within the timeout, the whole answer well after it. (A binary type,
-        // since the server would gather compressible text into one compressed piece.)
+    server->Get("/trickle", [&](const httplib::Request&, httplib::Response& response) {
+        // A binary type, since the server would gather compressible text into one piece.
         response.set_chunked_content_provider("application/octet-stream",
-                                              [](size_t offset, httplib::DataSink& sink) {
-                                                  if (offset >= 8) {
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (!pieces.try_acquire_for(20s))
+                                                      return false;
+                                                  if (offset >= 3)
                                                       sink.done();
-                                                      return true;
-                                                  }
-                                                  std::this_thread::sleep_for(60ms);
-                                                  sink.write("x", 1);
+                                                  else
+                                                      sink.write("x", 1);
                                                   return true;
                                               });
     });
     server.Start();
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    HttpClient client;
 
-    HttpClient client(250ms);
-    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/trickle"))), {})).body, "xxxxxxxx");
-    const int status =
-        StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {})); });
+    auto task = client.SendAsync(Get(server.Url(QStringLiteral("/trickle"))), {});
+    for (int piece = 0; piece < 3; ++piece) {
+        clock.Advance(40s); // silent for less than the limit
+        pieces.release();
+        ASSERT_TRUE(Testing::WaitUntil([&] {
+            return clock.NextDueIn() == HttpClient::DefaultSilenceTimeout;
+        })) << "piece "
+            << piece << " did not restart the countdown";
+    }
+    pieces.release();
+    EXPECT_EQ(Await(std::move(task)).body, "xxx"); // 120 s in all, never 60 s silent
+}
+
+TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
+{
+    LocalServer server;
+    server->Get("/silent", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
+    server.Start();
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    HttpClient client;
+
+    bool ended = false;
+    int status = -1;
+    auto request = [&]() -> QCoro::Task<> {
+        try {
+            co_await client.SendAsync(Get(server.Url(QStringLiteral("/silent"))), {});
+        } catch (const HttpException& error) {
+            status = error.Status();
+        }
+        ended = true;
+    };
+    auto task = request();
+    ASSERT_TRUE(Testing::WaitUntil([&] { return server.IsHolding(); }));
+    Testing::AwaitAtTheLimit(std::move(task), clock, HttpClient::DefaultSilenceTimeout,
+                             [&] { return ended; });
+    EXPECT_TRUE(ended);
     EXPECT_EQ(status, 0);
 }
 

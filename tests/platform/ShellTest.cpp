@@ -14,6 +14,7 @@
 #include "platform/UnhandledExceptions.h"
 #include "platform/UriLauncher.h"
 #include "platform/WebUrl.h"
+#include "platform/async/Clock.h"
 #include "support/Await.h"
 #include "support/FakeLocation.h"
 #include "support/FakeShell.h"
@@ -221,7 +222,9 @@ TEST(LifecycleTest, MinimisingSuspendsAwaitingDeferralsAndRestoringResumes)
 {
     QTemporaryDir folder;
     ExecutionStateFile file(folder.filePath(QStringLiteral("execution-state")));
-    ApplicationLifecycle lifecycle(file, 200ms);
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    ApplicationLifecycle lifecycle(file);
     QWindow window;
     window.show();
     lifecycle.Watch(window);
@@ -248,7 +251,10 @@ TEST(LifecycleTest, MinimisingSuspendsAwaitingDeferralsAndRestoringResumes)
     // Ending the run awaits a deferral that is never completed for the limit only.
     bool ended = false;
     QObject::connect(&lifecycle, &ApplicationLifecycle::runEnded, [&] { ended = true; });
-    Await(lifecycle.EndRunAsync(PreviousExecutionState::Terminated));
+    auto ending = lifecycle.EndRunAsync(PreviousExecutionState::Terminated);
+    ASSERT_EQ(suspended, 2);
+    Testing::AwaitAtTheLimit(std::move(ending), clock, ApplicationLifecycle::DefaultDeferralLimit,
+                             [&] { return ended; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(suspended, 2);
     EXPECT_EQ(file.BeginRun(), PreviousExecutionState::Terminated);

@@ -56,7 +56,7 @@ QDateTime DateTimeBinary::FromBinary(std::int64_t value)
             ticks -= TicksCeiling;
         return QDateTime::fromMSecsSinceEpoch(MillisecondsOf(ticks), Qt::LocalTime);
     }
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(MillisecondsOf(ticks), Qt::UTC);
+    QDateTime utc = QDateTime::fromMSecsSinceEpoch(MillisecondsOf(ticks), Qt::UTC);
     if (bits & UtcFlag)
         return utc;
     return QDateTime(utc.date(), utc.time(), Qt::LocalTime);

@@ -321,6 +321,8 @@ std::int64_t ReadTicks(const JsonToken& token, JsonReader& reader)
     const auto dot = text.find('.');
     const auto colon = text.find(':');
     if (dot != std::string_view::npos && dot < colon) {
+        // The end is given: the digits before the dot.
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
         const auto result = std::from_chars(text.data(), text.data() + dot, days);
         if (result.ptr != text.data() + dot)
             reader.Fail("expected a time span, found \"" + std::string(token.text) + "\"");

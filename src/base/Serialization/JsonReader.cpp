@@ -260,7 +260,7 @@ bool JsonReader::Recover(std::exception_ptr error)
     _frames.resize(mark.frames);
     _pending = {};
     mark.slot.ops->reset(mark.slot.target);
-    Common::Logger::SendError(std::move(error));
+    Common::Logger::SendError(error);
     if (_depth > mark.depth) {
         _skipping = true;
         _skipTo = mark.depth;

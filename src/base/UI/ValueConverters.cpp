@@ -2,6 +2,7 @@
 
 #include "base/Common/Logger.h"
 #include "platform/Errors.h"
+#include "platform/WebUrl.h"
 
 namespace Tovrin::UI {
 namespace {
@@ -32,8 +33,7 @@ QUrl ValueConverters::ToImageSource(const QVariant& value)
         return {};
     // Pictures come from the web only: a local file or a resource address is never loaded.
     QUrl url(text, QUrl::StrictMode);
-    const bool isWeb = url.scheme() == u"http" || url.scheme() == u"https";
-    if (url.isValid() && isWeb && !url.host().isEmpty())
+    if (Platform::IsWebUrl(url))
         return url;
     Common::Logger::SendError(
         std::make_exception_ptr(FormatException("The picture address is not an http or https URI")));

@@ -116,6 +116,15 @@ std::size_t ManualClock::PendingCount() const
     return _state->pending.size();
 }
 
+std::optional<std::chrono::milliseconds> ManualClock::NextDueIn() const
+{
+    const std::lock_guard lock(_state->mutex);
+    if (_state->pending.empty())
+        return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(_state->pending.begin()->first.first -
+                                                                 _state->monotonic);
+}
+
 namespace {
 
 SystemClock systemClock;

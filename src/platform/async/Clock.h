@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QDateTime>
 
@@ -76,6 +77,8 @@ public:
     void SetUtcNow(const QDateTime& utcNow);
     /// How many callbacks are waiting.
     std::size_t PendingCount() const;
+    /// How long until the earliest waiting callback is due; nothing when none waits.
+    std::optional<std::chrono::milliseconds> NextDueIn() const;
 
 private:
     struct State;

@@ -161,7 +161,9 @@ struct FakeHttpClientFactory final : Platform::IHttpClientFactory
 
 } // namespace Tovrin::Tessavo::Testing
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace Tovrin::Tessavo::Testing {
 
@@ -182,11 +184,20 @@ T AwaitAdvancing(QCoro::Task<T> task, Async::ManualClock& clock, std::chrono::mi
         *done = true;
     };
     auto running = collect(std::move(task), &value, &error, &done);
-    // Time moves on only while the task waits on the clock; otherwise events (network) are awaited.
+    // Time moves on only once the loop has been quiet for a moment while something waits on the
+    // clock: a request in flight keeps its own silence timer there, and must not see the clock
+    // race past it while the network is still busy.
+    bool quiet = false;
+    QTimer quietFor;
+    quietFor.setSingleShot(true);
+    QObject::connect(&quietFor, &QTimer::timeout, [&quiet] { quiet = true; });
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done && std::chrono::steady_clock::now() < limit) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        if (!done && clock.PendingCount() > 0)
+        quiet = false;
+        quietFor.start(std::chrono::milliseconds(20));
+        QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents |
+                                                           QEventLoop::WaitForMoreEvents);
+        if (quiet && !done && clock.PendingCount() > 0)
             clock.Advance(step);
     }
     if (!done)

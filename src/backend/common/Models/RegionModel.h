@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "base/Serialization/JsonMapping.h"
+
 namespace Tovrin::Search::Common::Models {
 
 /// A region of the region service, stored as JSON under these member names.
@@ -17,5 +19,6 @@ struct RegionModel
 
     friend bool operator==(const RegionModel&, const RegionModel&) = default;
 };
+TOVRIN_RECORD(RegionModel, Id, Name, ParentName)
 
 } // namespace Tovrin::Search::Common::Models

@@ -1,0 +1,125 @@
+#include "platform/ShellServices.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "platform/SingleInstance.h"
+#include "support/Await.h"
+#include "support/FakeShell.h"
+
+namespace Tovrin::Platform {
+namespace {
+
+using Testing::WaitUntil;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SingleInstanceTest, ALaterStartOnTheSameFolderActivatesTheFirst)
+{
+    QTemporaryDir data;
+    SingleInstance first(data.path());
+    int activations = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++activations; });
+    ASSERT_TRUE(first.TryBecomePrimary());
+
+    // The second start blocks on its socket, so it runs where the first's event loop can answer.
+    std::atomic<int> secondIsPrimary = -1;
+    std::thread second([&] { secondIsPrimary = SingleInstance(data.path()).TryBecomePrimary() ? 1 : 0; });
+    const bool answered = WaitUntil([&] { return secondIsPrimary != -1; });
+    second.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(secondIsPrimary, 0);
+    EXPECT_TRUE(WaitUntil([&] { return activations == 1; }));
+
+    QTemporaryDir otherData;
+    SingleInstance other(otherData.path());
+    EXPECT_TRUE(other.TryBecomePrimary()) << "another folder is another instance";
+}
+
+TEST(SingleInstanceTest, TheSocketLeftByAKilledInstanceDoesNotBlockTheNextStart)
+{
+    QTemporaryDir data;
+    SingleInstance probe(data.path());
+    QFile stale(probe.ServerName());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    SingleInstance next(data.path());
+    EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+TEST(PictureLibraryTest, PicturesStayInTheFolderAndNeverReplaceOneAnother)
+{
+    QTemporaryDir root;
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("Pictures"));
+    PictureLibrary library(folder);
+
+    const QString first = library.Save(QStringLiteral("cat.png"), "one");
+    const QString second = library.Save(QStringLiteral("cat.png"), "two");
+    const QString escaping = library.Save(QStringLiteral("../../outside.png"), "three");
+    const QString unnamed = library.Save(QString(), "four");
+
+    EXPECT_EQ(first, QDir(folder).filePath(QStringLiteral("cat.png")));
+    EXPECT_EQ(second, QDir(folder).filePath(QStringLiteral("cat (2).png")));
+    EXPECT_EQ(escaping, QDir(folder).filePath(QStringLiteral("outside.png")));
+    EXPECT_EQ(unnamed, QDir(folder).filePath(QStringLiteral("picture")));
+    EXPECT_EQ(ReadAll(first), "one");
+    EXPECT_EQ(ReadAll(second), "two");
+    EXPECT_EQ(ReadAll(escaping), "three");
+    EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral("outside.png"))));
+}
+
+TEST(ShareServiceTest, ALinkIsCopiedWithItsEscapesAndANoticeSaysSo)
+{
+    Testing::FakeNoticePresenter notices;
+    ClipboardShareService share(notices);
+    share.ShareLink(QUrl(QStringLiteral("https://tovrin.example/search?text=a b&x=1")),
+                    QStringLiteral("a b"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("https://tovrin.example/search?text=a%20b&x=1"));
+    EXPECT_EQ(notices.notices.size(), 1);
+}
+
+TEST(TileTest, TheImageBecomesTheWindowIconAndAClosedWindowIsLeftAlone)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    auto window = std::make_unique<QWindow>();
+    WindowTile tile(*window);
+    tile.SetImage(image);
+    EXPECT_FALSE(window->icon().isNull());
+    window.reset();
+    tile.SetImage(image); // the window is gone: nothing to update, no crash
+}
+
+TEST(ProgressIndicatorTest, OnlyChangesAreAnnounced)
+{
+    ProgressIndicator progress;
+    QSignalSpy busy(&progress, &ProgressIndicator::busyChanged);
+    QSignalSpy value(&progress, &ProgressIndicator::valueChanged);
+    EXPECT_FALSE(progress.IsBusy());
+    EXPECT_LT(progress.Value(), 0) << "indeterminate at first";
+    for (const bool b : {true, true, false})
+        progress.SetBusy(b);
+    for (const double v : {0.5, 0.5, 1.0})
+        progress.SetValue(v);
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(value.count(), 2);
+    EXPECT_EQ(progress.Value(), 1.0);
+}
+
+} // namespace
+} // namespace Tovrin::Platform
