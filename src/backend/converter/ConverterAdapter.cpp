@@ -1,15 +1,19 @@
 #include "backend/converter/ConverterAdapter.h"
 
+#include "platform/Errors.h"
+
 namespace Tovrin::Search::Converter {
 
-Models::ConverterModel ConverterAdapter::Convert(const Dto::ConverterResponse& dto)
+Models::ConverterModel ConverterAdapter::Convert(const std::optional<Dto::ConverterResponse>& dto)
 {
+    if (!dto)
+        throw ArgumentNullException("dto");
     Models::ConverterModel model;
-    for (const auto& unit : dto.uv) {
+    for (const auto& unit : dto->uv) {
         if (unit)
             model.Units.push_back({unit->i, unit->sn1});
     }
-    for (const auto& [key, rate] : dto.rel) {
+    for (const auto& [key, rate] : dto->rel) {
         if (!rate)
             continue;
         if (auto value = TryParse(rate->v))

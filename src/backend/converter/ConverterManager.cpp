@@ -14,9 +14,9 @@ QCoro::Task<Models::ConverterModel> ConverterManager::GetRatesAsync(QString url)
 {
     if (url.isEmpty())
         throw ArgumentException("The address of the rates is empty", "url");
-    // A JSON null answer holds no units and no rates.
+    // A JSON null answer fails the call: the card then keeps the backend's own result.
     const auto answer = co_await _communicator.RequestAsync(ConverterParameters{std::move(url)});
-    co_return ConverterAdapter::Convert(answer.value_or(Dto::ConverterResponse{}));
+    co_return ConverterAdapter::Convert(answer);
 }
 
 } // namespace Tovrin::Search::Converter

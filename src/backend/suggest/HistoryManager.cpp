@@ -62,6 +62,11 @@ std::vector<HistorySuggestItemModel> HistoryManager::GetItems() const
     return {items.begin(), items.begin() + std::min<std::ptrdiff_t>(std::ssize(items), MaxCacheSize)};
 }
 
+const std::vector<HistorySuggestItemModel>& HistoryManager::Items() const
+{
+    return _repository.Model()->Items;
+}
+
 void HistoryManager::Remove(const QString& text)
 {
     const auto model = _repository.Model();

@@ -22,6 +22,8 @@ public:
     void SaveQuery(const QString& text) override;
     void ReplaceMisspelled(const QString& text, const QString& originalText) override;
     std::vector<Models::HistorySuggestItemModel> GetItems() const override;
+    /// The stored list itself, newest first, as the repository's model holds it.
+    const std::vector<Models::HistorySuggestItemModel>& Items() const;
     void Remove(const QString& text) override;
     void Clear() override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Globalization/Culture.h"
+#include "platform/Errors.h"
 
 namespace Tovrin::Search::Converter {
 namespace {
@@ -11,9 +12,7 @@ using Globalization::Decimal;
 
 Models::ConverterModel Convert(std::string_view json)
 {
-    const auto dto = Serialization::ReadJson<Dto::ConverterResponse>(json);
-    EXPECT_TRUE(dto);
-    return ConverterAdapter::Convert(dto.value_or(Dto::ConverterResponse{}));
+    return ConverterAdapter::Convert(Serialization::ReadJson<Dto::ConverterResponse>(json));
 }
 
 TEST(ConverterAdapterTest, RatesGoOneWayBetweenTheFirstUnitsOfACode)
@@ -46,6 +45,13 @@ TEST(ConverterAdapterTest, UnreadableOrNullEntriesAreLeftOut)
     const auto empty = Convert("{}");
     EXPECT_TRUE(empty.Units.empty());
     EXPECT_TRUE(empty.Rates.empty());
+    // A null answer is no rates document at all.
+    try {
+        Convert("null");
+        ADD_FAILURE() << "a null answer was converted";
+    } catch (const ArgumentNullException& error) {
+        EXPECT_EQ(error.ParamName(), "dto");
+    }
 }
 
 TEST(ConverterAdapterTest, ParseIsInvariant)

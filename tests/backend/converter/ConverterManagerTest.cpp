@@ -52,9 +52,7 @@ TEST_F(ConverterManagerTest, BadAddressesAndAnswersFail)
     EXPECT_ANY_THROW(Await(manager.GetRatesAsync(ratesUrl)));
 
     server.ScriptOnce("GET", "/converter/rates", Answer::Json("null"));
-    const auto empty = Await(manager.GetRatesAsync(ratesUrl));
-    EXPECT_TRUE(empty.Units.empty());
-    EXPECT_TRUE(empty.Rates.empty());
+    EXPECT_THROW(Await(manager.GetRatesAsync(ratesUrl)), ArgumentNullException);
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 
 #include <QBuffer>
 
+#include "backend/startup/FeaturesProvider.h"
 #include "backend/startup/StartupAdapter.h"
 #include "backend/startup/StartupDeserializer.h"
+#include "base/App/ApplicationSettings.h"
+#include "base/Serialization/JsonSerializer.h"
+#include "base/Storage/ApplicationSettingsRepository.h"
 #include "platform/Errors.h"
 #include "platform/async/Clock.h"
+#include "support/FakeStorage.h"
 
 namespace Tovrin::Search::Startup {
 namespace {
@@ -166,6 +171,34 @@ TEST(StartupAnswerTest, StoredModelKeepsHostNamesAndTime)
     EXPECT_EQ(back->Hosts, model.Hosts);
     EXPECT_EQ(back->LastUpdateTime, model.LastUpdateTime);
     EXPECT_EQ(back->Features, model.Features);
+}
+
+TEST(FeaturesProviderTest, FlagsAreTheStoredServicesByExactName)
+{
+    Tovrin::Testing::FakeSettingsStore store;
+    App::ApplicationSettings settings{store};
+    Serialization::JsonSerializer<StartupModel> serializer;
+    Storage::ApplicationSettingsRepository<StartupModel> repository{settings, serializer};
+    const FeaturesProvider features(repository);
+
+    using Flag = bool (FeaturesProvider::*)() const;
+    const std::pair<Flag, const char*> flags[] = {
+        {&FeaturesProvider::Ovalta, "ovalta"}, {&FeaturesProvider::Auto, "auto"},
+        {&FeaturesProvider::Images, "images"}, {&FeaturesProvider::Maps, "maps"},
+        {&FeaturesProvider::Market, "market"}, {&FeaturesProvider::News, "news"},
+        {&FeaturesProvider::Sites, "sites"},   {&FeaturesProvider::Verbix, "verbix"},
+        {&FeaturesProvider::Video, "video"},
+    };
+    for (const auto& [flag, name] : flags)
+        EXPECT_FALSE((features.*flag)()) << name << " before any answer";
+
+    // Read at every call: a newly stored answer shows at once.
+    repository.Model()->Features = {u"images"_qs, u"news"_qs, u"Video"_qs};
+    for (const auto& [flag, name] : flags) {
+        const bool enabled = std::string_view(name) == "images" || std::string_view(name) == "news";
+        EXPECT_EQ((features.*flag)(), enabled) << name;
+    }
+    EXPECT_TRUE(features.IsAvailable(u"Video"));
 }
 
 } // namespace

@@ -167,6 +167,13 @@ TEST_F(HistoryManagerTest, ReadsTheStoredHistoryBack)
 {
     store.values.insert(Key, u"{\"Items\":[{\"Text\":\"weather\"},{\"Text\":\"news\"}]}"_qs);
     EXPECT_EQ(Texts(), (TextList{u"weather"_qs, u"news"_qs}));
+
+    // Items is the stored list itself, and follows every change.
+    const auto& items = manager.Items();
+    EXPECT_EQ(&items, &repository.Model()->Items);
+    manager.SaveQuery(u"maps"_qs);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items.front().Text, u"maps");
 }
 
 } // namespace
