@@ -15,21 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Keeps what is reported, as the log would receive it.
-class RecordingLog final : public ILogsService
-{
-public:
-    QCoro::Task<> SendLogsAsync() override { co_return; }
-    QCoro::Task<> FlushAsync() override { co_return; }
-    void ReportEvent(std::shared_ptr<Event> evnt) override { events.push_back(std::move(evnt)); }
-
-    template <class T> const T& At(std::size_t index) const
-    {
-        return dynamic_cast<const T&>(*events.at(index));
-    }
-
-    std::vector<std::shared_ptr<Event>> events;
-};
+using Testing::RecordingLog;
 
 class EventReportersTest : public ::testing::Test
 {

@@ -289,6 +289,28 @@ TEST_F(LogsServiceTest, ARestartNumbersFromOneAndKeepsTheNewest500StoredEvents)
     EXPECT_EQ(stored.back()->SequenceNumber, 1);
 }
 
+TEST_F(LogsServiceTest, ANullEntryInTheStoredLogIsSkipped)
+{
+    {
+        const auto run = Start();
+        ReportRequests(*run, 1, 1);
+        Await(run->service->FlushAsync());
+    }
+    QFile file(folder.FilePath(u"LogsModel"_qs));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    ASSERT_TRUE(text.contains("\"Events\":["));
+    text.replace("\"Events\":[", "\"Events\":[null,");
+    file.resize(0);
+    file.write(text);
+    file.close();
+
+    const auto next = Start();
+    Await(next->service->SendLogsAsync());
+    EXPECT_EQ(SentSlices(*next), std::vector<std::vector<int>>{{1}});
+    EXPECT_TRUE(StoredLog().Events.empty());
+}
+
 TEST_F(LogsServiceTest, EventsAreStampedWithStrictlyIncreasingTimesAndTheirSource)
 {
     Async::ManualClock clock(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
@@ -349,25 +371,27 @@ TEST_F(LogsServiceTest, AnEventThatCannotBePreparedIsReportedAndDropped)
 
     EXPECT_NO_THROW(service.ReportEvent(nullptr));
     EXPECT_NO_THROW(service.ReportEvent(Request(1)));
-    ASSERT_TRUE(WaitUntil([&] { return errors->Count() == before + 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return errors->Count() >= before + 2; }));
     Await(service.FlushAsync());
     EXPECT_TRUE(StoredLog().Events.empty());
 
-    // The logger delivers on pool threads in no fixed order: one error of each kind arrives.
+    // The logger delivers on the thread pool, so the two may come in either order.
+    int nullEvents = 0, failedPreparations = 0;
     const std::lock_guard lock(errors->mutex);
-    int absent = 0;
-    int failed = 0;
     for (std::size_t i = before; i < errors->errors.size(); ++i) {
+        const auto& [message, error] = errors->errors[i];
+        EXPECT_EQ(message, u"A search event was dropped"_qs);
         try {
-            std::rethrow_exception(errors->errors[i].second);
-        } catch (const ArgumentNullException&) {
-            ++absent;
+            std::rethrow_exception(error);
+        } catch (const ArgumentNullException& argument) {
+            EXPECT_EQ(argument.ParamName(), "evnt");
+            ++nullEvents;
         } catch (const std::runtime_error&) {
-            ++failed;
+            ++failedPreparations;
         }
     }
-    EXPECT_EQ(absent, 1);
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(nullEvents, 1);
+    EXPECT_EQ(failedPreparations, 1);
 }
 
 TEST_F(LogsServiceTest, TheUploadWaitsForTheHandshakeWithoutStartingIt)
