@@ -18,6 +18,7 @@ Item {
         width: root.diameter
         height: root.diameter
         radius: width / 2
+        antialiasing: true
         color: Theme.accentSoft
 
         SequentialAnimation on scale {
@@ -60,6 +61,7 @@ Item {
                 width: 12 - index * 2
                 height: width
                 radius: width / 2
+        antialiasing: true
                 color: Theme.accent
                 opacity: 1 - index * 0.3
                 x: orbit.width / 2 + (orbit.width / 2 - 8) * Math.cos(-index * 0.45) - width / 2

@@ -70,7 +70,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             color: root.isError ? Theme.error : Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontHeadline
+            // An error explains itself in a sentence: a little smaller, so that it keeps to two lines.
+            font.pixelSize: root.isError ? Theme.fontTitle : Theme.fontHeadline
             font.weight: Font.DemiBold
             lineHeight: Theme.lineHeight
             Accessible.role: Accessible.Heading
@@ -108,6 +109,7 @@ Item {
                 width: 150
                 height: 150
                 radius: width / 2
+        antialiasing: true
                 color: Theme.errorSoft
 
                 IconGlyph {
@@ -124,6 +126,7 @@ Item {
                 width: 150
                 height: 150
                 radius: width / 2
+        antialiasing: true
                 color: Theme.surfaceSunken
 
                 IconGlyph {

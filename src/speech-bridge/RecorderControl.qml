@@ -38,6 +38,7 @@ Item {
                 width: root.initialDiameter
                 height: root.initialDiameter
                 radius: width / 2
+        antialiasing: true
                 color: "transparent"
                 border.color: Theme.accent
                 border.width: 2
@@ -73,6 +74,7 @@ Item {
         width: root.initialDiameter
         height: root.initialDiameter
         radius: width / 2
+        antialiasing: true
         color: Theme.accent
         scale: 1 + Math.min(root.power, 1) * 0.08
         Behavior on scale {
