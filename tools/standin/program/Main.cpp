@@ -14,6 +14,9 @@
 #ifdef TOVRIN_STANDIN_ANALYTICS
 #include "AnalyticsEndpoints.h"
 #endif
+#ifdef TOVRIN_STANDIN_SPEECH
+#include "RecognitionServer.h"
+#endif
 
 namespace {
 
@@ -93,6 +96,12 @@ int main(int argc, char** argv)
     }
 #ifdef TOVRIN_STANDIN_ANALYTICS
     Tovrin::Standin::Analytics::AddAnalyticsEndpoints(*server);
+#endif
+#ifdef TOVRIN_STANDIN_SPEECH
+    // Voice search: the start-up answer sends the speech engine to this recognition server.
+    Tovrin::Standin::Speech::RecognitionServer recognition;
+    server->SetSpeechAddress(recognition.Address());
+    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << std::endl;
 #endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
 
