@@ -13,6 +13,7 @@
 
 #include "app/ViewModels/SearchMessage.h"
 #include "speech-bridge/FakeRecognizer.h"
+#include "speech-bridge/FakeSpeechPage.h"
 #include "speech-bridge/Parlotune/TcpConnection.h"
 #include "speech-bridge/ViewModels/SpeechRecognizerViewModel.h"
 
@@ -100,40 +101,6 @@ public:
     int searches = 0;
 };
 
-class Engine final : public Search::App::Speech::ISpeechEngine
-{
-public:
-    void ConfigureOnce() override {}
-    bool IsInitializationCompleted() override { return true; }
-    bool InitializeWithXml(const std::string&, const std::string&) override { return true; }
-};
-
-class Startup final : public Search::Common::IStartupManager
-{
-public:
-    Patterns::ServiceState State() const override { return Patterns::ServiceState::Ready; }
-    QCoro::Task<> InitializeAsync() override { co_return; }
-    QCoro::Task<> ReinitializeAsync() override { co_return; }
-};
-
-class Repository final : public Storage::IRepository<Search::Startup::StartupModel>
-{
-public:
-    std::shared_ptr<Search::Startup::StartupModel> Model() override { return _model; }
-    void SetModel(std::shared_ptr<Search::Startup::StartupModel>) override {}
-    void SaveModel() override {}
-
-private:
-    std::shared_ptr<Search::Startup::StartupModel> _model = std::make_shared<Search::Startup::StartupModel>();
-};
-
-class Locale final : public Search::Common::ILocaleProvider
-{
-public:
-    QString GetLocale() const override { return QStringLiteral("ru-RU"); }
-    QString GetLanguageId() const override { return QStringLiteral("ru"); }
-};
-
 // The engine raises its final result on its own thread; the speech page leaves and the main page
 // receives the search.
 void FinalResultToSearch(benchmark::State& state)
@@ -142,10 +109,11 @@ void FinalResultToSearch(benchmark::State& state)
     Mvvm::Container container;
     Mvvm::EventAggregator events;
     Mvvm::NavigationService navigation(container);
-    Locale locale;
-    Startup startup;
-    Repository repository;
-    Engine engine;
+    Search::App::Testing::RussianLocale locale;
+    Search::App::Testing::FakeStartupManager startup;
+    Search::App::Testing::FakeStartupRepository repository;
+    Search::App::Testing::FakeSpeechEngine engine;
+    engine.initialized = true;
     Testing::FakeEngine recognizers;
     auto home = std::make_shared<Home>();
     container.Singleton<Home>([&](Mvvm::Container&) { return home; });
