@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "platform/Errors.h"
 #include "speech-bridge/RecordingListener.h"
@@ -164,6 +170,41 @@ TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)
         ASSERT_TRUE(WaitUntil([&] { return connection->GetState() == TcpConnection::State::Disposed; }));
         EXPECT_EQ(listener->Reports(), std::vector<std::string>{"error"});
     }
+}
+
+// A server with a certificate of its own making: the handshake is refused, nothing is opened.
+TEST(TcpConnectionFailureTest, AnUntrustedCertificateIsAnError)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath(QStringLiteral("key.pem"));
+    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+
+    QFile keyFile(key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate::fromPath(certificate).value(0));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    bool handshakeBegun = false;
+    QObject::connect(&server, &QSslServer::startedEncryptionHandshake, [&] { handshakeBegun = true; });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    auto listener = std::make_shared<RecordingListener>();
+    auto connection = std::make_shared<TcpConnection>(listener);
+    connection->Open(Endpoint("127.0.0.1", server.serverPort(), true));
+    ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+    EXPECT_TRUE(handshakeBegun);
+    EXPECT_EQ(listener->Reports(), std::vector<std::string>{"error"});
 }
 
 } // namespace
