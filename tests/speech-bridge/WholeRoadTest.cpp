@@ -174,6 +174,40 @@ TEST_F(Road, SpeechIsRecordedStreamedDecodedAndAnswered)
     EXPECT_EQ(sessions.back().language, "ru-RU");
 }
 
+TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
+{
+    Standin::Speech::ConnectionScript reset;
+    reset.resetAfterChunks = 2;
+    Standin::Speech::ConnectionScript closed;
+    closed.closeAfterChunks = 2;
+    for (const auto& script : {reset, closed}) {
+        // The engine reconnects twice and sends its audio again: every attempt breaks.
+        _server->Script({script, script, script});
+        RecognizerControl control;
+        QStringList finished;
+        QObject::connect(&control, &RecognizerControl::finished,
+                         [&](const QString& text) { finished.append(text); });
+        control.StartRecognition(QStringLiteral("ru-RU"), LanguageModel::General);
+        ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
+        Say(QStringLiteral("ближайшая аптека"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return control.State() == RecognizerViewState::Error || !finished.isEmpty(); },
+                      std::chrono::seconds(40)))
+            << static_cast<int>(control.State());
+        ASSERT_EQ(control.State(), RecognizerViewState::Error) << finished.join(u',').toStdString();
+        EXPECT_FALSE(control.Header().isEmpty());
+
+        _player.waitForFinished();
+        control.retry();
+        ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
+        Say(QStringLiteral("ближайшая аптека"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return !finished.isEmpty() || control.State() == RecognizerViewState::Results; },
+                      std::chrono::seconds(40)));
+        _player.waitForFinished();
+    }
+}
+
 TEST_F(Road, LeavingFiftyTimesLeavesNoThreadSocketOrRecordingBehind)
 {
     const int threads = ThreadCount();
