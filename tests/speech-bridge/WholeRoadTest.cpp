@@ -180,9 +180,14 @@ TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
     reset.resetAfterChunks = 2;
     Standin::Speech::ConnectionScript closed;
     closed.closeAfterChunks = 2;
-    for (const auto& script : {reset, closed}) {
-        // The engine reconnects twice and sends its audio again: every attempt breaks.
-        _server->Script({script, script, script});
+    Standin::Speech::ConnectionScript silent;
+    silent.silent = true;
+    // A broken connection is tried twice more, with the audio sent again: every attempt breaks.
+    // A server that never answers is waited for once, until the engine's time-out.
+    const std::vector<std::vector<Standin::Speech::ConnectionScript>> cases = {
+        {reset, reset, reset}, {closed, closed, closed}, {silent}};
+    for (const auto& scripts : cases) {
+        _server->Script(scripts);
         RecognizerControl control;
         QStringList finished;
         QObject::connect(&control, &RecognizerControl::finished,
@@ -192,7 +197,7 @@ TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
         Say(QStringLiteral("ближайшая аптека"));
         ASSERT_TRUE(
             WaitUntil([&] { return control.State() == RecognizerViewState::Error || !finished.isEmpty(); },
-                      std::chrono::seconds(40)))
+                      std::chrono::seconds(60)))
             << static_cast<int>(control.State());
         ASSERT_EQ(control.State(), RecognizerViewState::Error) << finished.join(u',').toStdString();
         EXPECT_FALSE(control.Header().isEmpty());
