@@ -101,9 +101,11 @@ int main(int argc, char** argv)
     // Voice search: the start-up answer sends the speech engine to this recognition server.
     Tovrin::Standin::Speech::RecognitionServer recognition;
     server->SetSpeechAddress(recognition.Address());
-    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << std::endl;
 #endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
+#ifdef TOVRIN_STANDIN_SPEECH
+    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << std::endl;
+#endif
 
     int received = 0;
     sigwait(&signals, &received);
