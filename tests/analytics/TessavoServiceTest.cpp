@@ -15,6 +15,7 @@
 #include "analytics/V100QueryBuilder.h"
 #include "fakes/AnalyticsFakes.h"
 #include "platform/HttpClient.h"
+#include "platform/async/Clock.h"
 #include "support/Await.h"
 
 namespace Tovrin::Tessavo {
@@ -226,6 +227,56 @@ TEST_F(TessavoServiceTest, WithTrackingOffNoPositionIsTakenOrAttached)
     EXPECT_EQ(last[last.size() - 2].Name, QStringLiteral("on"));
     ASSERT_TRUE(last[last.size() - 2].Location) << "switched on again, events carry the position";
     EXPECT_DOUBLE_EQ(last[last.size() - 2].Location->Lat, 48.2);
+}
+
+TEST_F(TessavoServiceTest, AResumeAfterALongPauseBeginsANewSessionAndAShortOneDoesNot)
+{
+    // Only the time of day moves while the app is suspended; the worker never waits for it.
+    Async::ManualClock clock;
+    Async::ClockScope clockScope(clock);
+    const auto currentSession = [&] {
+        return configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))
+            .value_or(DL::Config{})
+            .CurrentSessionId;
+    };
+    const auto sessionHolding = [&](const QString& name) -> std::optional<DTO::ReportMessage::Session> {
+        for (const auto& session : StoredSessions())
+            for (const auto& event : session.Events)
+                if (event.Name == name)
+                    return session;
+        return std::nullopt;
+    };
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().ReportEvent(QStringLiteral("first"), std::optional<QString>());
+    Service().Stop();
+    ASSERT_TRUE(WaitUntil([&] { return sessionHolding(QStringLiteral("first")).has_value(); }));
+
+    const struct
+    {
+        const char* name;
+        int pauseSeconds; // the session time-out is 10 s
+        bool newSession;
+    } cases[] = {{"after 5 s", 5, false}, {"after 60 s", 60, true}, {"after 9 s", 9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = currentSession();
+        clock.SetUtcNow(clock.UtcNow().addSecs(c.pauseSeconds));
+        Service().Start(); // what a resume does
+        Service().ReportEvent(QString::fromLatin1(c.name), std::optional<QString>());
+        Service().Stop();
+        std::optional<DTO::ReportMessage::Session> holding;
+        ASSERT_TRUE(
+            WaitUntil([&] { return (holding = sessionHolding(QString::fromLatin1(c.name))).has_value(); }));
+        EXPECT_NE(holding->Id, SessionController::BackgroundSessionId) << "a resume is not in the background";
+        EXPECT_EQ(holding->Id != before, c.newSession);
+        if (c.newSession) {
+            ASSERT_FALSE(holding->Events.empty());
+            EXPECT_EQ(holding->Events.front().Type, EventType::EVENT_START);
+        }
+    }
+    service.reset(); // before the clock goes
 }
 
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)
