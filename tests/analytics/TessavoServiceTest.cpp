@@ -1,5 +1,6 @@
 #include "analytics/TessavoService.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -277,6 +278,61 @@ TEST_F(TessavoServiceTest, AResumeAfterALongPauseBeginsANewSessionAndAShortOneDo
         }
     }
     service.reset(); // before the clock goes
+}
+
+/// The real session controller, telling when events have been put into a session.
+struct WatchedSessions final : ISessionController
+{
+    explicit WatchedSessions(ISessionController& inner)
+        : inner(inner)
+    {}
+    QCoro::Task<void> UpdateCurrentSessionAsync(bool forceNew) override
+    {
+        co_await inner.UpdateCurrentSessionAsync(forceNew);
+    }
+    QCoro::Task<void> AddEventsToSessionAsync(std::vector<Event> events) override
+    {
+        co_await inner.AddEventsToSessionAsync(std::move(events));
+        ++added;
+    }
+    QCoro::Task<std::vector<Session>*> GetSessionsAsync() override { return inner.GetSessionsAsync(); }
+    QCoro::Task<std::map<std::uint64_t, QString>> GetSessionIDsToRequstParametersDictAsync() override
+    {
+        return inner.GetSessionIDsToRequstParametersDictAsync();
+    }
+    QCoro::Task<void> RemoveUpToAsync(std::uint64_t upToSessionId, std::uint64_t upToEventNumber,
+                                      std::map<std::uint64_t, std::uint64_t> heldUpTo) override
+    {
+        co_await inner.RemoveUpToAsync(upToSessionId, upToEventNumber, std::move(heldUpTo));
+    }
+    QCoro::Task<void> SaveAsync() override { co_await inner.SaveAsync(); }
+    bool HasUnsavedChanges() const override { return inner.HasUnsavedChanges(); }
+
+    ISessionController& inner;
+    std::atomic<int> added = 0;
+};
+
+TEST_F(TessavoServiceTest, ACrashSaveWritesWhatTheWorkerConvertedButDidNotSave)
+{
+    // The worker's cycle puts the first events into a session without saving it; a crash then
+    // finds nothing queued (reports are off, so the crash itself is not queued) and must still
+    // write those events.
+    WatchedSessions watched(sessionController);
+    service = std::make_unique<TessavoService>(client, watched, startup, configRepository, lifetime, facts,
+                                               location, folder.path());
+    service->SetServerInteractionEnabled(false);
+    service->SetApiKey(QString::fromLatin1(Key));
+    service->Start();
+    ASSERT_TRUE(WaitUntil([&] { return watched.added > 0; }));
+    ASSERT_TRUE(Types(StoredSessions()).empty()) << "not saved by the cycle";
+    service->SetReportsEnabled(false);
+    service->ReportEvent(EventType::EVENT_CRASH, QStringLiteral("boom"), std::nullopt);
+    EXPECT_TRUE(WaitUntil([&] { return Types(StoredSessions()).size() >= 3; }));
+    const auto types = Types(StoredSessions());
+    ASSERT_GE(types.size(), 3U);
+    EXPECT_EQ(types[0], EventType::EVENT_FIRST);
+    EXPECT_EQ(std::count(types.begin(), types.end(), EventType::EVENT_CRASH), 0) << "reports are off";
+    service.reset(); // before the watcher goes
 }
 
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)
