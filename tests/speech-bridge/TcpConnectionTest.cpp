@@ -5,17 +5,16 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include "platform/Errors.h"
 #include "speech-bridge/RecordingListener.h"
 #include "support/Await.h"
+#include "support/SelfSignedCertificate.h"
 
 namespace Tovrin::Parlotune {
 namespace {
@@ -175,24 +174,14 @@ TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)
 // A server with a certificate of its own making: the handshake is refused, nothing is opened.
 TEST(TcpConnectionFailureTest, AnUntrustedCertificateIsAnError)
 {
-    QTemporaryDir folder;
-    const QString key = folder.filePath(QStringLiteral("key.pem"));
-    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                   QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    ASSERT_TRUE(openssl.waitForFinished(60000));
-    ASSERT_EQ(openssl.exitCode(), 0);
+    const Tovrin::Testing::SelfSignedCertificate made;
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
 
-    QFile keyFile(key);
+    QFile keyFile(made.key);
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
     auto configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
-    configuration.setLocalCertificate(QSslCertificate::fromPath(certificate).value(0));
+    configuration.setLocalCertificate(QSslCertificate::fromPath(made.certificate).value(0));
     QSslServer server;
     server.setSslConfiguration(configuration);
     bool handshakeBegun = false;
