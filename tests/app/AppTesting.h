@@ -19,6 +19,9 @@
 // manager whose answers the test gives, and a tombstoning repository in memory.
 namespace Tovrin::Search::Testing {
 
+/// The search log of the view models' tests is the backend tests' recording log.
+using RecordingLogs = RecordingLog;
+
 /// The app's container, initialized for one test, serving the recording log.
 class AppContainerFixture : public ::testing::Test
 {
