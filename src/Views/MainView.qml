@@ -36,11 +36,11 @@ FocusScope {
         serpAnimation.to = hiding ? 0 : height - page.headerHeight;
         serpAnimation.duration = duration;
         // From where the panel is, unless it is to change its visibility.
-        suggestAnimation.from = suggest.visible === page.suggestVisibility ? suggestShift.y : hiding ? 0 : -height;
+        suggestAnimation.from = suggest.shown === page.suggestVisibility ? suggestShift.y : hiding ? 0 : -height;
         suggestAnimation.to = hiding ? -height : 0;
         suggestAnimation.duration = duration;
         if (page.suggestVisibility)
-            suggest.visible = true;
+            suggest.shown = true;
         storyboard.start();
     }
 
@@ -73,7 +73,7 @@ FocusScope {
     Component.onCompleted: {
         page.speechAvailable = page.viewModel ? page.viewModel.isSpeechRecognizerAvailable === true : false;
         page._textFromViewModel();
-        suggest.visible = page.suggestVisibility;
+        suggest.shown = page.suggestVisibility;
         if (page.suggestVisibility)
             suggestShift.y = 0;
         else
@@ -173,6 +173,7 @@ FocusScope {
                 viewModel: page.viewModel
                 transform: Translate {
                     id: serpShift
+                    objectName: "serpShift"
                 }
             }
 
@@ -196,6 +197,7 @@ FocusScope {
                 z: 1
                 transform: Translate {
                     id: suggestShift
+                    objectName: "suggestShift"
                 }
                 onSuggestHeightChanged: page.beginAnimation()
             }
@@ -268,19 +270,22 @@ FocusScope {
 
     ParallelAnimation {
         id: storyboard
+        objectName: "storyboard"
         NumberAnimation {
             id: serpAnimation
+            objectName: "serpAnimation"
             target: serpShift
             property: "y"
             easing.type: Easing.OutExpo
         }
         NumberAnimation {
             id: suggestAnimation
+            objectName: "suggestAnimation"
             target: suggestShift
             property: "y"
             easing.type: Easing.OutExpo
         }
         // A panel that slid out is collapsed at the end.
-        onFinished: suggest.visible = page.suggestVisibility
+        onFinished: suggest.shown = page.suggestVisibility
     }
 }

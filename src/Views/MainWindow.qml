@@ -73,6 +73,7 @@ Window {
     color: Theme.background
 
     onNavigationChanged: window._showCurrent()
+    Component.onCompleted: window._showCurrent()
 
     Connections {
         target: window.navigation

@@ -20,6 +20,10 @@ Item {
     readonly property bool gridShown: root.viewModel ? root.viewModel.suggestVisibility === true : false
     readonly property QtObject fact: root.viewModel ? root.viewModel.fact ?? null : null
 
+    // False once the page has slid the panel out: it stays laid out, so that its height is
+    // known before it slides in again, but it is neither seen nor reached.
+    property bool shown: true
+
     signal suggestHeightChanged
 
     // The panel's height as the page animates it: 0 while the grid is collapsed.
@@ -33,13 +37,16 @@ Item {
     }
 
     implicitHeight: suggestGrid.height
+    opacity: root.shown ? 1 : 0
+    enabled: root.shown
+    Accessible.ignored: !root.shown
 
     Rectangle {
         id: suggestGrid
         objectName: "suggestGrid"
 
         readonly property bool historyShown: root.viewModel ? root.viewModel.historyVisibility === true : false
-        readonly property real contentHeight: (suggestGrid.historyShown ? historyScrollViewer.height : 0) + (words.count > 0 ? wordsPanel.implicitHeight + 2 * Theme.spacingSmall : 0) + (special.visible ? special.implicitHeight : 0)
+        readonly property real contentHeight: (suggestGrid.historyShown ? historyScrollViewer.height : 0) + (wordsPanel.implicitHeight > 0 ? wordsPanel.implicitHeight + 2 * Theme.spacingSmall : 0) + (special.visible ? special.implicitHeight : 0)
 
         width: root.width
         // Sized from what its parts need, not from what is laid out, so that the height is known
@@ -117,7 +124,7 @@ Item {
         ViewHost {
             id: special
             objectName: "specialRow"
-            y: words.count > 0 ? wordsArea.y + wordsArea.height + Theme.spacingSmall : (suggestGrid.historyShown ? historyScrollViewer.y + historyScrollViewer.height : Theme.spacingTiny)
+            y: wordsPanel.implicitHeight > 0 ? wordsArea.y + wordsArea.height + Theme.spacingSmall : (suggestGrid.historyShown ? historyScrollViewer.y + historyScrollViewer.height : Theme.spacingTiny)
             width: parent.width
             visible: root.fact !== null
             viewModel: root.fact
