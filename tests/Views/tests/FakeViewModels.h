@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "TestCommand.h"
+#include "Controls/tests/TestCommand.h"
 #include "platform/mvvm/ObjectListModel.h"
 #include "platform/mvvm/Screen.h"
 
