@@ -4,18 +4,12 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "Themes/ThemeMode.h"
-#include "Views/tests/FakeViewModels.h"
-#include "base/Globalization/ResourceLoader.h"
-#include "platform/mvvm/Container.h"
-#include "platform/mvvm/NavigationService.h"
+#include "Controls/gallery/GalleryOptions.h"
+#include "Views/tests/MainWindowScene.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
@@ -83,34 +77,14 @@ int main(int argc, char* argv[])
     using namespace Tovrin;
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"out", "PNG file", "file"},
-                       {"dark", "dark theme"},
-                       {"width", "window width", "px", "360"},
-                       {"height", "window height", "px", "720"},
-                       {"lang", "language", "id", "en"},
-                       {"state", "state of the page", "name", "home"}});
-    parser.process(application);
+    const auto theme = Search::Testing::ParseGalleryOptions(application, parser, 720,
+                                                            {{"state", "state of the page", "name", "home"}});
 
-    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
-    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
-                                                     : Platform::ThemeChoice::Light);
-    Search::Themes::ThemeMode::Instance().Follow(theme);
-
-    Mvvm::Container container;
-    auto vm = std::make_shared<MainViewModel>();
-    Fill(*vm, parser.value("state"), parser.value("lang") == "ru");
-    container.Instance<MainViewModel>(vm);
-    Mvvm::NavigationService navigation(container);
-    navigation.NavigateTo<MainViewModel>();
-
-    QQmlEngine engine;
-    engine.addImportPath("qrc:/qt/qml");
-    QQmlComponent component(&engine, QUrl("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml"));
-    std::unique_ptr<QObject> created(
-        component.createWithInitialProperties({{"navigation", QVariant::fromValue<QObject*>(&navigation)}}));
-    auto* window = qobject_cast<QQuickWindow*>(created.get());
+    Search::Views::Testing::MainWindowScene scene;
+    Fill(*scene.vm, parser.value("state"), parser.value("lang") == "ru");
+    QQuickWindow* window = scene.Open();
     if (!window) {
-        qCritical().noquote() << component.errorString();
+        qCritical().noquote() << scene.error;
         return 1;
     }
     window->resize(parser.value("width").toInt(), parser.value("height").toInt());

@@ -8,9 +8,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "FakeViewModels.h"
+#include "MainWindowScene.h"
 #include "QmlScene.h"
-#include "platform/mvvm/Container.h"
-#include "platform/mvvm/NavigationService.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 
@@ -303,27 +302,18 @@ TEST_F(MainViewTest, HomePageAndSearchBarFollowTheViewModel)
 TEST(MainWindowTest, ShowsTheNavigationsCurrentPage)
 {
     Controls::Testing::WarningGuard warnings;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Mvvm::Container container;
-    auto vm = std::make_shared<MainViewModel>();
-    container.Instance<MainViewModel>(vm);
-    Mvvm::NavigationService navigation(container);
-    navigation.NavigateTo<MainViewModel>();
-
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
-    std::unique_ptr<QObject> window(component.createWithInitialProperties(
-        {{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&navigation)}}));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    auto* pages = window->findChild<QQuickItem*>(QStringLiteral("pages"));
-    ASSERT_TRUE(pages);
-    auto* page = qvariant_cast<QQuickItem*>(pages->property("currentItem"));
-    ASSERT_TRUE(page);
-    EXPECT_EQ(qvariant_cast<QObject*>(page->property("viewModel")), vm.get());
-    EXPECT_TRUE(page->findChild<QQuickItem*>(QStringLiteral("searchBar"))) << "the main page";
-    EXPECT_EQ(vm->loads, 1);
-    EXPECT_TRUE(WaitUntil([&] { return vm->readies == 1; }));
-    window.reset();
+    {
+        MainWindowScene scene;
+        ASSERT_TRUE(scene.Open()) << scene.error.toStdString();
+        auto* pages = scene.window->findChild<QQuickItem*>(QStringLiteral("pages"));
+        ASSERT_TRUE(pages);
+        auto* page = qvariant_cast<QQuickItem*>(pages->property("currentItem"));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(qvariant_cast<QObject*>(page->property("viewModel")), scene.vm.get());
+        EXPECT_TRUE(page->findChild<QQuickItem*>(QStringLiteral("searchBar"))) << "the main page";
+        EXPECT_EQ(scene.vm->loads, 1);
+        EXPECT_TRUE(WaitUntil([&] { return scene.vm->readies == 1; }));
+    }
     QCoreApplication::processEvents();
     for (const QString& warning : warnings.Take())
         ADD_FAILURE() << "QML warning: " << warning.toStdString();
