@@ -1,10 +1,12 @@
 // The main window against an empty Qt Quick window, both on the offscreen platform:
 //  - FirstFrame/<window>: a fresh process per iteration, from its start to its first frame on
-//    screen (manual time), with its peak resident memory at that frame as a counter;
+//    screen (manual time), with its peak resident memory at that frame as a counter; the window
+//    without a page shows what the window's own frame (page stack, progress bar, notice) costs;
 //  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
 //    that shows them;
 //  - OneMoreRow/N: one row appended to a list of N, to the frame that shows it;
-//  - IdleFrames: the frames drawn in half a second of an idle window (counter).
+//  - IdleFrames/F: the frames drawn in two seconds of an idle window showing suggestions (counter),
+//    with the search bar focused (F = 0: its caret blinks) or not (F = 1).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -71,12 +76,20 @@ int RunChild(const QString& kind)
 {
     std::unique_ptr<MainWindowScene> main;
     std::unique_ptr<QQuickWindow> empty;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> frame;
     QQuickWindow* window = nullptr;
     if (kind == u"empty") {
         empty = std::make_unique<QQuickWindow>();
         empty->resize(400, 720);
         empty->show();
         window = empty.get();
+    } else if (kind == u"frame") {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
+        frame.reset(component.create());
+        window = qobject_cast<QQuickWindow*>(frame.get());
     } else {
         main = std::make_unique<MainWindowScene>();
         window = main->window;
@@ -111,6 +124,10 @@ void FirstFrame(benchmark::State& state, const char* kind)
     state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
 }
 BENCHMARK_CAPTURE(FirstFrame, EmptyQuickWindow, "empty")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, WindowWithoutPage, "frame")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
@@ -188,6 +205,9 @@ void IdleFrames(benchmark::State& state)
     WaitForFrame(*scene.window);
     ShowSuggestions(scene);
     scene.vm->suggest.history.Reset(Rows(10));
+    // Arg 1: the search bar without the focus, so without a blinking caret.
+    if (state.range(0) == 1)
+        scene.window->findChild<QQuickItem*>(QStringLiteral("searchBar"))->setFocus(false);
     // Let the panel settle: its slide lasts at most a second.
     QEventLoop settle;
     QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
@@ -201,7 +221,7 @@ void IdleFrames(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(IdleFrames)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleFrames)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

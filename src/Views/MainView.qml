@@ -44,6 +44,13 @@ FocusScope {
         storyboard.start();
     }
 
+    property bool _hasResults: false
+    function _noteResults() {
+        const verticals = page.viewModel ? page.viewModel.verticals : null;
+        if (verticals && verticals.count > 0)
+            page._hasResults = true;
+    }
+
     function _run(command) {
         if (command && command.canExecute())
             command.execute();
@@ -71,6 +78,7 @@ FocusScope {
     }
 
     Component.onCompleted: {
+        page._noteResults();
         page.speechAvailable = page.viewModel ? page.viewModel.isSpeechRecognizerAvailable === true : false;
         page._textFromViewModel();
         suggest.shown = page.suggestVisibility;
@@ -78,6 +86,13 @@ FocusScope {
             suggestShift.y = 0;
         else
             suggestShift.y = -suggest.suggestHeight();
+    }
+
+    Connections {
+        target: page.viewModel ? page.viewModel.verticals : null
+        function onCountChanged() {
+            page._noteResults();
+        }
     }
 
     Connections {
@@ -165,16 +180,22 @@ FocusScope {
                 }
             }
 
-            SerpControl {
+            // The pivot is made with the first results, not at the start.
+            Loader {
                 id: serpControl
                 objectName: "serpControl"
                 width: parent.width
                 height: parent.height
-                viewModel: page.viewModel
+                active: page._hasResults
                 transform: Translate {
                     id: serpShift
                     objectName: "serpShift"
                 }
+                // qmllint disable unqualified
+                sourceComponent: SerpControl {
+                    viewModel: page.viewModel
+                }
+                // qmllint enable unqualified
             }
 
             RequestStateControl {

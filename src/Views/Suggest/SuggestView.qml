@@ -68,33 +68,28 @@ Item {
             onTriggered: root._gridSizeChanged()
         }
 
-        Flickable {
+        // Rows are made only while in view, and all have one height, so that the list's height is
+        // known from its count.
+        ListView {
             id: historyScrollViewer
             objectName: "historyScrollViewer"
             y: Theme.spacingTiny
             width: parent.width
-            height: Math.min(historyColumn.implicitHeight, root.maximumHeight)
+            height: Math.min(historyScrollViewer.count * Theme.controlHeight, root.maximumHeight)
             visible: suggestGrid.historyShown
-            contentHeight: historyColumn.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            reuseItems: true
+            model: root.viewModel ? root.viewModel.historyItems : null
             ScrollBar.vertical: ScrollBar {
                 policy: historyScrollViewer.contentHeight > historyScrollViewer.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
-
-            Column {
-                id: historyColumn
-                width: historyScrollViewer.width
-                Repeater {
-                    objectName: "historyRows"
-                    model: root.viewModel ? root.viewModel.historyItems : null
-                    // qmllint disable unqualified
-                    delegate: HistoryItemRow {
-                        width: root.historyScrollViewer.width
-                    }
-                    // qmllint enable unqualified
-                }
+            // qmllint disable unqualified
+            delegate: HistoryItemRow {
+                width: root.historyScrollViewer.width
+                height: Theme.controlHeight
             }
+            // qmllint enable unqualified
             Accessible.role: Accessible.List
             Accessible.name: qsTrId("Suggest.History")
         }

@@ -96,8 +96,7 @@ TEST_F(MainViewTest, SuggestionRowsRunTheirCommandsAndShowOutsideTextAsItStands)
     vm.suggest.wordList.Append(std::make_shared<SuggestWordViewModel>(QStringLiteral("weather")));
     ShowSuggestions(0);
 
-    auto* historyRows = Object("historyRows");
-    ASSERT_EQ(historyRows->property("count").toInt(), 1);
+    ASSERT_EQ(Item(suggest, "historyScrollViewer")->property("count").toInt(), 1);
     auto* historyText = Item(suggest, "historyText");
     ASSERT_TRUE(historyText);
     EXPECT_EQ(historyText->property("text").toString(), markup);
