@@ -34,17 +34,6 @@ protected:
         bar = Find("searchBar");
         suggest = Find("suggest");
     }
-    /// The first item of that name among the visual descendants (delegates included).
-    static QQuickItem* Descendant(QQuickItem* parent, const QString& name)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (auto* found = Descendant(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QQuickItem* Item(QQuickItem* parent, const char* name) const
     {
         auto* found = Descendant(parent, QString::fromLatin1(name));
