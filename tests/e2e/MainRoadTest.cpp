@@ -178,7 +178,7 @@ TEST_F(MainRoad, MarkupInAQueryShowsAsItStandsAndFetchesNothing)
     ASSERT_TRUE(WaitUntil([&] { return TabCount() >= 1; }));
     EXPECT_EQ(bar->property("text").toString(), query);
 
-    // Every request the page made for its results has come in by now: the last one was the answer's.
+    // The answer is on screen, so the query has been bound as text wherever the page shows it.
     EXPECT_FALSE(server.WaitForRequest("GET", "/picture.png", std::chrono::milliseconds(0)))
         << "the markup is shown, never loaded";
 }
