@@ -7,8 +7,11 @@
 
 #include "app/Container.h"
 #include "app/Models/MainViewTombstoningModel.h"
+#include "backend/BackendTesting.h"
 #include "backend/logs/ILogsService.h"
 #include "backend/serp/ISerpManager.h"
+#include "backend/suggest/ISuggestManager.h"
+#include "base/Common/ILauncher.h"
 #include "base/Storage/IRepository.h"
 #include "platform/async/TaskCompletionSource.h"
 
@@ -16,21 +19,8 @@
 // manager whose answers the test gives, and a tombstoning repository in memory.
 namespace Tovrin::Search::Testing {
 
-/// Keeps the search-log events that view models report, in order.
-class RecordingLogs final : public Logs::ILogsService
-{
-public:
-    QCoro::Task<> SendLogsAsync() override { co_return; }
-    QCoro::Task<> FlushAsync() override { co_return; }
-    void ReportEvent(std::shared_ptr<Logs::Event> evnt) override { events.push_back(std::move(evnt)); }
-
-    template <class T> const T& At(std::size_t index) const
-    {
-        return dynamic_cast<const T&>(*events.at(index));
-    }
-
-    std::vector<std::shared_ptr<Logs::Event>> events;
-};
+/// The search log of the view models' tests is the backend tests' recording log.
+using RecordingLogs = RecordingLog;
 
 /// The app's container, initialized for one test, serving the recording log.
 class AppContainerFixture : public ::testing::Test
@@ -38,11 +28,12 @@ class AppContainerFixture : public ::testing::Test
 protected:
     AppContainerFixture()
     {
-        App::Container::Init(container, [this](Mvvm::Container& c) { c.Instance<Logs::ILogsService>(logs); });
+        Search::App::Container::Init(container,
+                                     [this](Mvvm::Container& c) { c.Instance<Logs::ILogsService>(logs); });
     }
 
-    App::Container container;
-    std::shared_ptr<RecordingLogs> logs = std::make_shared<RecordingLogs>();
+    Search::App::Container container;
+    std::shared_ptr<RecordingLog> logs = std::make_shared<RecordingLog>();
 };
 
 /// A results manager that answers each request with the next pending completion; the test
@@ -117,6 +108,32 @@ public:
     int saves = 0;
 };
 
-using TombstoningRepository = MemoryRepository<App::Models::MainViewTombstoningModel>;
+/// Suggestions as the test gives them: each call records its text and gets `answer` of it, or
+/// fails with `error` when one is set.
+class FakeSuggestManager final : public Suggest::ISuggestManager
+{
+public:
+    QCoro::Task<Suggest::Models::SuggestModel> GetSuggestAsync(QString text) override
+    {
+        queries.push_back(text);
+        if (error)
+            std::rethrow_exception(error);
+        co_return answer ? answer(text) : Suggest::Models::SuggestModel{};
+    }
+
+    std::vector<QString> queries;
+    std::function<Suggest::Models::SuggestModel(const QString&)> answer;
+    std::exception_ptr error;
+};
+
+/// Keeps the links it was asked to open.
+class RecordingLauncher final : public Tovrin::Common::ILauncher
+{
+public:
+    void Launch(const QString& uri) override { launched.push_back(uri); }
+    std::vector<QString> launched;
+};
+
+using TombstoningRepository = MemoryRepository<Search::App::Models::MainViewTombstoningModel>;
 
 } // namespace Tovrin::Search::Testing
