@@ -4,18 +4,14 @@ import Tovrin.Search.Controls
 import Tovrin.Search.Speech
 import Tovrin.Search.Themes
 
-// The speech page: the recognition dialog in a calm column, with a way back at the top.
+// The speech page: the recognition dialog in a calm column, with a way back at the top. The
+// window tells the view model when the page is ready, which starts the recognition.
 Rectangle {
     id: root
 
     required property SpeechRecognizerViewModel viewModel
 
     color: Theme.background
-    // The view model's base (the kit's Screen) lives in another module, which the linter does not
-    // follow: it cannot see viewReady.
-    // qmllint disable
-    Component.onCompleted: root.viewModel.viewReady()
-    // qmllint enable
 
     IconButton {
         id: backButton

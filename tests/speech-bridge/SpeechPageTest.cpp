@@ -81,6 +81,7 @@ protected:
         _page->setSize(GetParam().size);
         _window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+        _viewModel.viewReady(); // as the window does once the page is shown
     }
 
     QQuickItem* Find(const char* name) const
