@@ -138,7 +138,7 @@ public:
 };
 
 /// Keeps the links it was asked to open.
-class RecordingLauncher final : public Common::ILauncher
+class RecordingLauncher final : public Tovrin::Common::ILauncher
 {
 public:
     void Launch(const QString& uri) override { launched.push_back(uri); }

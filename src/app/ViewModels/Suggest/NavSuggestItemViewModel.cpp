@@ -13,7 +13,7 @@ NavSuggestItemViewModel::NavSuggestItemViewModel(
 
 void NavSuggestItemViewModel::navigate()
 {
-    Container::Get<Common::ILauncher>()->Launch(_model->Link);
+    Container::Get<Tovrin::Common::ILauncher>()->Launch(_model->Link);
 }
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -55,7 +55,7 @@ private:
     std::shared_ptr<const Suggest::Models::SuggestItemModel> _model;
     QString _text;
     QString _description;
-    Common::RelayCommand _searchCommand;
+    Tovrin::Common::RelayCommand _searchCommand;
 };
 
 } // namespace Tovrin::Search::App::ViewModels

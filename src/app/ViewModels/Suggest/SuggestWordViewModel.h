@@ -35,7 +35,7 @@ private:
 
     std::shared_ptr<const Suggest::Models::SuggestItemModel> _model;
     QString _text;
-    Common::RelayCommand _selectedCommand;
+    Tovrin::Common::RelayCommand _selectedCommand;
 };
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -181,7 +181,7 @@ TEST_F(SuggestPanel, RowsRecordTheTapAndAskTheMainPageToAct)
     MessageSink sink;
     Search::App::Container::Get<Mvvm::EventAggregator>()->Subscribe(&sink);
     auto launcher = std::make_shared<Search::Testing::RecordingLauncher>();
-    container.Instance<Common::ILauncher>(launcher);
+    container.Instance<Tovrin::Common::ILauncher>(launcher);
 
     Tovrin::Testing::Await(panel.InitializeAsync());
     panel.HistoryItems()[1].SearchCommand()->execute();
