@@ -294,6 +294,49 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</translation>
+    <message id="Parlotune.ButtonFinish">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="Parlotune.ButtonRetry">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="Parlotune.StatusInitializing">
+        <source>Getting ready…</source>
+        <translation>Getting ready…</translation>
+    </message>
+    <message id="Parlotune.StatusProcessing">
+        <source>Recognizing…</source>
+        <translation>Recognizing…</translation>
+    </message>
+    <message id="Parlotune.StatusRecording">
+        <source>Speak now</source>
+        <translation>Speak now</translation>
+    </message>
+    <message id="Parlotune.StatusResults">
+        <source>Did you mean</source>
+        <translation>Did you mean</translation>
+    </message>
+    <message id="Parlotune.ErrorNetwork">
+        <source>No connection. Check the network and try again.</source>
+        <translation>No connection. Check the network and try again.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoResults">
+        <source>Nothing was recognized. Try again.</source>
+        <translation>Nothing was recognized. Try again.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoVoice">
+        <source>We didn't hear you. Speak a little louder.</source>
+        <translation>We didn't hear you. Speak a little louder.</translation>
+    </message>
+    <message id="Parlotune.ErrorUnknown">
+        <source>Something went wrong. Try again.</source>
+        <translation>Something went wrong. Try again.</translation>
+    </message>
+    <message id="Speech.Back">
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,49 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Tovrin Search konumunuzu kullanabilsin mi? Böylece sonuçlar, hava durumu ve ana sayfa bulunduğunuz yere göre uyarlanır.</translation>
+    <message id="Parlotune.ButtonFinish">
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message id="Parlotune.ButtonRetry">
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+    <message id="Parlotune.StatusInitializing">
+        <source>Getting ready…</source>
+        <translation>Hazırlanıyor…</translation>
+    </message>
+    <message id="Parlotune.StatusProcessing">
+        <source>Recognizing…</source>
+        <translation>Tanınıyor…</translation>
+    </message>
+    <message id="Parlotune.StatusRecording">
+        <source>Speak now</source>
+        <translation>Şimdi konuşun</translation>
+    </message>
+    <message id="Parlotune.StatusResults">
+        <source>Did you mean</source>
+        <translation>Şunu mu demek istediniz</translation>
+    </message>
+    <message id="Parlotune.ErrorNetwork">
+        <source>No connection. Check the network and try again.</source>
+        <translation>Bağlantı yok. Ağı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoResults">
+        <source>Nothing was recognized. Try again.</source>
+        <translation>Hiçbir şey tanınmadı. Tekrar deneyin.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoVoice">
+        <source>We didn't hear you. Speak a little louder.</source>
+        <translation>Sizi duyamadık. Biraz daha yüksek sesle konuşun.</translation>
+    </message>
+    <message id="Parlotune.ErrorUnknown">
+        <source>Something went wrong. Try again.</source>
+        <translation>Bir şeyler ters gitti. Tekrar deneyin.</translation>
+    </message>
+    <message id="Speech.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
     </message>
 </context>
 </TS>

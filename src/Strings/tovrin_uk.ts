@@ -294,6 +294,49 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Дозволити Tovrin Search визначати ваше місцеперебування? Тоді результати, погода й головна сторінка враховуватимуть, де ви є.</translation>
+    <message id="Parlotune.ButtonFinish">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="Parlotune.ButtonRetry">
+        <source>Try again</source>
+        <translation>Повторити</translation>
+    </message>
+    <message id="Parlotune.StatusInitializing">
+        <source>Getting ready…</source>
+        <translation>Підготовка…</translation>
+    </message>
+    <message id="Parlotune.StatusProcessing">
+        <source>Recognizing…</source>
+        <translation>Розпізнаємо…</translation>
+    </message>
+    <message id="Parlotune.StatusRecording">
+        <source>Speak now</source>
+        <translation>Говоріть</translation>
+    </message>
+    <message id="Parlotune.StatusResults">
+        <source>Did you mean</source>
+        <translation>Можливо, ви сказали</translation>
+    </message>
+    <message id="Parlotune.ErrorNetwork">
+        <source>No connection. Check the network and try again.</source>
+        <translation>Немає з’єднання. Перевірте мережу й спробуйте ще раз.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoResults">
+        <source>Nothing was recognized. Try again.</source>
+        <translation>Нічого не розпізнано. Спробуйте ще раз.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoVoice">
+        <source>We didn't hear you. Speak a little louder.</source>
+        <translation>Вас не чути. Говоріть трохи гучніше.</translation>
+    </message>
+    <message id="Parlotune.ErrorUnknown">
+        <source>Something went wrong. Try again.</source>
+        <translation>Щось пішло не так. Спробуйте ще раз.</translation>
+    </message>
+    <message id="Speech.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 </TS>
