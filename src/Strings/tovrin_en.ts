@@ -294,6 +294,7 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</translation>
+    </message>
     <message id="Parlotune.ButtonFinish">
         <source>Done</source>
         <translation>Done</translation>

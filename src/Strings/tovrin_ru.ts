@@ -294,6 +294,7 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Разрешить Tovrin Search определять ваше местоположение? Тогда результаты, погода и главная страница будут учитывать, где вы находитесь.</translation>
+    </message>
     <message id="Parlotune.ButtonFinish">
         <source>Done</source>
         <translation>Готово</translation>

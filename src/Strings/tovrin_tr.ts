@@ -294,6 +294,7 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Tovrin Search konumunuzu kullanabilsin mi? Böylece sonuçlar, hava durumu ve ana sayfa bulunduğunuz yere göre uyarlanır.</translation>
+    </message>
     <message id="Parlotune.ButtonFinish">
         <source>Done</source>
         <translation>Bitti</translation>

@@ -294,6 +294,7 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Дозволити Tovrin Search визначати ваше місцеперебування? Тоді результати, погода й головна сторінка враховуватимуть, де ви є.</translation>
+    </message>
     <message id="Parlotune.ButtonFinish">
         <source>Done</source>
         <translation>Готово</translation>
