@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Platform
 import Tovrin.Search.Controls
 import Tovrin.Search.Speech
 import Tovrin.Search.Themes
@@ -10,10 +11,11 @@ Rectangle {
     required property SpeechRecognizerViewModel viewModel
 
     color: Theme.background
-    Component.onCompleted: {
-        root.viewModel.viewLoaded();
-        root.viewModel.viewReady();
-    }
+    // The view model's base (the kit's Screen) lives in another module, which the linter does not
+    // follow: it cannot see viewReady.
+    // qmllint disable
+    Component.onCompleted: root.viewModel.viewReady()
+    // qmllint enable
 
     IconButton {
         id: backButton
