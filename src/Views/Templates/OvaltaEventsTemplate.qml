@@ -1,0 +1,32 @@
+import QtQuick
+import Tovrin.Search.App
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// A list of events under its title, each a row of its own, and the card's own link.
+SiteRow {
+    id: card
+
+    required property OvaltaEventsWizardViewModel viewModel
+
+    bottomGap: 15
+
+    CardTitle { markedText: card.viewModel.title }
+    Column {
+        id: eventList
+        width: parent.width
+        Repeater {
+            model: card.viewModel.items
+            delegate: OvaltaEventRow {
+                width: eventList.width
+            }
+        }
+    }
+    TextButton {
+        objectName: "cardLink"
+        kind: TextButton.Flat
+        glyph: Icons.openInNew
+        text: qsTrId("Templates.AllEvents")
+        command: card.viewModel.clickCommand
+    }
+}

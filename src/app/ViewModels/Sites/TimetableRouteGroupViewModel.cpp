@@ -1,0 +1,47 @@
+#include "app/ViewModels/Sites/TimetableRouteGroupViewModel.h"
+
+#include <memory>
+
+#include "app/ViewModels/Sites/SitesText.h"
+#include "base/Globalization/Format.h"
+#include "base/Text/EnglishPlurals.h"
+#include "base/Text/RussianPlurals.h"
+#include "base/Text/TurkishPlurals.h"
+
+namespace Tovrin::Search::App::ViewModels {
+namespace {
+
+std::unique_ptr<Text::IPlurals> InterfacePlurals()
+{
+    const QString language = Globalization::ResourceLoader::Language();
+    if (language == u"ru" || language == u"uk")
+        return std::make_unique<Text::RussianPlurals>();
+    if (language == u"tr")
+        return std::make_unique<Text::TurkishPlurals>();
+    return std::make_unique<Text::EnglishPlurals>();
+}
+
+} // namespace
+
+TimetableRouteGroupViewModel::TimetableRouteGroupViewModel(
+    Serp::Models::Sites::TimetableRouteGroupModel model)
+    : BlockViewModelBase(u"TimetableRouteGroupViewModel", std::nullopt)
+    , _model(std::move(model))
+    , _title(GetValue(_model.Title))
+{
+    std::vector<std::shared_ptr<TimetableRouteViewModel>> routes;
+    routes.reserve(_model.Routes.size());
+    for (std::size_t i = 0; i < _model.Routes.size(); ++i)
+        routes.push_back(std::make_shared<TimetableRouteViewModel>(_model.Routes[i], static_cast<int>(i)));
+    _routes.AppendRange(std::move(routes));
+
+    if (_model.TotalCount) {
+        const auto& count = _model.TotalCount->Value;
+        const int number = static_cast<int>(count.ToInt64());
+        const QString form =
+            InterfacePlurals()->GetPluralForm(SitesText(u"TimetableRoutesCountFormat"), number);
+        _totalCount = Globalization::Format(Globalization::Culture::Current(), form, count);
+    }
+}
+
+} // namespace Tovrin::Search::App::ViewModels
