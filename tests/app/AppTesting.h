@@ -9,6 +9,8 @@
 #include "app/Models/MainViewTombstoningModel.h"
 #include "backend/logs/ILogsService.h"
 #include "backend/serp/ISerpManager.h"
+#include "backend/suggest/ISuggestManager.h"
+#include "base/Common/ILauncher.h"
 #include "base/Storage/IRepository.h"
 #include "platform/async/TaskCompletionSource.h"
 
@@ -115,6 +117,32 @@ public:
 
     std::shared_ptr<T> model;
     int saves = 0;
+};
+
+/// Suggestions as the test gives them: each call records its text and gets `answer` of it, or
+/// fails with `error` when one is set.
+class FakeSuggestManager final : public Suggest::ISuggestManager
+{
+public:
+    QCoro::Task<Suggest::Models::SuggestModel> GetSuggestAsync(QString text) override
+    {
+        queries.push_back(text);
+        if (error)
+            std::rethrow_exception(error);
+        co_return answer ? answer(text) : Suggest::Models::SuggestModel{};
+    }
+
+    std::vector<QString> queries;
+    std::function<Suggest::Models::SuggestModel(const QString&)> answer;
+    std::exception_ptr error;
+};
+
+/// Keeps the links it was asked to open.
+class RecordingLauncher final : public Tovrin::Common::ILauncher
+{
+public:
+    void Launch(const QString& uri) override { launched.push_back(uri); }
+    std::vector<QString> launched;
 };
 
 using TombstoningRepository = MemoryRepository<App::Models::MainViewTombstoningModel>;

@@ -22,7 +22,7 @@ QString BlockViewModelBase::GetItemElementId(std::int32_t index, const QString& 
 void BlockViewModelBase::ReportActionEvent(Logs::ViewportActionType type, const QString& requestId) const
 {
     if (requestId.isEmpty())
-        Common::Logger::SendError(
+        Tovrin::Common::Logger::SendError(
             u"ViewportActionEvent with empty RequestId [ElementId = %1]"_qs.arg(_elementId));
 
     auto event = std::make_shared<Logs::ViewportActionEvent>();

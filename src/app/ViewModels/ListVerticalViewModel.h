@@ -89,7 +89,7 @@ private:
     QString _title;
     RequestState _state = RequestState::Idle;
     QString _nextPageUrl;
-    Common::RelayCommand _retryCommand;
+    Tovrin::Common::RelayCommand _retryCommand;
 };
 
 /// A results tab of rows I made from vertical models of type M: the derived class appends the

@@ -1,0 +1,121 @@
+#include "app/ViewModels/Suggest/SuggestViewModel.h"
+
+#include <QQmlEngine>
+
+#include "app/ViewModels/Suggest/FactSuggestItemViewModel.h"
+#include "app/ViewModels/Suggest/NavSuggestItemViewModel.h"
+#include "platform/async/Detach.h"
+#include "platform/async/OwnerGuard.h"
+
+namespace Tovrin::Search::App::ViewModels {
+
+using namespace Suggest::Models;
+
+SuggestViewModel::SuggestViewModel(Suggest::IHistoryManager& historyManager,
+                                   Suggest::ISuggestManager& suggestManager)
+    : _suggestManager(suggestManager)
+{
+    connect(&historyManager, &Suggest::IHistoryManager::cleared, this,
+            [this] { Async::Detach(RequestAsync()); });
+    connect(&_historyItems, &Mvvm::ObjectListModel::changed, this, &SuggestViewModel::UpdateVisibilities);
+    connect(&_words, &Mvvm::ObjectListModel::changed, this, &SuggestViewModel::UpdateVisibilities);
+}
+
+void SuggestViewModel::SetText(QString text)
+{
+    if (!SetProperty(_text, std::move(text), &SuggestViewModel::textChanged))
+        return;
+    if (_isInitialized)
+        Async::Detach(RequestAsync());
+}
+
+QCoro::Task<> SuggestViewModel::InitializeAsync()
+{
+    const Async::OwnerGuard alive(this);
+    _isInitialized = true;
+    co_await alive(RequestAsync());
+}
+
+QCoro::Task<> SuggestViewModel::RequestAsync()
+{
+    const Async::OwnerGuard alive(this);
+    // Leading blanks are dropped; trailing ones tell the backend that a word is complete.
+    QString query = _text.isNull() ? u""_qs : _text;
+    const auto start = std::find_if_not(query.cbegin(), query.cend(), [](QChar c) { return c.isSpace(); });
+    query.remove(0, start - query.cbegin());
+    try {
+        const auto model = co_await alive(_suggestManager.GetSuggestAsync(query));
+        Update(model, query);
+    } catch (...) {
+        // Suggestions never fail in the user's face; the panel keeps its last good state.
+    }
+}
+
+void SuggestViewModel::Update(const SuggestModel& model, const QString& query)
+{
+    SetFact(nullptr);
+
+    std::vector<std::shared_ptr<HistoryItemViewModel>> history;
+    for (const auto& item : model.Items)
+        if (auto entry = std::dynamic_pointer_cast<const HistorySuggestItemModel>(item))
+            history.push_back(std::make_shared<HistoryItemViewModel>(std::move(entry)));
+    if (!history.empty()) {
+        _words.Clear();
+        _historyItems.Reset(std::move(history));
+        return;
+    }
+    _historyItems.Clear();
+
+    std::vector<std::shared_ptr<SuggestWordViewModel>> words;
+    for (const auto& item : model.Items) {
+        if (!item)
+            continue;
+        if (auto fact = std::dynamic_pointer_cast<const FactSuggestItemModel>(item)) {
+            SetFact(std::make_shared<FactSuggestItemViewModel>(fact));
+        } else if (auto nav = std::dynamic_pointer_cast<const NavSuggestItemModel>(item)) {
+            SetFact(std::make_shared<NavSuggestItemViewModel>(std::move(nav)));
+        } else {
+            QString word = TrimSuggestText(query, item->Text);
+            const bool known =
+                std::ranges::any_of(words, [&word](const auto& row) { return row->Text() == word; });
+            if (!word.isEmpty() && !known)
+                words.push_back(std::make_shared<SuggestWordViewModel>(item, std::move(word)));
+        }
+    }
+    _words.Reset(std::move(words));
+}
+
+void SuggestViewModel::SetFact(std::shared_ptr<SuggestItemViewModel> fact)
+{
+    if (fact == _fact)
+        return;
+    if (fact)
+        QQmlEngine::setObjectOwnership(fact.get(), QQmlEngine::CppOwnership);
+    _fact = std::move(fact);
+    emit factChanged();
+}
+
+void SuggestViewModel::UpdateVisibilities()
+{
+    const bool hasHistory = !_historyItems.IsEmpty();
+    SetProperty(_historyVisibility, hasHistory, &SuggestViewModel::historyVisibilityChanged);
+    SetProperty(_suggestVisibility, !hasHistory, &SuggestViewModel::suggestVisibilityChanged);
+}
+
+QString SuggestViewModel::TrimSuggestText(QString head, const QString& suggest)
+{
+    while (true) {
+        if (head.isEmpty() || suggest.isEmpty() || head == suggest)
+            return {};
+        if (suggest.startsWith(head + u' ', Qt::CaseInsensitive))
+            return suggest.mid(head.size()).trimmed();
+        const auto space = head.lastIndexOf(u' ');
+        if (space < 0)
+            return suggest;
+        if (suggest.startsWith(head, Qt::CaseInsensitive))
+            return suggest.mid(space).trimmed();
+        head.truncate(space);
+    }
+}
+
+} // namespace Tovrin::Search::App::ViewModels

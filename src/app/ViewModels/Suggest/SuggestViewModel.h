@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
+
+#include "app/ViewModels/Suggest/HistoryItemViewModel.h"
+#include "app/ViewModels/Suggest/SuggestItemViewModel.h"
+#include "app/ViewModels/Suggest/SuggestWordViewModel.h"
+#include "backend/suggest/IHistoryManager.h"
+#include "backend/suggest/ISuggestManager.h"
+#include "platform/mvvm/ObjectListModel.h"
+#include "platform/mvvm/PropertyChangedBase.h"
+
+namespace Tovrin::Search::App::ViewModels {
+
+/// The suggestion panel under the search bar: the search history while the text is empty,
+/// otherwise the words that complete the query and at most one fact or navigation row. Asks for
+/// suggestions on every change of the text once initialized. UI thread only.
+class SuggestViewModel final : public Mvvm::PropertyChangedBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("View models are made by the application")
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    Q_PROPERTY(Tovrin::Search::App::ViewModels::SuggestItemViewModel* fact READ FactObject NOTIFY factChanged)
+    Q_PROPERTY(bool historyVisibility READ HistoryVisibility NOTIFY historyVisibilityChanged)
+    Q_PROPERTY(bool suggestVisibility READ SuggestVisibility NOTIFY suggestVisibilityChanged)
+    Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* historyItems READ HistoryItemsModel CONSTANT)
+    Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* words READ WordsModel CONSTANT)
+
+public:
+    SuggestViewModel(Suggest::IHistoryManager& historyManager, Suggest::ISuggestManager& suggestManager);
+
+    const QString& Text() const noexcept { return _text; }
+    /// A different text asks for suggestions, once initialized.
+    void SetText(QString text);
+    const std::shared_ptr<SuggestItemViewModel>& Fact() const noexcept { return _fact; }
+    bool HistoryVisibility() const noexcept { return _historyVisibility; }
+    bool SuggestVisibility() const noexcept { return _suggestVisibility; }
+    Mvvm::BindableCollection<HistoryItemViewModel>& HistoryItems() noexcept { return _historyItems; }
+    Mvvm::BindableCollection<SuggestWordViewModel>& Words() noexcept { return _words; }
+
+    /// From now on text changes ask for suggestions; asks once for the current text.
+    QCoro::Task<> InitializeAsync();
+
+    /// The part of a suggestion that completes the typed head, trimmed, or a null text when there
+    /// is none: "how t" and "how to cook" give "to cook". Prefixes are compared ignoring case.
+    static QString TrimSuggestText(QString head, const QString& suggest);
+
+signals:
+    void textChanged();
+    void factChanged();
+    void historyVisibilityChanged();
+    void suggestVisibilityChanged();
+
+private:
+    SuggestItemViewModel* FactObject() const noexcept { return _fact.get(); }
+    Mvvm::ObjectListModel* HistoryItemsModel() noexcept { return &_historyItems; }
+    Mvvm::ObjectListModel* WordsModel() noexcept { return &_words; }
+
+    /// Asks for the suggestions of the current text; a failure (a newer request among them) keeps
+    /// what the panel shows.
+    QCoro::Task<> RequestAsync();
+    void Update(const Suggest::Models::SuggestModel& model, const QString& query);
+    void SetFact(std::shared_ptr<SuggestItemViewModel> fact);
+    void UpdateVisibilities();
+
+    Suggest::ISuggestManager& _suggestManager;
+    QString _text;
+    std::shared_ptr<SuggestItemViewModel> _fact;
+    bool _historyVisibility = false;
+    bool _suggestVisibility = true;
+    Mvvm::BindableCollection<HistoryItemViewModel> _historyItems;
+    Mvvm::BindableCollection<SuggestWordViewModel> _words;
+    bool _isInitialized = false;
+};
+
+} // namespace Tovrin::Search::App::ViewModels
