@@ -18,7 +18,7 @@ namespace Tovrin::Search::Common {
 class BaseQueryBuilder
 {
 public:
-    BaseQueryBuilder(const App::IApplicationInfoProvider& applicationInfoProvider,
+    BaseQueryBuilder(const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider,
                      const Hardware::IDeviceInfoProvider& deviceInfoProvider,
                      const IHostProvider& hostProvider, const ILocaleProvider& localeProvider,
                      Geolocation::ILocationProvider& locationProvider, const IUuidProvider& uuidProvider);
@@ -34,14 +34,14 @@ public:
     /// Invariant, with "," between groups of three digits and exactly six decimals: 1,500.000000.
     static QString NormalizeTo6Decimals(double value);
     /// The major part, then the minor part with at least two digits: 2.5 gives 205.
-    static QString FormatVersion(const App::PackageVersion& version);
+    static QString FormatVersion(const Tovrin::App::PackageVersion& version);
 
 protected:
     const IHostProvider& HostProvider() const { return _hostProvider; }
     Geolocation::ILocationProvider& LocationProvider() const { return _locationProvider; }
 
 private:
-    const App::IApplicationInfoProvider& _applicationInfoProvider;
+    const Tovrin::App::IApplicationInfoProvider& _applicationInfoProvider;
     const Hardware::IDeviceInfoProvider& _deviceInfoProvider;
     const IHostProvider& _hostProvider;
     const ILocaleProvider& _localeProvider;

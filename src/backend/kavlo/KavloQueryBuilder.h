@@ -17,7 +17,7 @@ public:
     static constexpr std::chrono::minutes PositionMaximumAge{3};
     static constexpr std::chrono::seconds PositionTimeout{5};
 
-    KavloQueryBuilder(const App::IApplicationInfoProvider& applicationInfoProvider,
+    KavloQueryBuilder(const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider,
                       const Hardware::IDeviceInfoProvider& deviceInfoProvider,
                       const Common::IHostProvider& hostProvider,
                       const Common::ILocaleProvider& localeProvider,

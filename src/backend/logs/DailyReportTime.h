@@ -16,7 +16,7 @@ class DailyReportTime
 public:
     static constexpr std::chrono::hours OutdatePeriod{24};
 
-    DailyReportTime(App::IApplicationSettings& settings, QString key)
+    DailyReportTime(Tovrin::App::IApplicationSettings& settings, QString key)
         : _settings(settings)
         , _key(std::move(key))
     {}
@@ -26,7 +26,7 @@ public:
     void Store(const QDateTime& now) { _settings.SetValue(_key, now); }
 
 private:
-    App::IApplicationSettings& _settings;
+    Tovrin::App::IApplicationSettings& _settings;
     QString _key;
 };
 

@@ -12,7 +12,7 @@ class DeviceInfoEventService final : public IDeviceInfoEventService
 public:
     static constexpr auto LastEventTimeKey = u"DeviceInfoEventService.LastEventTime";
 
-    DeviceInfoEventService(App::IApplicationSettings& settings, ILogsService& logsService,
+    DeviceInfoEventService(Tovrin::App::IApplicationSettings& settings, ILogsService& logsService,
                            const Hardware::IDeviceInfoProvider& deviceInfoProvider);
     void Report() override;
 

@@ -21,7 +21,7 @@ public:
                      std::shared_ptr<const Serialization::IDeserializer<LogsResponse>> serializer,
                      Http::IQueryBuilder<LogsData>& queryBuilder,
                      const Http::IUserAgentProvider& userAgentProvider,
-                     const App::IApplicationInfoProvider& applicationInfoProvider,
+                     const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider,
                      const Hardware::IDeviceInfoProvider& deviceInfoProvider,
                      std::shared_ptr<const ILogsSerializer> logsSerializer,
                      const Common::IUuidProvider& uuidProvider,
@@ -32,7 +32,7 @@ public:
     static constexpr int LogsSliceVersion = 5;
 
     /// "major.minor.build.revision".
-    static QString FormatVersion(const App::PackageVersion& version);
+    static QString FormatVersion(const Tovrin::App::PackageVersion& version);
 
 protected:
     /// No events give no body. The slice is serialised and encrypted on the thread pool.
@@ -40,7 +40,7 @@ protected:
     CreateContentAsync(LogsData parameters, Async::CancellationToken token) override;
 
 private:
-    const App::IApplicationInfoProvider& _applicationInfoProvider;
+    const Tovrin::App::IApplicationInfoProvider& _applicationInfoProvider;
     const Hardware::IDeviceInfoProvider& _deviceInfoProvider;
     std::shared_ptr<const ILogsSerializer> _logsSerializer;
     const Common::IUuidProvider& _uuidProvider;

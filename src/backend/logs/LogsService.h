@@ -40,7 +40,7 @@ public:
                 Http::ICommunicator<LogsData, LogsResponse>& communicator,
                 Common::IStartupManager& startupManager, const Common::IUuidProvider& uuidProvider,
                 const Hardware::IDeviceInfoProvider& deviceInfoProvider,
-                const App::IApplicationInfoProvider& applicationInfoProvider);
+                const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider);
 
     QCoro::Task<> SendLogsAsync() override;
     QCoro::Task<> FlushAsync() override;
@@ -64,7 +64,7 @@ private:
     Common::IStartupManager& _startupManager;
     const Common::IUuidProvider& _uuidProvider;
     const Hardware::IDeviceInfoProvider& _deviceInfoProvider;
-    const App::IApplicationInfoProvider& _applicationInfoProvider;
+    const Tovrin::App::IApplicationInfoProvider& _applicationInfoProvider;
 
     Events _events;        ///< pending, in arrival order with reverted slices at the end
     Events _sendingEvents; ///< the slice on its way

@@ -11,7 +11,7 @@ class TimeSyncEventService final : public ITimeSyncEventService
 public:
     static constexpr auto LastEventTimeKey = u"TimeSyncEventService.LastEventTime";
 
-    TimeSyncEventService(App::IApplicationSettings& settings, ILogsService& logsService);
+    TimeSyncEventService(Tovrin::App::IApplicationSettings& settings, ILogsService& logsService);
     void Report(std::int64_t serverTimestamp) override;
 
 private:

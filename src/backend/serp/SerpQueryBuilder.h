@@ -13,7 +13,7 @@ namespace Tovrin::Search::Serp {
 class SerpQueryBuilder final : public Common::BaseQueryBuilder, public Http::IQueryBuilder<SerpParameters>
 {
 public:
-    SerpQueryBuilder(const App::IApplicationInfoProvider& applicationInfoProvider,
+    SerpQueryBuilder(const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider,
                      const Hardware::IDeviceInfoProvider& deviceInfoProvider,
                      const Common::IHostProvider& hostProvider, const Common::ILocaleProvider& localeProvider,
                      Geolocation::ILocationProvider& locationProvider,

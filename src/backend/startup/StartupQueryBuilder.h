@@ -25,7 +25,7 @@ public:
     static constexpr std::chrono::seconds PositionTimeout{3};
 
     StartupQueryBuilder(const Common::IHostProvider& hostProvider,
-                        const App::IApplicationInfoProvider& applicationInfoProvider,
+                        const Tovrin::App::IApplicationInfoProvider& applicationInfoProvider,
                         const Common::IUuidProvider& uuidProvider,
                         const IStartupClidProvider& startupClidProvider,
                         const Common::ILocaleProvider& localeProvider,
@@ -40,7 +40,7 @@ public:
 
 private:
     const Common::IHostProvider& _hostProvider;
-    const App::IApplicationInfoProvider& _applicationInfoProvider;
+    const Tovrin::App::IApplicationInfoProvider& _applicationInfoProvider;
     const Common::IUuidProvider& _uuidProvider;
     const IStartupClidProvider& _startupClidProvider;
     const Common::ILocaleProvider& _localeProvider;

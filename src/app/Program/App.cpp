@@ -1,0 +1,106 @@
+#include "app/Program/App.h"
+
+#include <cstdio>
+
+#include "analytics/Log/TessavoLogger.h"
+#include "analytics/Platform/CurrentApplicationLifetimeEventSource.h"
+#include "analytics/Platform/WinRtDevicePropertiesProvider.h"
+#include "analytics/TessavoBootstrapper.h"
+#include "app/IInitializationManager.h"
+#include "base/Common/Logger.h"
+#include "platform/UnhandledExceptions.h"
+#include "platform/mvvm/NavigationService.h"
+
+namespace Tovrin::Search::Program {
+
+using Platform::PreviousExecutionState;
+using SearchContainer = ::Tovrin::Search::App::Container;
+
+App::App(PlatformServices platform, Platform::IBackRequests& backRequests, QObject* parent)
+    : QObject(parent)
+    , _platform(platform)
+    , _backRequests(backRequests)
+{}
+
+void App::Configure()
+{
+    if (std::exchange(_configured, true))
+        return;
+
+    Tessavo::TessavoBootstrapper::SetEnvironment({
+        .localFolder = _platform.localFolder.Path(),
+        .startupHost = QUrl(_platform.deployment.analyticsStartupHost),
+        .deviceFacts = &_platform.deviceFacts,
+        .packageInfo = &_platform.packageInfo,
+        .geolocator = &_platform.geolocator,
+        .networkState = &_platform.networkState,
+        .lifecycle = &_platform.lifecycle,
+    });
+    auto sink = std::make_shared<Log::TessavoLogger>();
+    sink->Init(_platform.deployment.analyticsApiKey);
+    Common::Logger::AddLogger(std::move(sink));
+    Platform::UnhandledExceptions::SetHandler(&App::OnUnhandledException);
+
+    SearchContainer::Init(_container,
+                          [this](Mvvm::Container& container) { AddRegistrations(container, _platform); });
+
+    connect(&_backRequests, &Platform::IBackRequests::backRequested, this, &App::AppBackRequested);
+}
+
+void App::OnLaunched(PreviousExecutionState previousState)
+{
+    auto& navigation = *SearchContainer::Get<Mvvm::NavigationService>();
+    navigation.ClearBackStack();
+
+    auto& initialization = *SearchContainer::Get<::Tovrin::Search::App::IInitializationManager>();
+    switch (previousState) {
+    case PreviousExecutionState::Running:
+    case PreviousExecutionState::Suspended:
+        initialization.OnRelaunching();
+        break;
+    case PreviousExecutionState::Terminated:
+        initialization.OnRestoring();
+        break;
+    case PreviousExecutionState::NotRunning:
+    case PreviousExecutionState::ClosedByUser:
+        initialization.OnLaunching();
+        break;
+    }
+}
+
+void App::OnSuspending(Platform::SuspendingOperation* operation)
+{
+    SearchContainer::Get<::Tovrin::Search::App::IInitializationManager>()->OnSuspending(*operation);
+}
+
+void App::OnResuming()
+{
+    SearchContainer::Get<::Tovrin::Search::App::IInitializationManager>()->OnResuming();
+}
+
+void App::OnUnhandledException(std::exception_ptr exception)
+{
+    Common::Logger::SendCrash(exception);
+    if (auto* source = Tessavo::TessavoBootstrapper::LifetimeEventSource())
+        source->RaiseUnhandledException(std::move(exception));
+}
+
+void App::OnWindowCreated(QWindow& window)
+{
+    if (auto* device = Tessavo::TessavoBootstrapper::DevicePropertiesProvider())
+        device->MeasureScreen(Platform::WindowScreenFacts(window));
+}
+
+void App::AppBackRequested(Platform::BackRequestedEventArgs* args)
+{
+    auto& navigation = *SearchContainer::Get<Mvvm::NavigationService>();
+    if (!navigation.Current())
+        return;
+    // The current page's own back handling joins here with the view models' back handler.
+    if (!navigation.CanGoBack())
+        return;
+    args->handled = true;
+    navigation.GoBack();
+}
+
+} // namespace Tovrin::Search::Program
