@@ -82,6 +82,7 @@
     <message id="Templates.RouteGroup">
         <source>Route group</source>
         <translation>Направление</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>
@@ -317,6 +318,7 @@
     <message id="Location.ConsentMessage">
         <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
         <translation>Разрешить Tovrin Search определять ваше местоположение? Тогда результаты, погода и главная страница будут учитывать, где вы находитесь.</translation>
+    </message>
     <message id="Parlotune.ButtonFinish">
         <source>Done</source>
         <translation>Готово</translation>

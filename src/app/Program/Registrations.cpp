@@ -11,6 +11,7 @@
 #include "app/StartupClidProvider.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
+#include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
 #include "backend/converter/Dto/ConverterResponse.h"
@@ -408,6 +409,18 @@ void AddConverter(Container& c)
         [](Container&) { return std::make_shared<ConverterQueryBuilder>(); });
 }
 
+/// The results tabs, per request and keyed by the name of the vertical model that each shows.
+void AddVerticals(Container& c)
+{
+    using App::ViewModels::IVerticalViewModel;
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<App::ViewModels::SitesVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
+        },
+        QStringLiteral("SitesVerticalModel"));
+}
+
 } // namespace
 
 void AddRegistrations(Mvvm::Container& container, const PlatformServices& platform)
@@ -422,6 +435,7 @@ void AddRegistrations(Mvvm::Container& container, const PlatformServices& platfo
     AddKavlo(container);
     AddLogs(container);
     AddConverter(container);
+    AddVerticals(container);
     // The speech launcher, the vertical view models (keyed by their model's name) and the page
     // view models join here as they are built.
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppTesting.h"
+#include "app/SitesTesting.h"
 #include "app/ViewModels/SearchMisspelledMessage.h"
 #include "app/ViewModels/Sites/LinkViewModel.h"
 #include "app/ViewModels/Sites/OvaltaEventsWizardViewModel.h"
@@ -52,20 +52,6 @@ Serp::Models::Maps::OrganizationModel Organization(int phones)
     return organization;
 }
 
-class RecordingLauncher final : public Common::ILauncher, public Common::IDialer
-{
-public:
-    void Launch(const QString& uri) override { launched.push_back(uri); }
-    void Dial(const QString& phone, const QString& name) override
-    {
-        if (phone.isEmpty())
-            throw ArgumentException("Phone number is empty", "phone");
-        dialed.push_back(phone + u'|' + name);
-    }
-    std::vector<QString> launched;
-    std::vector<QString> dialed;
-};
-
 class MisspellListener final : public QObject, public Mvvm::IHandle<SearchMisspelledMessage>
 {
 public:
@@ -76,16 +62,6 @@ public:
 class SitesVerticalTest : public ::testing::Test
 {
 protected:
-    SitesVerticalTest()
-    {
-        Container::Init(container, [this](Mvvm::Container& c) {
-            c.Instance<Logs::ILogsService>(logs);
-            c.Instance<Common::ILauncher>(launcher);
-            c.Instance<Common::IDialer>(launcher);
-            c.Instance<Serp::ISerpManager>(serp);
-        });
-    }
-
     /// Adds one page with these items and returns the vertical.
     SitesVerticalViewModel& Add(std::vector<std::shared_ptr<Sites::SiteItemModel>> items)
     {
@@ -104,11 +80,12 @@ protected:
     static qreal Bottom(QObject& row) { return row.property("margin").value<Thickness>().bottom; }
 
     Container container;
-    std::shared_ptr<Testing::RecordingLogs> logs = std::make_shared<Testing::RecordingLogs>();
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    std::shared_ptr<Testing::ScriptedSerpManager> serp = std::make_shared<Testing::ScriptedSerpManager>();
-    Testing::TombstoningRepository tombstoning;
-    SitesVerticalViewModel vertical{*serp, tombstoning};
+    Testing::SitesServices services{container};
+    Testing::RecordingLogs* logs = services.logs.get();
+    Testing::RecordingLauncher* launcher = services.launcher.get();
+    Testing::RecordingDialer* dialer = services.dialer.get();
+    Testing::ScriptedSerpManager* serp = services.serp.get();
+    SitesVerticalViewModel vertical{*serp, services.tombstoning};
 };
 
 TEST_F(SitesVerticalTest, ItemsBecomeNumberedRowsInOrder)
@@ -180,7 +157,7 @@ TEST_F(SitesVerticalTest, TapsReportTheirActionAndOpenOrDial)
     emptyPhone->Execute({}); // does not reach the dialer, which refuses an empty number
 
     EXPECT_EQ(launcher->launched, std::vector<QString>{"https://example.org/doc"});
-    EXPECT_EQ(launcher->dialed, std::vector<QString>{"+43 1 234 560|Cafe"});
+    EXPECT_EQ(dialer->dialed, std::vector<QString>{"+43 1 234 560|Cafe"});
     ASSERT_EQ(logs->events.size(), 2U);
     EXPECT_EQ(logs->At<Logs::ViewportActionEvent>(0).ActionType, Logs::ViewportActionType::VIEW);
     EXPECT_EQ(logs->At<Logs::ViewportActionEvent>(1).ActionType, Logs::ViewportActionType::CALL);

@@ -25,7 +25,7 @@ private:
     Serp::Models::Sites::LinkModel _model;
     QString _text;
     Thickness _margin;
-    Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
 };
 
 } // namespace Tovrin::Search::App::ViewModels

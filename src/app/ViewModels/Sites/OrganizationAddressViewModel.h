@@ -26,7 +26,7 @@ private:
     Serp::Models::Maps::OrganizationModel _model;
     QString _address;
     Thickness _margin;
-    Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
 };
 
 } // namespace Tovrin::Search::App::ViewModels

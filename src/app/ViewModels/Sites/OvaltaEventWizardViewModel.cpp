@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/ViewModels/Sites/SitesText.h"
+#include "app/Resources/SitesStrings.h"
 #include "base/Globalization/Format.h"
 #include "base/Text/StringUtils.h"
 
@@ -13,9 +13,9 @@ using Globalization::Format;
 
 namespace {
 
-QString FormattedOrEmpty(QStringView key, const QString& value)
+QString FormattedOrEmpty(const QString& format, const QString& value)
 {
-    return value.isEmpty() ? QString() : Format(Culture::Current(), SitesText(key), value);
+    return value.isEmpty() ? QString() : Format(Culture::Current(), format, value);
 }
 
 } // namespace
@@ -36,10 +36,10 @@ OvaltaEventWizardViewModel::OvaltaEventWizardViewModel(
             _info += QStringLiteral(", ");
         _info += part;
     }
-    _directors = FormattedOrEmpty(u"DirectorsFormat", GetValue(event.Directors));
-    _starring = FormattedOrEmpty(u"StarringFormat", GetValue(event.Starring));
+    _directors = FormattedOrEmpty(Resources::SitesStrings::DirectorsFormat(), GetValue(event.Directors));
+    _starring = FormattedOrEmpty(Resources::SitesStrings::StarringFormat(), GetValue(event.Starring));
     if (event.Showtimes.empty())
-        _showtimes = SitesText(u"NoShowtimes");
+        _showtimes = Resources::SitesStrings::NoShowtimes();
     else
         _showtimes = QStringList(event.Showtimes.begin(), event.Showtimes.end()).join(QStringLiteral("   "));
 }

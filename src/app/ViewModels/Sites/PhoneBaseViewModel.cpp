@@ -34,7 +34,7 @@ void PhoneBaseViewModel::Call()
     if (_phone.isEmpty())
         return; // nothing to call: the dialer refuses an empty number
     ReportActionEvent(Logs::ViewportActionType::CALL, _requestId);
-    Container::Get<Common::IDialer>()->Dial(_phone, _name);
+    Container::Get<Tovrin::Common::IDialer>()->Dial(_phone, _name);
 }
 
 OrganizationPhoneViewModel::OrganizationPhoneViewModel(std::optional<QString> parentElementId,

@@ -33,7 +33,7 @@ private:
     QString _name;
     QString _phone;
     Thickness _margin;
-    Common::RelayCommand _clickCommand{[this] { Call(); }, [this] { return !_phone.isEmpty(); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { Call(); }, [this] { return !_phone.isEmpty(); }};
 };
 
 /// The first phone of a web document's organization; never the last row of its group.

@@ -21,7 +21,7 @@ void SiteItemViewModelBase::OnClick()
 void ReportViewAndLaunch(BlockViewModelBase& row, const Serp::Models::BlockModel& model)
 {
     row.ReportActionEvent(Logs::ViewportActionType::VIEW, model.RequestId);
-    Container::Get<Common::ILauncher>()->Launch(model.ViewUrl);
+    Container::Get<Tovrin::Common::ILauncher>()->Launch(model.ViewUrl);
 }
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -45,7 +45,7 @@ private:
     const Serp::Models::Sites::SiteItemModel& _base;
     QString _title;
     QString _visibleUrl;
-    Common::RelayCommand _clickCommand{[this] { OnClick(); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { OnClick(); }};
 };
 
 /// A card over its own model kind; a missing model is ArgumentNullException("model").

@@ -1,5 +1,6 @@
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 
+#include "app/Resources/MainStrings.h"
 #include "app/ViewModels/Sites/AutoWizardViewModel.h"
 #include "app/ViewModels/Sites/BannerViewModel.h"
 #include "app/ViewModels/Sites/LaboroWizardViewModel.h"
@@ -14,7 +15,6 @@
 #include "app/ViewModels/Sites/TimetableWizardViewModel.h"
 #include "app/ViewModels/Sites/VideoSnippetViewModel.h"
 #include "app/ViewModels/Sites/WebDocumentViewModel.h"
-#include "base/Globalization/ResourceLoader.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
@@ -35,7 +35,7 @@ SitesVerticalViewModel::SitesVerticalViewModel(
     Storage::IRepository<Models::MainViewTombstoningModel>& tombstoningRepository)
     : ListVerticalViewModel(u"SitesVerticalViewModel", serpManager, tombstoningRepository)
 {
-    SetTitle(Globalization::ResourceLoader::GetString(u"Main", u"Sites"));
+    SetTitle(Resources::MainStrings::Sites());
 }
 
 QString SitesVerticalViewModel::GetNextItemElementId() const

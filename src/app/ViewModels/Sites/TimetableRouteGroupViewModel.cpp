@@ -2,26 +2,12 @@
 
 #include <memory>
 
-#include "app/ViewModels/Sites/SitesText.h"
+#include "app/Container.h"
+#include "app/PluralsFactory.h"
+#include "app/Resources/SitesStrings.h"
 #include "base/Globalization/Format.h"
-#include "base/Text/EnglishPlurals.h"
-#include "base/Text/RussianPlurals.h"
-#include "base/Text/TurkishPlurals.h"
 
 namespace Tovrin::Search::App::ViewModels {
-namespace {
-
-std::unique_ptr<Text::IPlurals> InterfacePlurals()
-{
-    const QString language = Globalization::ResourceLoader::Language();
-    if (language == u"ru" || language == u"uk")
-        return std::make_unique<Text::RussianPlurals>();
-    if (language == u"tr")
-        return std::make_unique<Text::TurkishPlurals>();
-    return std::make_unique<Text::EnglishPlurals>();
-}
-
-} // namespace
 
 TimetableRouteGroupViewModel::TimetableRouteGroupViewModel(
     Serp::Models::Sites::TimetableRouteGroupModel model)
@@ -38,8 +24,8 @@ TimetableRouteGroupViewModel::TimetableRouteGroupViewModel(
     if (_model.TotalCount) {
         const auto& count = _model.TotalCount->Value;
         const int number = static_cast<int>(count.ToInt64());
-        const QString form =
-            InterfacePlurals()->GetPluralForm(SitesText(u"TimetableRoutesCountFormat"), number);
+        const QString form = Container::Get<PluralsFactory>()->GetPlurals()->GetPluralForm(
+            Resources::SitesStrings::TimetableRoutesCountFormat(), number);
         _totalCount = Globalization::Format(Globalization::Culture::Current(), form, count);
     }
 }

@@ -33,7 +33,7 @@ private:
     QString _title;
     Mvvm::BindableCollection<TimetableRouteViewModel> _routes;
     QString _totalCount;
-    Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
 };
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -1,9 +1,7 @@
 #include "app/ViewModels/Sites/TimetableRouteViewModel.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
-#include "app/ViewModels/Sites/SitesText.h"
+#include "app/Resources/SitesStrings.h"
+#include "app/ThemeUtils.h"
 #include "base/Globalization/Format.h"
 
 namespace Tovrin::Search::App::ViewModels {
@@ -13,23 +11,9 @@ using Globalization::Format;
 
 namespace {
 
-bool IsDarkTheme()
+void AppendPart(QString& text, const QString& format, std::int64_t value)
 {
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
-/// Alternating rows: odd positions are transparent, even ones a faint tint of the text colour.
-QColor AlternatingBackground(int position)
-{
-    if (position % 2 == 1)
-        return Qt::transparent;
-    return IsDarkTheme() ? QColor(255, 255, 255, 25) : QColor(0, 0, 0, 25);
-}
-
-void AppendPart(QString& text, QStringView key, std::int64_t value)
-{
-    const QString part = Format(Culture::Invariant(), SitesText(key), value);
+    const QString part = Format(Culture::Invariant(), format, value);
     const QString previous = text.trimmed();
     text = previous.isEmpty() ? part : previous + u' ' + part;
 }
@@ -40,7 +24,7 @@ TimetableRouteViewModel::TimetableRouteViewModel(Serp::Models::Sites::TimetableR
     : BlockViewModelBase(u"TimetableRouteViewModel", std::nullopt)
     , _model(std::move(model))
     , _position(position)
-    , _backgroundColor(AlternatingBackground(position))
+    , _backgroundColor(ThemeUtils::GetBackgroundColor(position))
 {
     const QString number = GetValue(_model.Number);
     if (number.isEmpty()) {
@@ -53,10 +37,10 @@ TimetableRouteViewModel::TimetableRouteViewModel(Serp::Models::Sites::TimetableR
         _time = Format(Culture::Current(), u"{0:t} \u2014 {1:t}", _model.DepartureTime->Value,
                        _model.ArrivalTime->Value);
     if (_model.Duration)
-        _duration = Format(Culture::Current(), SitesText(u"TimetableDurationFormat"),
+        _duration = Format(Culture::Current(), Resources::SitesStrings::TimetableDurationFormat(),
                            DurationText(_model.Duration->Value));
     if (const QString stops = GetValue(_model.Stops); !stops.isEmpty())
-        _stops = Format(Culture::Current(), SitesText(u"TimetableStopsFormat"), stops);
+        _stops = Format(Culture::Current(), Resources::SitesStrings::TimetableStopsFormat(), stops);
     _price = GetValue(_model.Price);
     _timeLeft = GetValue(_model.TimeLeft);
 }
@@ -68,11 +52,11 @@ QString TimetableRouteViewModel::DurationText(std::chrono::seconds duration)
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(duration - days - hours);
     QString text;
     if (days.count() > 0)
-        AppendPart(text, u"TimetableDurationDaysFormat", days.count());
+        AppendPart(text, Resources::SitesStrings::TimetableDurationDaysFormat(), days.count());
     if (hours.count() > 0)
-        AppendPart(text, u"TimetableDurationHoursFormat", hours.count());
+        AppendPart(text, Resources::SitesStrings::TimetableDurationHoursFormat(), hours.count());
     if (minutes.count() > 0 && !(days.count() > 0 && hours.count() > 0))
-        AppendPart(text, u"TimetableDurationMinutesFormat", minutes.count());
+        AppendPart(text, Resources::SitesStrings::TimetableDurationMinutesFormat(), minutes.count());
     return text;
 }
 

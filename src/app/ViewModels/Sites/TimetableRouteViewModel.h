@@ -61,7 +61,7 @@ private:
     QString _price;
     QString _stops;
     QColor _backgroundColor;
-    Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
 };
 
 } // namespace Tovrin::Search::App::ViewModels

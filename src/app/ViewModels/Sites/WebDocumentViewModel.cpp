@@ -1,7 +1,7 @@
 #include "app/ViewModels/Sites/WebDocumentViewModel.h"
 
 #include "app/Container.h"
-#include "app/ViewModels/Sites/SitesText.h"
+#include "app/Resources/SitesStrings.h"
 #include "backend/serp/ISerpManager.h"
 #include "base/Globalization/Format.h"
 #include "platform/async/Detach.h"
@@ -20,12 +20,13 @@ WebDocumentViewModel::WebDocumentViewModel(std::optional<QString> parentElementI
     const auto& document = Model();
     SetText(GetValue(document.Text));
     if (document.Date)
-        _additionalText = Format(Culture::Current(), SitesText(u"DateSnippetFormat"), document.Date->Value);
+        _additionalText =
+            Format(Culture::Current(), Resources::SitesStrings::DateSnippetFormat(), document.Date->Value);
     else
         _additionalText = GetValue(document.ExtendedText);
     if (document.Fact)
-        _fact = Format(Culture::Current(), SitesText(u"FactSnippetFormat"), GetValue(document.Fact->Property),
-                       GetValue(document.Fact->Value));
+        _fact = Format(Culture::Current(), Resources::SitesStrings::FactSnippetFormat(),
+                       GetValue(document.Fact->Property), GetValue(document.Fact->Value));
     _moreVisibility = !document.AjaxUrl.isEmpty();
 }
 

@@ -65,7 +65,7 @@ private:
     bool _loadingVisibility = false;
     QString _additionalText;
     QString _fact;
-    Common::RelayCommand _moreCommand;
+    Tovrin::Common::RelayCommand _moreCommand;
 };
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -1,35 +1,37 @@
 #include "app/ViewModels/Video/VideoViewModel.h"
 
+#include "app/Resources/VideoStrings.h"
 #include "base/Globalization/Format.h"
-#include "base/Globalization/ResourceLoader.h"
 #include "platform/async/Clock.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
 using Globalization::Culture;
 using Globalization::Format;
-using Globalization::ResourceLoader;
+using Resources::VideoStrings;
 
 VideoViewModel::VideoViewModel(std::optional<QString> parentElementId, Serp::Models::Video::VideoModel model)
     : BlockViewModelBase(u"VideoViewModel", std::move(parentElementId))
     , _model(std::move(model))
     , _title(GetValue(_model.Title))
-    , _date(RelativeDate(GetValue(_model.Date), u"Video"))
+    , _date(RelativeDate(GetValue(_model.Date), VideoStrings::TodayDateFormat(),
+                         VideoStrings::YesterdayDateFormat(), VideoStrings::DateFormat()))
     , _duration(DurationText(GetValue(_model.Duration)))
     , _thumbUrl(GetImageUrl(_model.Thumb))
     , _visibleUrl(GetValue(_model.VisibleUrl))
 {}
 
-QString VideoViewModel::RelativeDate(const std::optional<QDateTime>& date, QStringView map)
+QString VideoViewModel::RelativeDate(const std::optional<QDateTime>& date, const QString& todayFormat,
+                                     const QString& yesterdayFormat, const QString& dateFormat)
 {
     if (!date || !date->isValid())
         return QStringLiteral("");
     const QDate today = Async::CurrentClock().UtcNow().toLocalTime().date();
     const QDate day = date->date();
-    const QStringView key = day == today               ? u"TodayDateFormat"
-                            : day == today.addDays(-1) ? u"YesterdayDateFormat"
-                                                       : u"DateFormat";
-    return Format(Culture::Current(), ResourceLoader::GetString(map, key), *date);
+    const QString& format = day == today               ? todayFormat
+                            : day == today.addDays(-1) ? yesterdayFormat
+                                                       : dateFormat;
+    return Format(Culture::Current(), format, *date);
 }
 
 QString VideoViewModel::DurationText(std::optional<std::chrono::seconds> duration)
@@ -43,10 +45,8 @@ QString VideoViewModel::DurationText(std::optional<std::chrono::seconds> duratio
     const std::int64_t minutes = (total / 60) % 60;
     const std::int64_t seconds = total % 60;
     if (hours != 0)
-        return Format(Culture::Current(), ResourceLoader::GetString(u"Video", u"LongDurationFormat"), hours,
-                      minutes, seconds);
-    return Format(Culture::Current(), ResourceLoader::GetString(u"Video", u"ShortDurationFormat"), minutes,
-                  seconds);
+        return Format(Culture::Current(), VideoStrings::LongDurationFormat(), hours, minutes, seconds);
+    return Format(Culture::Current(), VideoStrings::ShortDurationFormat(), minutes, seconds);
 }
 
 } // namespace Tovrin::Search::App::ViewModels

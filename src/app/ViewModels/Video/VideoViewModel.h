@@ -29,8 +29,10 @@ public:
     const QString& VisibleUrl() const { return _visibleUrl; }
     Mvvm::Command* ClickCommand() override { return &_clickCommand; }
 
-    /// The date in the format of today, yesterday or any other day, by the local calendar.
-    static QString RelativeDate(const std::optional<QDateTime>& date, QStringView map);
+    /// The date in the format of today, yesterday or any other day, by the local calendar; empty
+    /// without a date.
+    static QString RelativeDate(const std::optional<QDateTime>& date, const QString& todayFormat,
+                                const QString& yesterdayFormat, const QString& dateFormat);
     static QString DurationText(std::optional<std::chrono::seconds> duration);
 
 private:
@@ -40,7 +42,7 @@ private:
     QString _duration;
     QString _thumbUrl;
     QString _visibleUrl;
-    Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
+    Tovrin::Common::RelayCommand _clickCommand{[this] { ReportViewAndLaunch(*this, _model); }};
 };
 
 } // namespace Tovrin::Search::App::ViewModels

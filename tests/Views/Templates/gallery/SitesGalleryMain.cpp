@@ -19,10 +19,8 @@
 
 #include "Themes/ThemeMode.h"
 #include "Views/Templates/SampleSites.h"
-#include "app/AppTesting.h"
+#include "app/SitesTesting.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
-#include "base/Common/IDialer.h"
-#include "base/Common/ILauncher.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/DeviceFacts.h"
 
@@ -49,13 +47,6 @@ QByteArray Picture(int width, int height, QColor from, QColor to)
     image.save(&buffer, "PNG");
     return bytes;
 }
-
-class NoLauncher final : public Tovrin::Common::ILauncher, public Tovrin::Common::IDialer
-{
-public:
-    void Launch(const QString&) override {}
-    void Dial(const QString&, const QString&) override {}
-};
 
 } // namespace
 
@@ -89,16 +80,8 @@ int main(int argc, char* argv[])
     std::thread serving([&server] { server.listen_after_bind(); });
 
     Search::App::Container container;
-    auto launcher = std::make_shared<NoLauncher>();
-    auto serp = std::make_shared<Search::Testing::ScriptedSerpManager>();
-    Search::App::Container::Init(container, [&](Mvvm::Container& c) {
-        c.Instance<Search::Logs::ILogsService>(std::make_shared<Search::Testing::RecordingLogs>());
-        c.Instance<Common::ILauncher>(launcher);
-        c.Instance<Common::IDialer>(launcher);
-        c.Instance<Search::Serp::ISerpManager>(serp);
-    });
-    Search::Testing::TombstoningRepository tombstoning;
-    Search::App::ViewModels::SitesVerticalViewModel sites(*serp, tombstoning);
+    Search::Testing::SitesServices services(container);
+    Search::App::ViewModels::SitesVerticalViewModel sites(*services.serp, services.tombstoning);
     auto page = std::make_shared<Search::Serp::Models::Sites::SitesVerticalModel>();
     page->Items = Search::Testing::SampleSites::EveryKind(QString("http://127.0.0.1:%1/").arg(port));
     sites.TryAddData(page);

@@ -10,7 +10,7 @@
 
 #include "Controls/tests/QmlScene.h"
 #include "Views/Templates/SampleSites.h"
-#include "app/AppTesting.h"
+#include "app/SitesTesting.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Sites/VideoSnippetViewModel.h"
 #include "app/ViewModels/Sites/WebDocumentViewModel.h"
@@ -25,15 +25,6 @@ namespace {
 
 namespace Sites = Serp::Models::Sites;
 using Controls::Testing::QmlScene;
-
-class RecordingLauncher final : public Common::ILauncher, public Common::IDialer
-{
-public:
-    void Launch(const QString& uri) override { launched.push_back(uri); }
-    void Dial(const QString& phone, const QString&) override { dialed.push_back(phone); }
-    std::vector<QString> launched;
-    std::vector<QString> dialed;
-};
 
 /// Serves one small picture at every address, so that the cards' pictures load.
 class PictureServer
@@ -69,16 +60,7 @@ private:
 class SitesTemplatesTest : public QmlScene
 {
 protected:
-    SitesTemplatesTest()
-    {
-        Container::Init(container, [this](Mvvm::Container& c) {
-            c.Instance<Logs::ILogsService>(logs);
-            c.Instance<Common::ILauncher>(launcher);
-            c.Instance<Common::IDialer>(launcher);
-            c.Instance<Serp::ISerpManager>(serp);
-        });
-        _engine.rootContext()->setContextProperty(QStringLiteral("sites"), &vertical);
-    }
+    SitesTemplatesTest() { _engine.rootContext()->setContextProperty(QStringLiteral("sites"), &vertical); }
 
     QQuickItem* LoadList(std::vector<std::shared_ptr<Sites::SiteItemModel>> items)
     {
@@ -127,11 +109,11 @@ protected:
 
     PictureServer pictures;
     Container container;
-    std::shared_ptr<Testing::RecordingLogs> logs = std::make_shared<Testing::RecordingLogs>();
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    std::shared_ptr<Testing::ScriptedSerpManager> serp = std::make_shared<Testing::ScriptedSerpManager>();
-    Testing::TombstoningRepository tombstoning;
-    SitesVerticalViewModel vertical{*serp, tombstoning};
+    Testing::SitesServices services{container};
+    Testing::RecordingLauncher* launcher = services.launcher.get();
+    Testing::RecordingDialer* dialer = services.dialer.get();
+    Testing::ScriptedSerpManager* serp = services.serp.get();
+    SitesVerticalViewModel vertical{*serp, services.tombstoning};
 };
 
 TEST_F(SitesTemplatesTest, EveryKindOfRowGetsItsTemplate)
@@ -197,7 +179,7 @@ TEST_F(SitesTemplatesTest, TapsReachTheirOwnCommands)
     ASSERT_EQ(launcher->launched.size(), 3U);
     EXPECT_EQ(launcher->launched[1], "https://example.org/event");
     EXPECT_NE(launcher->launched[2], "https://example.org/event");
-    EXPECT_EQ(launcher->dialed, std::vector<QString>{"+43 1 555 0192"});
+    EXPECT_EQ(dialer->dialed, std::vector<QString>{"+43 1 555 0192|Luigi’s Pizza Corner"});
 }
 
 TEST_F(SitesTemplatesTest, PickingARouteGroupShowsItsRoutes)
