@@ -25,6 +25,9 @@ SiteRow {
     TextButton {
         objectName: "cardLink"
         kind: TextButton.Flat
+        // Flush with the text of the card: only the press shape reaches past it.
+        x: -Theme.spacingSmall
+        leftPadding: Theme.spacingSmall
         glyph: Icons.openInNew
         text: qsTrId("Templates.AllEvents")
         command: card.viewModel.clickCommand

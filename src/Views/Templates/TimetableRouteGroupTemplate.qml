@@ -19,6 +19,9 @@ Column {
     TextButton {
         objectName: "groupLink"
         kind: TextButton.Flat
+        // Flush with the text of the card: only the press shape reaches past it.
+        x: -Theme.spacingSmall
+        leftPadding: Theme.spacingSmall
         glyph: Icons.schedule
         text: (group.viewModel?.totalCount ?? "").length > 0 ? group.viewModel.totalCount : qsTrId("Templates.FullTimetable")
         command: group.viewModel?.clickCommand ?? null

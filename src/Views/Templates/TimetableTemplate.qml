@@ -18,17 +18,57 @@ SiteRow {
         id: picker
         objectName: "groupPicker"
         width: parent.width
+        implicitHeight: Theme.touchTarget
         visible: card.viewModel.selectorVisibility
         focusPolicy: Qt.TabFocus
         model: card.viewModel.routeGroups
         currentIndex: card.viewModel.selectedRouteGroupIndex
         displayText: card.viewModel.selectedRouteGroup?.title ?? ""
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        leftPadding: Theme.spacing
+        rightPadding: Theme.spacing + Theme.iconSize
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: picker.pressed ? Theme.pressed : Theme.surfaceSunken
+            border.width: picker.visualFocus ? Theme.focusRingWidth : 0
+            border.color: Theme.focusRing
+        }
+        contentItem: PlainText {
+            text: picker.displayText
+            font: picker.font
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+        }
+        indicator: IconGlyph {
+            x: picker.width - width - Theme.spacingSmall
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: Icons.expandMore
+            color: Theme.textSecondary
+        }
+        popup.background: Rectangle {
+            radius: Theme.radiusSmall
+            color: Theme.surface
+            border.width: Theme.borderWidth
+            border.color: Theme.divider
+        }
         delegate: ItemDelegate {
             required property TimetableRouteGroupViewModel viewModel
             required property int index
             width: picker.width
-            text: viewModel.title
+            height: Theme.touchTarget
             highlighted: picker.highlightedIndex === index
+            contentItem: PlainText {
+                text: viewModel.title
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                color: highlighted ? Theme.accentSoft : "transparent"
+            }
+            Accessible.name: viewModel.title
         }
         // Written back only on the user's choice: a refill moves the index by itself.
         onActivated: index => card.viewModel.selectedRouteGroupIndex = index

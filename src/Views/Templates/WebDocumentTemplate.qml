@@ -52,6 +52,9 @@ SiteRow {
         objectName: "moreButton"
         visible: card.viewModel.moreVisibility
         kind: TextButton.Flat
+        // Flush with the text of the card: only the press shape reaches past it.
+        x: -Theme.spacingSmall
+        leftPadding: Theme.spacingSmall
         glyph: Icons.expandMore
         text: qsTrId("Templates.ShowMore")
         command: card.viewModel.moreCommand

@@ -11,6 +11,8 @@
 #include "Controls/tests/QmlScene.h"
 #include "Views/Templates/SampleSites.h"
 #include "app/SitesTesting.h"
+#include "app/ViewModels/Main/VerticalLinkViewModel.h"
+#include "app/ViewModels/Main/VerticalWebLinkViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Sites/VideoSnippetViewModel.h"
 #include "app/ViewModels/Sites/WebDocumentViewModel.h"
@@ -39,6 +41,9 @@ public:
         _server.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(_png.toStdString(), "image/png");
         });
+        // An idle connection of the picture loader must not hold up the end of a test.
+        _server.set_keep_alive_max_count(1);
+        _server.set_read_timeout(0, 200000);
         _port = _server.bind_to_any_port("127.0.0.1");
         _serving = std::thread([this] { _server.listen_after_bind(); });
     }
@@ -232,6 +237,28 @@ TEST_F(SitesTemplatesTest, VideoSnippetWithoutItsVideoShowsItEmpty)
     EXPECT_EQ(Find("videoDate")->property("text").toString(), "");
     EXPECT_EQ(Find("videoDuration")->property("text").toString(), "");
     _root.reset(); // before the view model goes
+}
+
+TEST_F(SitesTemplatesTest, MoreRowsMarkTheWebServices)
+{
+    Mvvm::BindableCollection<VerticalLinkBaseViewModel> links;
+    links.Append(std::make_shared<VerticalLinkViewModel>(QStringLiteral("Pictures"), Serp::RequestType::images));
+    links.Append(std::make_shared<VerticalWebLinkViewModel>(QStringLiteral("Market"),
+                                                            QStringLiteral("https://market.example/?q={0}")));
+    _engine.rootContext()->setContextProperty(QStringLiteral("links"), &links);
+    ASSERT_TRUE(Load(R"(
+        import QtQuick
+        import Tovrin.Search.Views.Templates
+        ListView { model: links; delegate: VerticalLinkRow { width: 400 } }
+    )"));
+    std::vector<bool> icons;
+    for (int i = 0; i < links.Count(); ++i) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(_root.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+        icons.push_back(Named(row, "webIcon") && Named(row, "webIcon")->isVisible());
+    }
+    EXPECT_EQ(icons, (std::vector<bool>{false, true}));
+    _root.reset(); // before the links go
 }
 
 } // namespace
