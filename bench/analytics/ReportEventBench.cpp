@@ -1,7 +1,7 @@
 // What reporting an event costs its caller: the queue alone, no file and no network.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "analytics/TessavoService.h"
 
@@ -113,7 +113,10 @@ BENCHMARK(ReportEvent)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(bench
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The first-frame benchmark needs a window: without a display it renders off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

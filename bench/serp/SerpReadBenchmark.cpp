@@ -103,4 +103,22 @@ void ReadAndConvert(benchmark::State& state)
 }
 BENCHMARK(ReadAndConvert)->Arg(1)->Arg(10);
 
+// The two halves on their own, each with the release of what it made, to see which one grows.
+void ReadOnly(benchmark::State& state)
+{
+    const auto& text = AnswerText(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Tovrin::Serialization::ReadJson<Dto::SerpResponse>(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations() * text.size()));
+}
+BENCHMARK(ReadOnly)->Arg(1)->Arg(10);
+
+void ConvertOnly(benchmark::State& state)
+{
+    const auto response = Tovrin::Serialization::ReadJson<Dto::SerpResponse>(AnswerText(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Converters::SerpResponseConverter::Convert(*response));
+}
+BENCHMARK(ConvertOnly)->Arg(1)->Arg(10);
+
 } // namespace

@@ -47,6 +47,8 @@ Geoposition ToGeoposition(const QGeoPositionInfo& info)
     if (info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy))
         position.accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
     position.timestamp = info.timestamp().toUTC();
+    if (info.hasAttribute(QGeoPositionInfo::GroundSpeed))
+        position.speed = info.attribute(QGeoPositionInfo::GroundSpeed);
     return position;
 }
 

@@ -21,6 +21,8 @@ struct Geoposition
     double longitude = 0;
     std::optional<double> accuracy; ///< metres
     QDateTime timestamp;            ///< UTC
+    /// Ground speed in metres per second, when the source measures it.
+    std::optional<double> speed = std::nullopt;
 };
 
 enum class LocationAccess

@@ -248,19 +248,29 @@ TEST(SessionsFile, HoldsTheSessionsAfterAZeroSendTime)
     EXPECT_EQ(sessions[1], SessionWith(2));
 }
 
-TEST(SessionsFile, DropsSessionsThatCouldNotBeWrittenAgain)
+TEST(SessionsFile, DropsOnlyWhatCouldNotBeWrittenAgain)
 {
-    // The middle session has no description, as a garbled file may hold it: kept, it would make
-    // every later save of the file fail.
+    // As a garbled file may hold them: the second session has no description, and the third
+    // holds an event whose account lacks its required identifier between two sound events.
+    // Kept, either would make every later save of the file fail.
+    Session third = SessionWith(3);
+    third.Events.resize(2);
+    third.Events[0].Number = 7;
+    third.Events[1].Number = 9;
     const QByteArray first = Protobuf::SerializeToBytes(SessionWith(1));
-    const QByteArray third = Protobuf::SerializeToBytes(SessionWith(3));
+    const QByteArray thirdBytes = Protobuf::SerializeToBytes(third);
+    const QByteArray sound = Protobuf::SerializeToBytes(third.Events[0]);
+    // The sound events are the last two fields of the session: a broken one goes between them.
+    const QByteArray broken = Hex("0808") + Hex("4a00"); // Number 8, an empty account
+    QByteArray garbledThird = thirdBytes;
+    garbledThird.insert(thirdBytes.size() - sound.size() - 2, Hex("1a") + char(broken.size()) + broken);
     const QByteArray file = Hex("0a06080010001800") + '\x1a' + char(first.size()) + first + Hex("1a020802") +
-                            '\x1a' + char(third.size()) + third;
+                            '\x1a' + char(garbledThird.size()) + garbledThird;
     InputStream damaged(file);
     const auto sessions = SessionsProtoSerializer().Deserialize(damaged);
     ASSERT_EQ(sessions.size(), 2u);
-    EXPECT_EQ(sessions[0].Id, 1u);
-    EXPECT_EQ(sessions[1].Id, 3u);
+    EXPECT_EQ(sessions[0], SessionWith(1));
+    EXPECT_EQ(sessions[1], third);
 }
 
 } // namespace

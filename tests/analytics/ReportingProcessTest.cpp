@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "AnalyticsEndpoints.h"
+#include "analytics/DL/Config.h"
 #include "analytics/Log/TessavoLogger.h"
 #include "analytics/TessavoBootstrapper.h"
 #include "analytics/TovrinTessavo.h"
@@ -185,9 +186,13 @@ protected:
         return missing;
     }
 
-    /// Kills the first run once `ready` holds, then starts a second one and waits until every
-    /// event that the first had saved has arrived.
-    template <typename Ready> void KillThenDeliver(Ready ready)
+    QString FileOf(const char* name) const { return Folder() + QLatin1Char('/') + QLatin1String(name); }
+
+    /// Kills the first run once `ready` holds, lets `damage` change the files it left, then
+    /// starts a second one, waits until every event that the first had saved has arrived and
+    /// runs `afterwards` while the second still runs.
+    template <typename Ready, typename Damage = void (*)(), typename Afterwards = void (*)()>
+    void KillThenDeliver(Ready ready, Damage damage = [] {}, Afterwards afterwards = [] {})
     {
         ASSERT_TRUE(QDir().mkpath(Folder()));
         int saved = 0;
@@ -200,6 +205,7 @@ protected:
             saved = ReadProgress(Progress());
         }
         ASSERT_GT(saved, 0);
+        damage();
 
         Reporter second(Folder(), server.Address(), Progress(), "deliver");
         ASSERT_TRUE(second.Spawned());
@@ -207,6 +213,7 @@ protected:
                                                std::chrono::seconds(60)));
         EXPECT_TRUE(AllDelivered(saved)) << "missing after " << saved << " saved:" << Missing(saved);
         EXPECT_TRUE(second.Running()) << "the second run keeps going";
+        afterwards();
     }
 
     QTemporaryDir work;
@@ -236,6 +243,56 @@ TEST_F(ReportingProcessTest, KilledWhilePostingEverySavedEventArrivesLater)
                server.WaitForRequests("POST", "/report", 1, std::chrono::milliseconds(0)).size() >= 1;
     });
     EXPECT_GE(server.WaitForRequests("POST", "/report", 2, {}).size(), 2U) << "the held post and a later one";
+}
+
+TEST_F(ReportingProcessTest, DamagedFilesThatStillDecodeLoseOnlyTheDamagedValues)
+{
+    // A garbled file may still decode: here the sessions file gains a session without its
+    // description, and the state file a report address and a version that cannot be parsed.
+    // The next run must drop only those, deliver the rest and write its files again.
+    QByteArray damagedSessions;
+    KillThenDeliver(
+        [&] { return ReadProgress(Progress()) >= 10; },
+        [&] {
+            QFile sessions(FileOf("Tovrin.Tessavo.Sessions"));
+            ASSERT_TRUE(sessions.open(QIODevice::ReadWrite));
+            const QByteArray whole = sessions.readAll();
+            const QByteArray header = QByteArray::fromHex("0a06080010001800"); // the zero send time
+            ASSERT_TRUE(whole.startsWith(header));
+            damagedSessions = header + QByteArray::fromHex("1a020802") + whole.mid(header.size());
+            sessions.seek(0);
+            sessions.write(damagedSessions);
+            sessions.close();
+
+            QFile state(FileOf("Tovrin.Tessavo.Config"));
+            ASSERT_TRUE(state.open(QIODevice::ReadWrite));
+            Protobuf::InputStream in(state.readAll());
+            DL::Config config = DL::ConfigProtoSerializer().Deserialize(in);
+            ASSERT_TRUE(config.ReportUrl.has_value());
+            config.ReportUrl = QStringLiteral("report here");
+            config.CustomStartupUrl = QStringLiteral("ftp://startup.example");
+            config.CustomAppVersion = QStringLiteral("a.b");
+            state.resize(0);
+            state.write(Protobuf::SerializeToBytes(config));
+        },
+        [&] {
+            // What was delivered is removed and saved at once, without the bad session.
+            ASSERT_FALSE(damagedSessions.isEmpty());
+            EXPECT_TRUE(Tovrin::Testing::WaitUntil(
+                [&] {
+                    QFile sessions(FileOf("Tovrin.Tessavo.Sessions"));
+                    return sessions.open(QIODevice::ReadOnly) && sessions.readAll() != damagedSessions;
+                },
+                std::chrono::seconds(30)));
+            QFile state(FileOf("Tovrin.Tessavo.Config"));
+            ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+            Protobuf::InputStream in(state.readAll());
+            const DL::Config config = DL::ConfigProtoSerializer().Deserialize(in);
+            EXPECT_EQ(config.ReportUrl, std::optional(QString::fromStdString(server.Address())))
+                << "asked for again at start-up";
+            EXPECT_FALSE(config.CustomStartupUrl.has_value());
+            EXPECT_FALSE(config.CustomAppVersion.has_value());
+        });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "analytics/TessavoService.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -15,6 +16,7 @@
 #include "analytics/V100QueryBuilder.h"
 #include "fakes/AnalyticsFakes.h"
 #include "platform/HttpClient.h"
+#include "platform/async/Clock.h"
 #include "support/Await.h"
 
 namespace Tovrin::Tessavo {
@@ -226,6 +228,111 @@ TEST_F(TessavoServiceTest, WithTrackingOffNoPositionIsTakenOrAttached)
     EXPECT_EQ(last[last.size() - 2].Name, QStringLiteral("on"));
     ASSERT_TRUE(last[last.size() - 2].Location) << "switched on again, events carry the position";
     EXPECT_DOUBLE_EQ(last[last.size() - 2].Location->Lat, 48.2);
+}
+
+TEST_F(TessavoServiceTest, AResumeAfterALongPauseBeginsANewSessionAndAShortOneDoesNot)
+{
+    // Only the time of day moves while the app is suspended; the worker never waits for it.
+    Async::ManualClock clock;
+    Async::ClockScope clockScope(clock);
+    const auto currentSession = [&] {
+        return configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))
+            .value_or(DL::Config{})
+            .CurrentSessionId;
+    };
+    const auto sessionHolding = [&](const QString& name) -> std::optional<DTO::ReportMessage::Session> {
+        for (const auto& session : StoredSessions())
+            for (const auto& event : session.Events)
+                if (event.Name == name)
+                    return session;
+        return std::nullopt;
+    };
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().ReportEvent(QStringLiteral("first"), std::optional<QString>());
+    Service().Stop();
+    ASSERT_TRUE(WaitUntil([&] { return sessionHolding(QStringLiteral("first")).has_value(); }));
+
+    const struct
+    {
+        const char* name;
+        int pauseSeconds; // the session time-out is 10 s
+        bool newSession;
+    } cases[] = {{"after 5 s", 5, false}, {"after 60 s", 60, true}, {"after 9 s", 9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = currentSession();
+        clock.SetUtcNow(clock.UtcNow().addSecs(c.pauseSeconds));
+        Service().Start(); // what a resume does
+        Service().ReportEvent(QString::fromLatin1(c.name), std::optional<QString>());
+        Service().Stop();
+        std::optional<DTO::ReportMessage::Session> holding;
+        ASSERT_TRUE(
+            WaitUntil([&] { return (holding = sessionHolding(QString::fromLatin1(c.name))).has_value(); }));
+        EXPECT_NE(holding->Id, SessionController::BackgroundSessionId) << "a resume is not in the background";
+        EXPECT_EQ(holding->Id != before, c.newSession);
+        if (c.newSession) {
+            ASSERT_FALSE(holding->Events.empty());
+            EXPECT_EQ(holding->Events.front().Type, EventType::EVENT_START);
+        }
+    }
+    service.reset(); // before the clock goes
+}
+
+/// The real session controller, telling when events have been put into a session.
+struct WatchedSessions final : ISessionController
+{
+    explicit WatchedSessions(ISessionController& inner)
+        : inner(inner)
+    {}
+    QCoro::Task<void> UpdateCurrentSessionAsync(bool forceNew) override
+    {
+        co_await inner.UpdateCurrentSessionAsync(forceNew);
+    }
+    QCoro::Task<void> AddEventsToSessionAsync(std::vector<Event> events) override
+    {
+        co_await inner.AddEventsToSessionAsync(std::move(events));
+        ++added;
+    }
+    QCoro::Task<std::vector<Session>*> GetSessionsAsync() override { return inner.GetSessionsAsync(); }
+    QCoro::Task<std::map<std::uint64_t, QString>> GetSessionIDsToRequstParametersDictAsync() override
+    {
+        return inner.GetSessionIDsToRequstParametersDictAsync();
+    }
+    QCoro::Task<void> RemoveUpToAsync(std::uint64_t upToSessionId, std::uint64_t upToEventNumber,
+                                      std::map<std::uint64_t, std::uint64_t> heldUpTo) override
+    {
+        co_await inner.RemoveUpToAsync(upToSessionId, upToEventNumber, std::move(heldUpTo));
+    }
+    QCoro::Task<void> SaveAsync() override { co_await inner.SaveAsync(); }
+    bool HasUnsavedChanges() const override { return inner.HasUnsavedChanges(); }
+
+    ISessionController& inner;
+    std::atomic<int> added = 0;
+};
+
+TEST_F(TessavoServiceTest, ACrashSaveWritesWhatTheWorkerConvertedButDidNotSave)
+{
+    // The worker's cycle puts the first events into a session without saving it; a crash then
+    // finds nothing queued (reports are off, so the crash itself is not queued) and must still
+    // write those events.
+    WatchedSessions watched(sessionController);
+    service = std::make_unique<TessavoService>(client, watched, startup, configRepository, lifetime, facts,
+                                               location, folder.path());
+    service->SetServerInteractionEnabled(false);
+    service->SetApiKey(QString::fromLatin1(Key));
+    service->Start();
+    ASSERT_TRUE(WaitUntil([&] { return watched.added > 0; }));
+    ASSERT_TRUE(Types(StoredSessions()).empty()) << "not saved by the cycle";
+    service->SetReportsEnabled(false);
+    service->ReportEvent(EventType::EVENT_CRASH, QStringLiteral("boom"), std::nullopt);
+    EXPECT_TRUE(WaitUntil([&] { return Types(StoredSessions()).size() >= 3; }));
+    const auto types = Types(StoredSessions());
+    ASSERT_GE(types.size(), 3U);
+    EXPECT_EQ(types[0], EventType::EVENT_FIRST);
+    EXPECT_EQ(std::count(types.begin(), types.end(), EventType::EVENT_CRASH), 0) << "reports are off";
+    service.reset(); // before the watcher goes
 }
 
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
+#include <QGeoPositionInfoSource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -139,6 +140,43 @@ TEST(GeolocatorTest, TheDeploymentDecidesAndConcurrentRequestsShareOnePrompt)
     EXPECT_EQ(*second, LocationAccess::Allowed);
     // Consent without a source: the request ends at once with nothing.
     EXPECT_FALSE(Await(asking.GetPositionAsync(3min, 1h), 5s));
+}
+
+/// A system position source that answers each request at once with the position it was given.
+class AnsweringPositionSource final : public QGeoPositionInfoSource
+{
+public:
+    explicit AnsweringPositionSource(QGeoPositionInfo answer)
+        : QGeoPositionInfoSource(nullptr)
+        , _answer(std::move(answer))
+    {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int) override { emit positionUpdated(_answer); }
+
+private:
+    QGeoPositionInfo _answer;
+};
+
+TEST(GeolocatorTest, TheSystemSourceCarriesAccuracyAndGroundSpeedWhenMeasured)
+{
+    for (const bool measured : {true, false}) {
+        QGeoPositionInfo info(QGeoCoordinate(48.2082, 16.3738), QDateTime::currentDateTimeUtc());
+        if (measured) {
+            info.setAttribute(QGeoPositionInfo::HorizontalAccuracy, 12.5);
+            info.setAttribute(QGeoPositionInfo::GroundSpeed, 13.9);
+        }
+        QtPositionSource source(new AnsweringPositionSource(info));
+        const auto position = Await(source.GetAsync(3min, 5s));
+        ASSERT_TRUE(position) << measured;
+        EXPECT_DOUBLE_EQ(position->latitude, 48.2082);
+        EXPECT_EQ(position->accuracy, measured ? std::optional(12.5) : std::nullopt);
+        EXPECT_EQ(position->speed, measured ? std::optional(13.9) : std::nullopt);
+    }
 }
 
 TEST(BackRequestsTest, KeysAndTheMouseBackButtonRaiseOneHandledSignal)

@@ -11,19 +11,30 @@ void SessionsProtoSerializer::Serialize(Protobuf::OutputStream& stream,
     Protobuf::Serialize(stream, message);
 }
 
+namespace {
+
+template <typename R> bool IsWritable(const R& record)
+{
+    try {
+        Protobuf::SerializeToBytes(record);
+        return true;
+    } catch (const Protobuf::ProtocolBufferException&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<ReportMessage::Session> SessionsProtoSerializer::Deserialize(Protobuf::InputStream& stream) const
 {
-    // A session that cannot be written again (no description, a required field missing) would
-    // make every later save of the file fail, so it is dropped here.
+    // A value that cannot be written again (a required field missing) would make every later
+    // save of the file fail, so it is dropped here: an event on its own, a session that lacks
+    // its description with its events.
     auto sessions = Protobuf::Deserialize<ReportMessage>(stream).Sessions;
-    std::erase_if(sessions, [](const ReportMessage::Session& session) {
-        try {
-            Protobuf::SerializeToBytes(session);
-            return false;
-        } catch (const Protobuf::ProtocolBufferException&) {
-            return true;
-        }
-    });
+    for (auto& session : sessions)
+        std::erase_if(session.Events,
+                      [](const ReportMessage::Session::Event& event) { return !IsWritable(event); });
+    std::erase_if(sessions, [](const ReportMessage::Session& session) { return !IsWritable(session); });
     return sessions;
 }
 

@@ -19,7 +19,7 @@ void GeoEventService::Report()
         return;
     auto evnt = std::make_shared<GeoEvent>();
     evnt->Location = {coordinate->Latitude(), coordinate->Longitude(), position->accuracy.value_or(0)};
-    evnt->Velocity = 0;
+    evnt->Velocity = position->speed.value_or(0);
     _logsService.ReportEvent(std::move(evnt));
 }
 

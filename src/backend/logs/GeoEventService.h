@@ -6,7 +6,7 @@
 
 namespace Tovrin::Search::Logs {
 
-/// No daily limit. The platform's position carries no speed, so the velocity sent is 0.
+/// No daily limit. The velocity is the position's ground speed, or 0 when the source gives none.
 class GeoEventService final : public IGeoEventService
 {
 public:

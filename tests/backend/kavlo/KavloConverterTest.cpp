@@ -1,7 +1,9 @@
 #include "backend/kavlo/Converters/KavloConverter.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
+#include "base/Globalization/Decimal.h"
 #include "base/Serialization/JsonMapping.h"
 #include "platform/async/Clock.h"
 
@@ -202,7 +204,6 @@ TEST(KavloConverterTest, TvMoviesAndWeatherDropIncompleteElements)
              "bgColor": {"text": "80FF0000"}},
             {"icon": {"src": "//w.example/2.png"}, "time": {"text": "later"}, "temperature": {"value": 2},
              "bgColor": {"text": "#GG0000"}},
-            {"icon": {"src": "//w.example/3.png"}, "time": {"text": "hot"}, "temperature": {"value": 1e12}},
             {"icon": {"src": "//w.example/4.png"}, "time": {"text": "none"}}]})"));
 
     const auto& tv = Block<TvModel>(model, 0);
@@ -215,7 +216,7 @@ TEST(KavloConverterTest, TvMoviesAndWeatherDropIncompleteElements)
     EXPECT_EQ(movies.Items[1].Genres, u"drama, comedy");
 
     const auto& weather = Block<WeatherModel>(model, 2);
-    ASSERT_EQ(weather.Items.size(), 2u); // a temperature beyond 32 bits costs that forecast alone
+    ASSERT_EQ(weather.Items.size(), 2u);
     EXPECT_EQ(weather.Items[0].Color, (Models::Color{128, 255, 0, 0}));
     EXPECT_EQ(weather.Items[1].Color, KavloConverter::DefaultColor);
 }
@@ -225,7 +226,7 @@ TEST(KavloConverterTest, InformersPlacesAndTransport)
     const auto model = Convert(Page("informer:poi:transit", R"(
         "informer": {"informers": [
             {"image": {"src": "//i.example/m.png"}, "key": {"text": "mail"}, "quantity": {"value": 7.9}},
-            {"image": {"src": "//i.example/x.png"}, "quantity": {"value": 3000000000}},
+            {"image": {"src": "//i.example/x.png"}, "quantity": {"value": -2147483648.5}},
             {"key": {"text": "no image"}}],
           "services": {"informers": [{"image": {"src": "https://i.example/s.png"}, "text": {"text": "Maps"}}]}},
         "poi": {"title": {"title": {"text": "Places"}}, "poiTitle": {"image": {"src": "//i.example/p.png"},
@@ -235,14 +236,44 @@ TEST(KavloConverterTest, InformersPlacesAndTransport)
 
     ASSERT_EQ(model.Items.size(), 2u); // transport without a complete line is dropped
     const auto& informers = Block<InformersModel>(model, 0);
-    ASSERT_EQ(informers.Items.size(), 1u);
+    ASSERT_EQ(informers.Items.size(), 2u);
     EXPECT_EQ(informers.Items[0].Count, 7);
+    EXPECT_EQ(informers.Items[1].Count, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(informers.Items[0].Type, u"mail");
     ASSERT_EQ(informers.Services.size(), 1u);
     EXPECT_FALSE(informers.Services[0].Count);
     const auto& places = Block<PoiModel>(model, 1);
     EXPECT_EQ(places.Address, u"Main St 1");
     EXPECT_EQ(places.Items.size(), 1u);
+}
+
+TEST(KavloConverterTest, ACountOrTemperatureBeyond32BitsFailsTheConversion)
+{
+    const std::string informer = R"("informer": {"informers": [{"image": {"src": "//i.example/m.png"},
+                                                               "quantity": {"value": %}}]})";
+    const std::string weather = R"("weather": {"title": {"title": {"text": "Weather"}}, "weatherForecasts": [
+        {"icon": {"src": "//w.example/1.png"}, "time": {"text": "now"}, "temperature": {"value": %}}]})";
+    const struct
+    {
+        const char* layout;
+        const std::string& card;
+        const char* value;
+    } cases[] = {{"informer", informer, "3000000000"},
+                 {"informer", informer, "-2147483649"},
+                 {"weather", weather, "1e12"}};
+    for (const auto& c : cases) {
+        std::string card = c.card;
+        card.replace(card.find('%'), 1, c.value);
+        EXPECT_THROW(Convert(Page(c.layout, card)), Globalization::OverflowException) << c.layout << c.value;
+    }
+
+    // An element that is dropped for what it lacks is not converted, so its value cannot fail.
+    const auto model = Convert(Page("weather", R"("weather": {"title": {"title": {"text": "Weather"}},
+        "weatherForecasts": [{"time": {"text": "no icon"}, "temperature": {"value": 1e12}},
+                             {"icon": {"src": "//w.example/1.png"}, "time": {"text": "now"},
+                              "temperature": {"value": 2147483647.9}}]})"));
+    EXPECT_EQ(Block<WeatherModel>(model, 0).Items.at(0).Temperature,
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(KavloConverterTest, ABadElementOrCardCostsOnlyItself)

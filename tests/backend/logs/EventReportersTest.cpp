@@ -140,8 +140,14 @@ TEST_F(EventReportersTest, ThePositionIsReportedOnlyOnceOneIsKnown)
     EXPECT_DOUBLE_EQ(reported.Location.Latitude, 48.2082);
     EXPECT_DOUBLE_EQ(reported.Location.Longitude, 16.3738);
     EXPECT_DOUBLE_EQ(reported.Location.Accuracy, 30.0);
-    EXPECT_EQ(reported.Velocity, 0.0);
+    EXPECT_EQ(reported.Velocity, 0.0); // the source measured no speed
     EXPECT_EQ(reported.Provider, u"FUSED"_qs);
+
+    geolocator.position->speed = 13.9;
+    ASSERT_TRUE(Tovrin::Testing::Await(location.GetPositionAsync(3min, 5s)));
+    geo.Report();
+    ASSERT_EQ(log.events.size(), 3u);
+    EXPECT_DOUBLE_EQ(log.At<GeoEvent>(2).Velocity, 13.9);
 }
 
 } // namespace

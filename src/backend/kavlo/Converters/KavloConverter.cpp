@@ -58,18 +58,13 @@ Models::Color ColorOf(const std::optional<TextCell>& cell, Models::Color fallbac
     return color ? Models::Color::FromQColor(*color) : fallback;
 }
 
-// The value's integer part, or nothing when it does not fit 32 bits.
-std::optional<std::int32_t> ToInt32(const Decimal& value)
+// The value's integer part; a value beyond 32 bits fails the whole conversion.
+std::int32_t ToInt32(const Decimal& value)
 {
-    try {
-        const std::int64_t whole = value.Truncated().ToInt64();
-        if (whole < std::numeric_limits<std::int32_t>::min() ||
-            whole > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return std::int32_t(whole);
-    } catch (const Globalization::OverflowException&) {
-        return std::nullopt;
-    }
+    const std::int64_t whole = value.Truncated().ToInt64();
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        throw Globalization::OverflowException("Value was either too large or too small for an Int32.");
+    return std::int32_t(whole);
 }
 
 // Converts every element that can be converted; the others are left out.
@@ -134,11 +129,8 @@ public:
         informer.ImageUrl = Vml::GetUrl(block.image);
         if (informer.ImageUrl.isEmpty())
             return std::nullopt;
-        if (const auto value = Vml::GetValue(block.quantity)) {
+        if (const auto value = Vml::GetValue(block.quantity))
             informer.Count = ToInt32(*value);
-            if (!informer.Count)
-                return std::nullopt; // a count that does not fit costs the informer alone
-        }
         informer.ActionUri = ActionUri(block);
         informer.Text = Vml::GetText(block.text);
         informer.Type = Vml::GetText(block.key);
@@ -345,11 +337,10 @@ public:
                                       WeatherItemModel item;
                                       item.ImageUrl = Vml::GetUrl(block.icon);
                                       item.Text = Vml::GetText(block.time);
-                                      const auto value = Vml::GetValue(block.temperature);
-                                      const auto temperature = value ? ToInt32(*value) : std::nullopt;
+                                      const auto temperature = Vml::GetValue(block.temperature);
                                       if (item.ImageUrl.isEmpty() || item.Text.isEmpty() || !temperature)
                                           return std::nullopt;
-                                      item.Temperature = *temperature;
+                                      item.Temperature = ToInt32(*temperature);
                                       item.Color = ColorOf(block.bgColor, KavloConverter::DefaultColor);
                                       return item;
                                   });

@@ -17,7 +17,8 @@ public:
     /// The weather forecast's background when the answer gives none.
     static constexpr Models::Color DefaultColor{255, 239, 235, 207};
 
-    /// An absent answer is ArgumentNullException("dto"). Times are taken from the process clock.
+    /// An absent answer is ArgumentNullException("dto"); a count or temperature beyond 32 bits is
+    /// Globalization::OverflowException. Times are taken from the process clock.
     static Models::KavloModel Convert(const std::optional<Dto::KavloResponse>& dto);
 };
 

@@ -1,0 +1,187 @@
+// What activating the SDK adds to the first frame: an empty Qt Quick window is shown and its first
+// frame awaited, once with the activation done just before (as the program does at start) and
+// once without, in alternating order, many times in one run. Two references run the same way:
+// an empty step in place of the activation (what the method itself resolves) and the start of a
+// bare thread (the SDK starts its worker's).
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "analytics/Interface/ITessavoService.h"
+#include "analytics/TessavoBootstrapper.h"
+#include "platform/ApplicationLifecycle.h"
+#include "platform/Deployment.h"
+#include "platform/DeviceFacts.h"
+#include "platform/Geolocator.h"
+#include "platform/NetworkState.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+using namespace Tovrin;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto ApiKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+struct NoPrompt final : Platform::ILocationConsentPrompt
+{
+    QCoro::Task<bool> AskAsync() override { co_return false; }
+};
+
+/// The program's own platform services over a scratch data folder; the start-up host refuses
+/// connections, as an unreachable network does.
+struct Device
+{
+    QTemporaryDir folder;
+    Platform::JsonSettingsStore settings{folder.filePath(QStringLiteral("settings.json"))};
+    Platform::DeviceFacts deviceFacts{settings};
+    Platform::PackageInfo packageInfo;
+    NoPrompt prompt;
+    Platform::Geolocator geolocator{settings, prompt, Platform::LocationAccessMode::Deny,
+                                    Platform::MakePositionSource(Platform::DeviceOverrides{})};
+    Platform::NetworkState networkState;
+    Platform::ExecutionStateFile stateFile{folder.filePath(QStringLiteral("execution-state"))};
+    Platform::ApplicationLifecycle lifecycle{stateFile};
+
+    Device()
+    {
+        Tessavo::TessavoBootstrapper::SetEnvironment(
+            {folder.filePath(QStringLiteral("LocalState")), QUrl(QStringLiteral("http://127.0.0.1:9")),
+             &deviceFacts, &packageInfo, &geolocator, &networkState, &lifecycle});
+    }
+};
+
+enum class Step
+{
+    Activation,
+    Nothing,
+    ThreadStart,
+};
+
+/// Does what the facade's Activate does, on an SDK of its own: each one lives for the process,
+/// as the program's does, and all share one data folder, so later ones read stored files.
+void Activate()
+{
+    auto& service = Tessavo::TessavoBootstrapper::GetTessavoService();
+    dynamic_cast<Tessavo::Interface::ICounterConfig&>(service).SetApiKey(QString::fromLatin1(ApiKey));
+    service.Start();
+}
+
+std::vector<double> activations; ///< milliseconds that the step blocked its caller
+
+/// Milliseconds from the start of the launch (the step, when given) to the first frame
+/// of a new empty window; negative when no frame came.
+double LaunchToFirstFrame(std::optional<Step> step)
+{
+    const auto begin = Clock::now();
+    if (step) {
+        if (*step == Step::Activation)
+            Activate();
+        else if (*step == Step::ThreadStart)
+            (new QThread)->start(); // kept running, as the worker's is
+        activations.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    }
+    QQuickWindow window;
+    window.resize(400, 720);
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
+    window.show();
+    loop.exec();
+    const auto end = Clock::now();
+    return swapped ? std::chrono::duration<double, std::milli>(end - begin).count() : -1;
+}
+
+double Mean(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double StandardDeviation(const std::vector<double>& values)
+{
+    const double mean = Mean(values);
+    double sum = 0;
+    for (const double value : values)
+        sum += (value - mean) * (value - mean);
+    return std::sqrt(sum / static_cast<double>(values.size() - 1));
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// One iteration is `range(0)` pairs; each pair measures both launches, the order alternating
+/// from pair to pair. The counters give both means, the mean and median of the per-pair
+/// differences, their standard deviation and the 95% interval of the mean difference.
+void FirstFrameWithAndWithout(benchmark::State& state, Step step)
+{
+    // Never destroyed: the SDKs built here keep using its services until the process ends.
+    [[maybe_unused]] static Device* device = new Device;
+    activations.clear();
+    LaunchToFirstFrame(std::nullopt); // the first window of a process pays for the scene graph's set-up
+    std::vector<double> without;
+    std::vector<double> with;
+    std::vector<double> differences;
+    for (auto _ : state) {
+        for (std::int64_t pair = 0; pair < state.range(0); ++pair) {
+            const bool activatedFirst = pair % 2 == 1;
+            const double first = LaunchToFirstFrame(activatedFirst ? std::optional(step) : std::nullopt);
+            const double second = LaunchToFirstFrame(activatedFirst ? std::nullopt : std::optional(step));
+            if (first < 0 || second < 0) {
+                state.SkipWithError("the window showed no frame");
+                return;
+            }
+            const double plain = activatedFirst ? second : first;
+            const double activated = activatedFirst ? first : second;
+            without.push_back(plain);
+            with.push_back(activated);
+            differences.push_back(activated - plain);
+        }
+    }
+    const double spread = StandardDeviation(differences);
+    state.counters["without_ms"] = Mean(without);
+    state.counters["with_ms"] = Mean(with);
+    state.counters["diff_ms"] = Mean(differences);
+    state.counters["diff_median_ms"] = Median(differences);
+    state.counters["diff_sd_ms"] = spread;
+    state.counters["diff_ci95_ms"] = 1.96 * spread / std::sqrt(static_cast<double>(differences.size()));
+    state.counters["step_ms"] = Mean(activations);
+    state.counters["pairs"] = static_cast<double>(differences.size());
+    state.SetLabel(QStringLiteral("%1, scene graph %2")
+                       .arg(QGuiApplication::platformName(), QQuickWindow::sceneGraphBackend().isEmpty()
+                                                                 ? QStringLiteral("default")
+                                                                 : QQuickWindow::sceneGraphBackend())
+                       .toStdString());
+}
+BENCHMARK_CAPTURE(FirstFrameWithAndWithout, Activation, Step::Activation)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrameWithAndWithout, Nothing, Step::Nothing)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrameWithAndWithout, ThreadStart, Step::ThreadStart)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
