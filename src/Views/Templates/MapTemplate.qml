@@ -1,7 +1,6 @@
 import QtQuick
 import Tovrin.Search.App
 import Tovrin.Search.Controls
-import Tovrin.Search.Themes
 
 // A map picture under its title; a tap opens the map.
 SiteRow {

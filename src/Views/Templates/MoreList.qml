@@ -1,6 +1,5 @@
 import QtQuick
 import Tovrin.Search.App
-import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The More tab: links to further tabs of the app and to web services for the query.

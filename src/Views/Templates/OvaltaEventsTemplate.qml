@@ -17,6 +17,8 @@ SiteRow {
         width: parent.width
         Repeater {
             model: card.viewModel.items
+            // Delegates read their list's own members; the bound component scope comes with later Qt.
+            // qmllint disable unqualified
             delegate: OvaltaEventRow {
                 width: eventList.width
             }

@@ -36,6 +36,8 @@ Item {
         topPadding: root.groupStart ? Theme.spacing : Theme.spacingSmall + 4
         bottomPadding: root.groupEnd ? Theme.spacing : Theme.spacingSmall + 4
         cornerRadius: Theme.radius
+        // The rows' content goes into this column; its id makes the assignment immediate, as wanted.
+        // qmllint disable deferred-property-id
         contentItem: Column {
             id: body
             spacing: Theme.spacingTiny

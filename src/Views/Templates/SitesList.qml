@@ -7,11 +7,12 @@ import Tovrin.Search.Themes
 // The sites tab: its rows one below the other, loaded page by page as the list nears its end,
 // and the state of the page request (loading, nothing found, failed with retry) at the foot.
 ListView {
-    id: list
+    id: sitesList
 
-    required property SitesVerticalViewModel viewModel
+    // The sites tab's view model, by the paging base whose members the list binds.
+    required property ListVerticalViewModelBase viewModel
 
-    model: list.viewModel
+    model: sitesList.viewModel
     spacing: 0
     topMargin: Theme.spacingSmall
     bottomMargin: Theme.spacing
@@ -20,10 +21,12 @@ ListView {
     activeFocusOnTab: true
     ScrollBar.vertical: ScrollBar { }
     Accessible.role: Accessible.List
-    Accessible.name: list.viewModel.title
+    Accessible.name: sitesList.viewModel.title
 
     SiteItemTemplateSelector { id: siteSelector }
 
+    // Delegates read their list's own members; the bound component scope comes with later Qt.
+    // qmllint disable unqualified
     delegate: TemplateHost {
         width: ListView.view.width
         selector: siteSelector
@@ -31,7 +34,7 @@ ListView {
     footer: RequestStateControl {
         objectName: "requestState"
         width: ListView.view.width
-        requestState: list.viewModel.state
-        retryCommand: list.viewModel.retryCommand
+        requestState: sitesList.viewModel.state
+        retryCommand: sitesList.viewModel.retryCommand
     }
 }

@@ -12,6 +12,8 @@ Column {
     spacing: Theme.spacingTiny
     Repeater {
         model: group.viewModel?.routes ?? null
+        // Delegates read their list's own members; the bound component scope comes with later Qt.
+        // qmllint disable unqualified
         delegate: TimetableRouteRow {
             width: group.width
         }

@@ -53,22 +53,25 @@ SiteRow {
             border.width: Theme.borderWidth
             border.color: Theme.divider
         }
+        // Delegates read their list's own members; the bound component scope comes with later Qt.
+        // qmllint disable unqualified
         delegate: ItemDelegate {
+            id: option
             required property TimetableRouteGroupViewModel viewModel
             required property int index
             width: picker.width
             height: Theme.touchTarget
-            highlighted: picker.highlightedIndex === index
+            highlighted: picker.highlightedIndex === option.index
             contentItem: PlainText {
-                text: viewModel.title
+                text: option.viewModel.title
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
             }
             background: Rectangle {
-                color: highlighted ? Theme.accentSoft : "transparent"
+                color: option.highlighted ? Theme.accentSoft : "transparent"
             }
-            Accessible.name: viewModel.title
+            Accessible.name: option.viewModel.title
         }
         // Written back only on the user's choice: a refill moves the index by itself.
         onActivated: index => card.viewModel.selectedRouteGroupIndex = index

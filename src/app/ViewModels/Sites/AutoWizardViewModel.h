@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A car offer: picture and text, followed by its links.
-class AutoWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::AutoWizardModel>
+class AutoWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                            public ModelOf<Serp::Models::Sites::AutoWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +19,8 @@ class AutoWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::AutoWi
 public:
     AutoWizardViewModel(std::optional<QString> parentElementId,
                         std::shared_ptr<const Serp::Models::Sites::AutoWizardModel> model)
-        : SiteItemViewModel(u"AutoWizardViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"AutoWizardViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
         , _imageUrl(GetImageUrl(Model().Image))
     {}

@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// An advertisement: text and an optional warning line, followed by its phone when it has one.
-class BannerViewModel : public SiteItemViewModel<Serp::Models::Sites::BannerModel>
+class BannerViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                        public ModelOf<Serp::Models::Sites::BannerModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +18,8 @@ class BannerViewModel : public SiteItemViewModel<Serp::Models::Sites::BannerMode
 public:
     BannerViewModel(std::optional<QString> parentElementId,
                     std::shared_ptr<const Serp::Models::Sites::BannerModel> model)
-        : SiteItemViewModel(u"BannerViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"BannerViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
         , _warning(GetValue(Model().Warning))
     {}

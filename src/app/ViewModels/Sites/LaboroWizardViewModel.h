@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// Job listings with a line of text, followed by their links.
-class LaboroWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::LaboroWizardModel>
+class LaboroWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                              public ModelOf<Serp::Models::Sites::LaboroWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +16,8 @@ class LaboroWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::Labo
 public:
     LaboroWizardViewModel(std::optional<QString> parentElementId,
                           std::shared_ptr<const Serp::Models::Sites::LaboroWizardModel> model)
-        : SiteItemViewModel(u"LaboroWizardViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"LaboroWizardViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}
 

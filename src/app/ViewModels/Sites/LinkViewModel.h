@@ -5,7 +5,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A link of a card, as a row of its own below the card.
-class LinkViewModel : public BlockViewModelBase, public IClickable
+class LinkViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

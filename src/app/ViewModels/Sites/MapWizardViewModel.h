@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A map picture with its title; a tap opens the map.
-class MapWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::MapWizardModel>
+class MapWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                           public ModelOf<Serp::Models::Sites::MapWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +16,8 @@ class MapWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::MapWiza
 public:
     MapWizardViewModel(std::optional<QString> parentElementId,
                        std::shared_ptr<const Serp::Models::Sites::MapWizardModel> model)
-        : SiteItemViewModel(u"MapWizardViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"MapWizardViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _imageUrl(GetImageUrl(Model().Image))
     {}
 

@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A shop category with a line of text, followed by its links.
-class MarketCategoryWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::MarketCategoryWizardModel>
+class MarketCategoryWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                                      public ModelOf<Serp::Models::Sites::MarketCategoryWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +16,8 @@ class MarketCategoryWizardViewModel : public SiteItemViewModel<Serp::Models::Sit
 public:
     MarketCategoryWizardViewModel(std::optional<QString> parentElementId,
                                   std::shared_ptr<const Serp::Models::Sites::MarketCategoryWizardModel> model)
-        : SiteItemViewModel(u"MarketCategoryWizardViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"MarketCategoryWizardViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}
 

@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A product with its picture and price, followed by its links.
-class MarketProductWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::MarketProductWizardModel>
+class MarketProductWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                                     public ModelOf<Serp::Models::Sites::MarketProductWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +18,8 @@ class MarketProductWizardViewModel : public SiteItemViewModel<Serp::Models::Site
 public:
     MarketProductWizardViewModel(std::optional<QString> parentElementId,
                                  std::shared_ptr<const Serp::Models::Sites::MarketProductWizardModel> model)
-        : SiteItemViewModel(u"MarketProductWizardViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"MarketProductWizardViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _imageUrl(GetImageUrl(Model().Image))
         , _price(GetValue(Model().Price))
     {}

@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// The corrected-query row: a tap searches the query as typed, through the main view model.
-class MisspellViewModel : public SiteItemViewModel<Serp::Models::Sites::MisspellModel>
+class MisspellViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                          public ModelOf<Serp::Models::Sites::MisspellModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +16,8 @@ class MisspellViewModel : public SiteItemViewModel<Serp::Models::Sites::Misspell
 public:
     MisspellViewModel(std::optional<QString> parentElementId,
                       std::shared_ptr<const Serp::Models::Sites::MisspellModel> model)
-        : SiteItemViewModel(u"MisspellViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"MisspellViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}
 

@@ -5,7 +5,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// The address of a web document's organization, as a row below the document.
-class OrganizationAddressViewModel : public BlockViewModelBase, public IClickable
+class OrganizationAddressViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase,
+                                     public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

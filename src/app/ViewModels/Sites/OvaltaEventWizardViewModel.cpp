@@ -23,7 +23,8 @@ QString FormattedOrEmpty(const QString& format, const QString& value)
 OvaltaEventWizardViewModel::OvaltaEventWizardViewModel(
     std::optional<QString> parentElementId,
     std::shared_ptr<const Serp::Models::Sites::OvaltaEventWizardModel> model)
-    : SiteItemViewModel(u"OvaltaEventWizardViewModel", std::move(parentElementId), std::move(model))
+    : SiteItemViewModel(u"OvaltaEventWizardViewModel", std::move(parentElementId), RequireModel(model))
+    , ModelOf(std::move(model))
 {
     const auto& event = Model();
     _description = GetValue(event.Description);

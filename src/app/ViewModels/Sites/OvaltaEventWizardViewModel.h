@@ -6,7 +6,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A film or show: poster, an info line of genre, country and year, directors, cast,
 /// description and showtimes.
-class OvaltaEventWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::OvaltaEventWizardModel>
+class OvaltaEventWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                                   public ModelOf<Serp::Models::Sites::OvaltaEventWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,8 @@ namespace Tovrin::Search::App::ViewModels {
 OvaltaEventsWizardViewModel::OvaltaEventsWizardViewModel(
     std::optional<QString> parentElementId,
     std::shared_ptr<const Serp::Models::Sites::OvaltaEventsWizardModel> model)
-    : SiteItemViewModel(u"OvaltaEventsWizardViewModel", std::move(parentElementId), model)
+    : SiteItemViewModel(u"OvaltaEventsWizardViewModel", std::move(parentElementId), RequireModel(model))
+    , ModelOf(model)
 {
     std::vector<std::shared_ptr<OvaltaEventWizardViewModel>> rows;
     rows.reserve(Model().Items.size());

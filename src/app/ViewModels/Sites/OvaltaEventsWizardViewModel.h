@@ -6,7 +6,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A list of events, each a tappable row of its own (Items[i] below the card's identifier).
-class OvaltaEventsWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::OvaltaEventsWizardModel>
+class OvaltaEventsWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                                    public ModelOf<Serp::Models::Sites::OvaltaEventsWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT

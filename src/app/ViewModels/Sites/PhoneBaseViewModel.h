@@ -6,7 +6,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A phone number as a row of its own: a tap reports a CALL action and offers to call it. A row
 /// without a number cannot be tapped and dials nothing.
-class PhoneBaseViewModel : public BlockViewModelBase, public IClickable
+class PhoneBaseViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +38,7 @@ private:
 
 /// The first phone of a web document's organization; never the last row of its group.
 /// An organization without phones is ArgumentException("Organization has no phones", "model").
-class OrganizationPhoneViewModel : public PhoneBaseViewModel
+class OrganizationPhoneViewModel : public Tovrin::Search::App::ViewModels::PhoneBaseViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +50,7 @@ public:
 };
 
 /// The phone of a banner, named by the banner's title without its bold markers; always last.
-class BannerPhoneViewModel : public PhoneBaseViewModel
+class BannerPhoneViewModel : public Tovrin::Search::App::ViewModels::PhoneBaseViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,7 +62,7 @@ public:
 };
 
 /// A phone of the maps vertical under the given name; always last.
-class PhoneViewModel : public PhoneBaseViewModel
+class PhoneViewModel : public Tovrin::Search::App::ViewModels::PhoneBaseViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,15 +5,15 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-SiteItemViewModelBase::SiteItemViewModelBase(QStringView typeName, std::optional<QString> parentElementId,
-                                             const Serp::Models::Sites::SiteItemModel& model)
+SiteItemViewModel::SiteItemViewModel(QStringView typeName, std::optional<QString> parentElementId,
+                                     const Serp::Models::Sites::SiteItemModel& model)
     : BlockViewModelBase(typeName, std::move(parentElementId))
     , _base(model)
     , _title(GetValue(model.Title))
     , _visibleUrl(GetValue(model.VisibleUrl))
 {}
 
-void SiteItemViewModelBase::OnClick()
+void SiteItemViewModel::OnClick()
 {
     ReportViewAndLaunch(*this, _base);
 }

@@ -15,7 +15,7 @@ namespace Tovrin::Search::App::ViewModels {
 /// The base of every card of the sites vertical: its title, visible address, margin and click.
 /// A tap reports a VIEW action and opens the card's view address; cards with their own action
 /// override OnClick.
-class SiteItemViewModelBase : public BlockViewModelBase, public IClickable
+class SiteItemViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,8 +36,8 @@ public:
     virtual bool HasSubitems() const { return false; }
 
 protected:
-    SiteItemViewModelBase(QStringView typeName, std::optional<QString> parentElementId,
-                          const Serp::Models::Sites::SiteItemModel& model);
+    SiteItemViewModel(QStringView typeName, std::optional<QString> parentElementId,
+                      const Serp::Models::Sites::SiteItemModel& model);
 
     virtual void OnClick();
 
@@ -48,29 +48,29 @@ private:
     Tovrin::Common::RelayCommand _clickCommand{[this] { OnClick(); }};
 };
 
-/// A card over its own model kind; a missing model is ArgumentNullException("model").
-template <class TModel> class SiteItemViewModel : public SiteItemViewModelBase
+/// The model of a card as its own kind, beside the card's QObject base (a base that QML's type
+/// information follows must not be a template).
+template <class TModel> class ModelOf
 {
 public:
     const TModel& Model() const { return *_model; }
 
 protected:
-    SiteItemViewModel(QStringView typeName, std::optional<QString> parentElementId,
-                      std::shared_ptr<const TModel> model)
-        : SiteItemViewModelBase(typeName, std::move(parentElementId), Require(model))
-        , _model(std::move(model))
+    explicit ModelOf(std::shared_ptr<const TModel> model)
+        : _model(std::move(model))
     {}
 
 private:
-    static const TModel& Require(const std::shared_ptr<const TModel>& model)
-    {
-        if (!model)
-            throw ArgumentNullException("model");
-        return *model;
-    }
-
     std::shared_ptr<const TModel> _model;
 };
+
+/// The model that a card is made of; a missing one is ArgumentNullException("model").
+template <class TModel> const TModel& RequireModel(const std::shared_ptr<const TModel>& model)
+{
+    if (!model)
+        throw ArgumentNullException("model");
+    return *model;
+}
 
 /// What a tap on a result row does by default: report a VIEW action with the model's request
 /// identifier, then open its view address.

@@ -6,7 +6,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One group of a timetable (a direction or a kind of transport) with its routes.
-class TimetableRouteGroupViewModel : public BlockViewModelBase, public IClickable
+class TimetableRouteGroupViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase,
+                                     public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

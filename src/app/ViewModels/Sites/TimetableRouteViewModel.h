@@ -10,7 +10,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// One route of a timetable group: number or title, times, duration, stops and price, on the
 /// alternating background of its position.
-class TimetableRouteViewModel : public BlockViewModelBase, public IClickable
+class TimetableRouteViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,8 @@ namespace Tovrin::Search::App::ViewModels {
 TimetableWizardViewModel::TimetableWizardViewModel(
     std::optional<QString> parentElementId,
     std::shared_ptr<const Serp::Models::Sites::TimetableWizardModel> model)
-    : SiteItemViewModel(u"TimetableWizardViewModel", std::move(parentElementId), std::move(model))
+    : SiteItemViewModel(u"TimetableWizardViewModel", std::move(parentElementId), RequireModel(model))
+    , ModelOf(std::move(model))
 {
     std::vector<std::shared_ptr<TimetableRouteGroupViewModel>> groups;
     groups.reserve(Model().RouteGroups.size());

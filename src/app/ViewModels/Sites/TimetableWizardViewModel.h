@@ -6,7 +6,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A public-transport timetable: its route groups, a picker when there are two or more, and
 /// the routes of the selected group.
-class TimetableWizardViewModel : public SiteItemViewModel<Serp::Models::Sites::TimetableWizardModel>
+class TimetableWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                                 public ModelOf<Serp::Models::Sites::TimetableWizardModel>
 {
     Q_OBJECT
     QML_ELEMENT

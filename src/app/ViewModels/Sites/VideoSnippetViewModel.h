@@ -6,7 +6,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A web document that is a video: its title and address, and the video's date, thumbnail and
 /// length.
-class VideoSnippetViewModel : public SiteItemViewModel<Serp::Models::Sites::WebDocumentModel>
+class VideoSnippetViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                              public ModelOf<Serp::Models::Sites::WebDocumentModel>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +17,8 @@ class VideoSnippetViewModel : public SiteItemViewModel<Serp::Models::Sites::WebD
 public:
     VideoSnippetViewModel(std::optional<QString> parentElementId,
                           std::shared_ptr<const Serp::Models::Sites::WebDocumentModel> model)
-        : SiteItemViewModel(u"VideoSnippetViewModel", std::move(parentElementId), std::move(model))
+        : SiteItemViewModel(u"VideoSnippetViewModel", std::move(parentElementId), RequireModel(model))
+        , ModelOf(std::move(model))
     {
         if (Model().Video)
             _video = std::make_unique<VideoViewModel>(ElementId(), *Model().Video);

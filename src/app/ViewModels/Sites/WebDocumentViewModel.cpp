@@ -14,7 +14,8 @@ using Globalization::Format;
 
 WebDocumentViewModel::WebDocumentViewModel(std::optional<QString> parentElementId,
                                            std::shared_ptr<const Serp::Models::Sites::WebDocumentModel> model)
-    : SiteItemViewModel(u"WebDocumentViewModel", std::move(parentElementId), std::move(model))
+    : SiteItemViewModel(u"WebDocumentViewModel", std::move(parentElementId), RequireModel(model))
+    , ModelOf(std::move(model))
     , _moreCommand([this] { Async::Detach(LoadMoreAsync()); })
 {
     const auto& document = Model();

@@ -8,7 +8,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A web result: title, address, snippet, an optional date or extended line and fact line, and
 /// a "show more" action that swaps in the extended snippet.
-class WebDocumentViewModel : public SiteItemViewModel<Serp::Models::Sites::WebDocumentModel>
+class WebDocumentViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
+                             public ModelOf<Serp::Models::Sites::WebDocumentModel>
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A video: title, a relative date, its length, thumbnail and visible address.
-class VideoViewModel : public BlockViewModelBase, public IClickable
+class VideoViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

@@ -242,7 +242,8 @@ TEST_F(SitesTemplatesTest, VideoSnippetWithoutItsVideoShowsItEmpty)
 TEST_F(SitesTemplatesTest, MoreRowsMarkTheWebServices)
 {
     Mvvm::BindableCollection<VerticalLinkBaseViewModel> links;
-    links.Append(std::make_shared<VerticalLinkViewModel>(QStringLiteral("Pictures"), Serp::RequestType::images));
+    links.Append(
+        std::make_shared<VerticalLinkViewModel>(QStringLiteral("Pictures"), Serp::RequestType::images));
     links.Append(std::make_shared<VerticalWebLinkViewModel>(QStringLiteral("Market"),
                                                             QStringLiteral("https://market.example/?q={0}")));
     _engine.rootContext()->setContextProperty(QStringLiteral("links"), &links);
