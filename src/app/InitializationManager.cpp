@@ -26,11 +26,12 @@ template <class Step> void Guarded(Step&& step)
 } // namespace
 
 InitializationManager::InitializationManager(
-    Tovrin::App::IApplicationSettings& applicationSettings, Logs::IDeviceInfoEventService& deviceInfoEventService,
-    Logs::IGeoEventService& geoEventService, Logs::ILogsService& logsService,
-    Storage::IRepository<Models::MainViewTombstoningModel>& mainViewRepository, Common::IStartupManager& startupManager,
-    std::shared_ptr<ITileManager> tileManager, std::shared_ptr<IUpdateManager> updateManager,
-    ITombstonedPage& mainViewModel, QObject* parent)
+    Tovrin::App::IApplicationSettings& applicationSettings,
+    Logs::IDeviceInfoEventService& deviceInfoEventService, Logs::IGeoEventService& geoEventService,
+    Logs::ILogsService& logsService,
+    Storage::IRepository<Models::MainViewTombstoningModel>& mainViewRepository,
+    Common::IStartupManager& startupManager, std::shared_ptr<ITileManager> tileManager,
+    std::shared_ptr<IUpdateManager> updateManager, ITombstonedPage& mainViewModel, QObject* parent)
     : QObject(parent)
     , _applicationSettings(applicationSettings)
     , _deviceInfoEventService(deviceInfoEventService)

@@ -7,6 +7,7 @@
 
 #include "app/Container.h"
 #include "app/Models/MainViewTombstoningModel.h"
+#include "backend/BackendTesting.h"
 #include "backend/logs/ILogsService.h"
 #include "backend/serp/ISerpManager.h"
 #include "backend/suggest/ISuggestManager.h"
@@ -18,21 +19,8 @@
 // manager whose answers the test gives, and a tombstoning repository in memory.
 namespace Tovrin::Search::Testing {
 
-/// Keeps the search-log events that view models report, in order.
-class RecordingLogs final : public Logs::ILogsService
-{
-public:
-    QCoro::Task<> SendLogsAsync() override { co_return; }
-    QCoro::Task<> FlushAsync() override { co_return; }
-    void ReportEvent(std::shared_ptr<Logs::Event> evnt) override { events.push_back(std::move(evnt)); }
-
-    template <class T> const T& At(std::size_t index) const
-    {
-        return dynamic_cast<const T&>(*events.at(index));
-    }
-
-    std::vector<std::shared_ptr<Logs::Event>> events;
-};
+/// The search log of the view models' tests is the backend tests' recording log.
+using RecordingLogs = RecordingLog;
 
 /// The app's container, initialized for one test, serving the recording log.
 class AppContainerFixture : public ::testing::Test
@@ -40,11 +28,12 @@ class AppContainerFixture : public ::testing::Test
 protected:
     AppContainerFixture()
     {
-        App::Container::Init(container, [this](Mvvm::Container& c) { c.Instance<Logs::ILogsService>(logs); });
+        Search::App::Container::Init(container,
+                                     [this](Mvvm::Container& c) { c.Instance<Logs::ILogsService>(logs); });
     }
 
-    App::Container container;
-    std::shared_ptr<RecordingLogs> logs = std::make_shared<RecordingLogs>();
+    Search::App::Container container;
+    std::shared_ptr<RecordingLog> logs = std::make_shared<RecordingLog>();
 };
 
 /// A results manager that answers each request with the next pending completion; the test
@@ -145,6 +134,6 @@ public:
     std::vector<QString> launched;
 };
 
-using TombstoningRepository = MemoryRepository<App::Models::MainViewTombstoningModel>;
+using TombstoningRepository = MemoryRepository<Search::App::Models::MainViewTombstoningModel>;
 
 } // namespace Tovrin::Search::Testing

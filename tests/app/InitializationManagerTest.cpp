@@ -62,7 +62,9 @@ struct Startup final : Common::IStartupManager
     }
 };
 
-struct LogService final : Search::Logs::ILogsService, Search::Logs::IDeviceInfoEventService, Search::Logs::IGeoEventService
+struct LogService final : Search::Logs::ILogsService,
+                          Search::Logs::IDeviceInfoEventService,
+                          Search::Logs::IGeoEventService
 {
     Counters& counters;
     explicit LogService(Counters& c)
@@ -100,9 +102,13 @@ struct Tombstones final : Storage::IRepository<Models::MainViewTombstoningModel>
         : counters(c)
     {}
     std::shared_ptr<Models::MainViewTombstoningModel> Model() override { return model; }
-    void SetModel(std::shared_ptr<Models::MainViewTombstoningModel> value) override { model = std::move(value); }
+    void SetModel(std::shared_ptr<Models::MainViewTombstoningModel> value) override
+    {
+        model = std::move(value);
+    }
     void SaveModel() override { ++counters.saves; }
-    std::shared_ptr<Models::MainViewTombstoningModel> model = std::make_shared<Models::MainViewTombstoningModel>();
+    std::shared_ptr<Models::MainViewTombstoningModel> model =
+        std::make_shared<Models::MainViewTombstoningModel>();
 };
 
 struct Upgrade final : IUpdateManager, ITileManager

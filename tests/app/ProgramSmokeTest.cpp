@@ -44,7 +44,7 @@ QString AwaitLine(QProcess& process, const QRegularExpression& pattern)
     return found;
 }
 
-TEST(ProgramSmokeTest, ItsWindowComesUpAndATerminationEndsTheRunCleanly)
+TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEndsTheRunCleanly)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -92,6 +92,15 @@ TEST(ProgramSmokeTest, ItsWindowComesUpAndATerminationEndsTheRunCleanly)
         return tree.contains(u"\"Tovrin\""_qs) || app.process.state() == QProcess::NotRunning;
     });
     ASSERT_TRUE(windowShown && app.process.state() == QProcess::Running) << tree.toStdString();
+
+    // A second start on the same data folder hands over to the running app and ends.
+    Child second;
+    second.process.setProcessEnvironment(environment);
+    second.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
+                         {u"--deployment"_qs, deploymentFile.fileName(), u"--data-dir"_qs, dataFolder});
+    ASSERT_TRUE(WaitUntil([&] { return second.process.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.process.exitCode(), 0);
+    EXPECT_EQ(app.process.state(), QProcess::Running) << "the activated app goes on";
 
     app.process.terminate();
     ASSERT_TRUE(WaitUntil([&] { return app.process.state() == QProcess::NotRunning; }));

@@ -313,5 +313,18 @@ TEST(ThemeUtilsTest, EvenRowsGetTheThemesFaintStripeAndOddRowsNone)
     }
 }
 
+TEST(AppVersionTest, IsFiveZeroWithTheBuildDayCountedFromTheYear2000)
+{
+    const auto version = Platform::PackageInfo().Version();
+    EXPECT_EQ(version[0], 5);
+    EXPECT_EQ(version[1], 0);
+    EXPECT_EQ(version[3], 0);
+    // The about page reads the build number as the day of the build.
+    const QDate built = QDate(2000, 1, 1).addDays(version[2]);
+    EXPECT_GE(built, QDate(2026, 1, 1));
+    EXPECT_LE(built, QDate::currentDate().addDays(1));
+    EXPECT_EQ(Platform::PackageInfo::VersionText(), QStringLiteral("5.0.%1.0").arg(version[2]));
+}
+
 } // namespace
 } // namespace Tovrin::Search::App

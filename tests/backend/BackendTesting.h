@@ -127,7 +127,7 @@ struct AppFacts
         info.version = {5, 2, 0, 0};
         return info;
     }();
-    App::ApplicationInfoProvider application{package};
+    Tovrin::App::ApplicationInfoProvider application{package};
     Tovrin::Testing::FakeDeviceFacts device;
     Tovrin::Testing::FakeScreenFacts screen;
     Hardware::DeviceInfoProvider deviceInfo{device, screen};

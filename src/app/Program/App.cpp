@@ -7,6 +7,8 @@
 #include "analytics/Platform/WinRtDevicePropertiesProvider.h"
 #include "analytics/TessavoBootstrapper.h"
 #include "app/IInitializationManager.h"
+#include "app/ViewModels/IBackHandler.h"
+#include "app/ViewModels/Main/MainViewModel.h"
 #include "base/Common/Logger.h"
 #include "platform/UnhandledExceptions.h"
 #include "platform/mvvm/NavigationService.h"
@@ -38,7 +40,7 @@ void App::Configure()
     });
     auto sink = std::make_shared<Log::TessavoLogger>();
     sink->Init(_platform.deployment.analyticsApiKey);
-    Common::Logger::AddLogger(std::move(sink));
+    Tovrin::Common::Logger::AddLogger(std::move(sink));
     Platform::UnhandledExceptions::SetHandler(&App::OnUnhandledException);
 
     SearchContainer::Init(_container,
@@ -49,7 +51,11 @@ void App::Configure()
 
 void App::OnLaunched(PreviousExecutionState previousState)
 {
+    // The main page is the root at every start, with nothing to go back to.
     auto& navigation = *SearchContainer::Get<Mvvm::NavigationService>();
+    const auto mainViewModel = SearchContainer::Get<::Tovrin::Search::App::ViewModels::MainViewModel>();
+    if (navigation.Current() != mainViewModel)
+        navigation.NavigateTo<::Tovrin::Search::App::ViewModels::MainViewModel>();
     navigation.ClearBackStack();
 
     auto& initialization = *SearchContainer::Get<::Tovrin::Search::App::IInitializationManager>();
@@ -80,7 +86,7 @@ void App::OnResuming()
 
 void App::OnUnhandledException(std::exception_ptr exception)
 {
-    Common::Logger::SendCrash(exception);
+    Tovrin::Common::Logger::SendCrash(exception);
     if (auto* source = Tessavo::TessavoBootstrapper::LifetimeEventSource())
         source->RaiseUnhandledException(std::move(exception));
 }
@@ -94,9 +100,17 @@ void App::OnWindowCreated(QWindow& window)
 void App::AppBackRequested(Platform::BackRequestedEventArgs* args)
 {
     auto& navigation = *SearchContainer::Get<Mvvm::NavigationService>();
-    if (!navigation.Current())
+    const auto page = navigation.Current();
+    if (!page)
         return;
-    // The current page's own back handling joins here with the view models' back handler.
+    if (auto* handler = dynamic_cast<::Tovrin::Search::App::ViewModels::IBackHandler*>(page.get())) {
+        ::Tovrin::Search::App::ViewModels::CancelEventArgs cancel;
+        handler->OnBack(cancel);
+        if (cancel.Cancel) {
+            args->handled = true;
+            return;
+        }
+    }
     if (!navigation.CanGoBack())
         return;
     args->handled = true;

@@ -21,6 +21,8 @@
 #include "platform/UnhandledExceptions.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_SpeechPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
@@ -85,7 +87,7 @@ int main(int argc, char* argv[])
     DesktopEntryPackages installedPackages;
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
-             networkState, lifecycle, uriLauncher, installedPackages},
+             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices},
             backRequests);
     app.Configure();
     QObject::connect(&lifecycle, &IApplicationLifecycle::suspending, &app, &App::OnSuspending);

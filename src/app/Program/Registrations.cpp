@@ -4,6 +4,7 @@
 #include "app/ClidProvider.h"
 #include "app/CountryInitProvider.h"
 #include "app/HostProvider.h"
+#include "app/InitializationManager.h"
 #include "app/LocaleProvider.h"
 #include "app/LocationManager.h"
 #include "app/Models/MainModel.h"
@@ -11,7 +12,10 @@
 #include "app/StartupClidProvider.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
+#include "app/ViewModels/Main/MainViewModel.h"
+#include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
+#include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
 #include "backend/converter/Dto/ConverterResponse.h"
@@ -60,6 +64,7 @@
 #include "base/Storage/ApplicationSettingsRepository.h"
 #include "base/Storage/LocalFileAsyncRepository.h"
 #include "base/Storage/LocalFileRepository.h"
+#include "speech-bridge/Speech/SpeechRegistrations.h"
 
 namespace Tovrin::Search::Program {
 namespace {
@@ -133,7 +138,23 @@ void AddPlatform(Container& c, const PlatformServices& platform)
     c.Instance(Unowned(platform.lifecycle));
     c.Instance(Unowned(platform.uriLauncher));
     c.Instance(Unowned(platform.installedPackages));
+    c.Instance(Unowned(platform.notices));
+    c.Instance(Unowned(platform.confirmations));
 }
+
+/// The main page's restore and reset, as the lifecycle manager calls them.
+class MainPage final : public App::ITombstonedPage
+{
+public:
+    explicit MainPage(std::shared_ptr<App::ViewModels::MainViewModel> mainViewModel)
+        : _mainViewModel(std::move(mainViewModel))
+    {}
+    void Restore() override { _mainViewModel->Restore(); }
+    void Reset() override { _mainViewModel->Reset(); }
+
+private:
+    std::shared_ptr<App::ViewModels::MainViewModel> _mainViewModel;
+};
 
 void AddShellServices(Container& c)
 {
@@ -175,7 +196,16 @@ void AddShellServices(Container& c)
         return std::make_shared<App::HostProvider>(Use<Repository<Startup::StartupModel>>(c),
                                                    Use<Deployment>(c));
     });
-    // The lifecycle manager joins here once it is built.
+    // The tile and the version upgrade join the lifecycle manager once they are built.
+    c.Singleton<App::ITombstonedPage>(
+        [](Container& c) { return std::make_shared<MainPage>(c.Get<App::ViewModels::MainViewModel>()); });
+    c.Singleton<App::IInitializationManager>([](Container& c) {
+        return std::make_shared<App::InitializationManager>(
+            Use<IApplicationSettings>(c), Use<Logs::IDeviceInfoEventService>(c),
+            Use<Logs::IGeoEventService>(c), Use<Logs::ILogsService>(c),
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Common::IStartupManager>(c),
+            nullptr, nullptr, Use<App::ITombstonedPage>(c));
+    });
     c.Singleton<Tovrin::Common::ILauncher>([](Container& c) {
         return std::make_shared<Tovrin::Common::Launcher>(Use<Tovrin::Platform::IUriLauncher>(c));
     });
@@ -198,7 +228,6 @@ void AddShellServices(Container& c)
         return std::make_shared<StoreLauncher>(Use<Tovrin::Common::ILauncher>(c),
                                                Use<Tovrin::Platform::IPackageInfo>(c));
     });
-    // The tile and the version upgrade join here once they are built.
     c.Singleton<Http::IUserAgentProvider>([](Container& c) {
         return std::make_shared<App::UserAgentProvider>(Use<IApplicationInfoProvider>(c),
                                                         Use<Hardware::IDeviceInfoProvider>(c));
@@ -215,7 +244,8 @@ void AddStoredAppModels(Container& c)
 {
     AddJson<App::Models::MainModel>(c);
     AddSettingsRepository<App::Models::MainModel>(c);
-    // The main page's tombstoning model joins here once it is built.
+    AddJson<App::Models::MainViewTombstoningModel>(c);
+    AddFileRepository<App::Models::MainViewTombstoningModel>(c);
 }
 
 void AddStartup(Container& c)
@@ -409,16 +439,35 @@ void AddConverter(Container& c)
         [](Container&) { return std::make_shared<ConverterQueryBuilder>(); });
 }
 
-/// The results tabs, per request and keyed by the name of the vertical model that each shows.
-void AddVerticals(Container& c)
+void AddViewModels(Container& c)
 {
-    using App::ViewModels::IVerticalViewModel;
+    using namespace App::ViewModels;
+    // The result verticals, each keyed by the simple name of its model's type.
     c.PerRequest<IVerticalViewModel>(
         [](Container& c) {
-            return std::make_shared<App::ViewModels::SitesVerticalViewModel>(
+            return std::make_shared<SitesVerticalViewModel>(
                 Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
         },
         QStringLiteral("SitesVerticalModel"));
+    c.PerRequest<MoreVerticalViewModel>([](Container& c) {
+        return std::make_shared<MoreVerticalViewModel>(
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<MainViewModel>(c));
+    });
+    // The home page joins the main page here once it is built.
+    c.Singleton<MainViewModel>([](Container& c) {
+        return std::make_shared<MainViewModel>(
+            Use<Mvvm::NavigationService>(c), Use<Mvvm::EventAggregator>(c),
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Serp::ISerpManager>(c),
+            Use<Suggest::IHistoryManager>(c), Use<Http::INetworkInformationProvider>(c),
+            Use<Common::ISpeechRecognizerLauncher>(c), nullptr, Use<SuggestViewModel>(c),
+            Use<Tovrin::Platform::INoticePresenter>(c), Use<IConfirmationPresenter>(c));
+    });
+    c.Singleton<SuggestViewModel>([](Container& c) {
+        return std::make_shared<SuggestViewModel>(Use<Suggest::IHistoryManager>(c),
+                                                  Use<Suggest::ISuggestManager>(c));
+    });
+    // The other pages' view models join here as they are built.
 }
 
 } // namespace
@@ -435,9 +484,8 @@ void AddRegistrations(Mvvm::Container& container, const PlatformServices& platfo
     AddKavlo(container);
     AddLogs(container);
     AddConverter(container);
-    AddVerticals(container);
-    // The speech launcher, the vertical view models (keyed by their model's name) and the page
-    // view models join here as they are built.
+    App::Speech::RegisterSpeech(container);
+    AddViewModels(container);
 }
 
 } // namespace Tovrin::Search::Program

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ViewModels/IConfirmationPresenter.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/DataFolder.h"
 #include "platform/Deployment.h"
@@ -7,6 +8,7 @@
 #include "platform/Geolocator.h"
 #include "platform/InstalledPackages.h"
 #include "platform/NetworkState.h"
+#include "platform/NoticePresenter.h"
 #include "platform/SettingsStore.h"
 #include "platform/UriLauncher.h"
 #include "platform/mvvm/Container.h"
@@ -27,10 +29,13 @@ struct PlatformServices
     Platform::IApplicationLifecycle& lifecycle;
     Platform::IUriLauncher& uriLauncher;
     Platform::IInstalledPackages& installedPackages;
+    Platform::INoticePresenter& notices;
+    ::Tovrin::Search::App::ViewModels::IConfirmationPresenter& confirmations;
 };
 
-/// Fills the container with every service of the data layer and every provider and manager of
-/// the shell, in their order of registration. Services are made at their first resolution.
+/// Fills the container with the platform's services, every service of the data layer, every
+/// provider and manager of the shell, voice search and the view models. Services are made at
+/// their first resolution.
 void AddRegistrations(Mvvm::Container& container, const PlatformServices& platform);
 
 } // namespace Tovrin::Search::Program

@@ -29,14 +29,18 @@ Platform::ScreenInfo WindowServices::Measure() const
     return {QSizeF(400, 720), 1.0, false};
 }
 
-QCoro::Task<bool> WindowServices::AskAsync()
+QCoro::Task<> WindowServices::ShowConfirmationAsync(QString text, std::function<void()> yesAction)
 {
     if (!_window)
         co_await qCoro(this, &WindowServices::attached);
+    co_await _confirmations->ShowConfirmationAsync(std::move(text), std::move(yesAction));
+}
+
+QCoro::Task<bool> WindowServices::AskAsync()
+{
     bool allowed = false;
-    co_await _confirmations->ShowConfirmationAsync(
-        Globalization::ResourceLoader::GetString(u"Location", u"ConsentMessage"),
-        [&allowed] { allowed = true; });
+    co_await ShowConfirmationAsync(Globalization::ResourceLoader::GetString(u"Location", u"ConsentMessage"),
+                                   [&allowed] { allowed = true; });
     co_return allowed;
 }
 

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "Controls/Confirmation.h"
+#include "app/ViewModels/IConfirmationPresenter.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Geolocator.h"
 #include "platform/NoticePresenter.h"
@@ -12,12 +13,14 @@
 namespace Tovrin::Search::Program {
 
 /// The services that need the window, available to the container before the window exists:
-/// notices, the screen and the location question. Notices before the window are dropped, the
-/// screen is the first window's size, and the question waits for the window. UI thread only.
+/// notices, the screen, yes/no questions and the location question. Notices before the window are
+/// dropped, the screen is the first window's size, and questions wait for the window. UI thread
+/// only.
 class WindowServices final : public QObject,
                              public Platform::INoticePresenter,
                              public Platform::IScreenFacts,
-                             public Platform::ILocationConsentPrompt
+                             public Platform::ILocationConsentPrompt,
+                             public ::Tovrin::Search::App::ViewModels::IConfirmationPresenter
 {
     Q_OBJECT
 
@@ -30,6 +33,7 @@ public:
     void ShowNotice(const QString& text) override;
     Platform::ScreenInfo Measure() const override;
     QCoro::Task<bool> AskAsync() override;
+    QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override;
 
 private:
     QPointer<QQuickWindow> _window;

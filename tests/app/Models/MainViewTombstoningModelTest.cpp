@@ -11,7 +11,7 @@
 
 using namespace Tovrin;
 using namespace Tovrin::Search;
-using App::Models::MainViewTombstoningModel;
+using Search::App::Models::MainViewTombstoningModel;
 using namespace Serp::Models;
 
 TEST(MainViewTombstoningModel, PagesOfTwoVerticalKindsSurviveTheFileWithTheirTypes)
@@ -68,11 +68,11 @@ TEST(MainViewTombstoningModel, PagesOfTwoVerticalKindsSurviveTheFileWithTheirTyp
 TEST(SearchMessage, NeedsAText)
 {
     try {
-        App::ViewModels::SearchMessage message{QString()};
+        Search::App::ViewModels::SearchMessage message{QString()};
         FAIL() << "made without a text";
     } catch (const ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "text");
     }
-    const App::ViewModels::SearchMessage empty(u""_qs, Serp::QuerySource::history);
+    const Search::App::ViewModels::SearchMessage empty(u""_qs, Serp::QuerySource::history);
     EXPECT_EQ(empty.Source(), Serp::QuerySource::history);
 }

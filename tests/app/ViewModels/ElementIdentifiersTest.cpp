@@ -8,8 +8,8 @@
 
 using namespace Tovrin;
 using namespace Tovrin::Search;
-using App::ViewModels::BlockViewModelBase;
-using App::ViewModels::ElementUtils;
+using Search::App::ViewModels::BlockViewModelBase;
+using Search::App::ViewModels::ElementUtils;
 
 TEST(ElementUtils, ElementIdCutsTheFirstEndingThatDoesNotBeginTheName)
 {

@@ -14,7 +14,7 @@
 using namespace Tovrin;
 using namespace Tovrin::Search;
 using namespace Serp::Models;
-using App::ViewModels::RequestState;
+using Search::App::ViewModels::RequestState;
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
 };
 
 class SitesVerticalViewModel final
-    : public App::ViewModels::ListVerticalViewModel<Sites::SitesVerticalModel, SiteRow>
+    : public Search::App::ViewModels::ListVerticalViewModel<Sites::SitesVerticalModel, SiteRow>
 {
 public:
     using ListVerticalViewModel::ListVerticalViewModel;
@@ -45,7 +45,7 @@ protected:
 };
 
 class WeatherVerticalViewModel final
-    : public App::ViewModels::SimpleVerticalViewModel<Images::ImagesVerticalModel>
+    : public Search::App::ViewModels::SimpleVerticalViewModel<Images::ImagesVerticalModel>
 {
 public:
     WeatherVerticalViewModel()
@@ -148,7 +148,7 @@ TEST_F(ListVertical, AFailedPageSetsErrorAndTheRetryAsksForTheSamePageAgain)
 {
     auto& recorder = Tovrin::Testing::LogRecorder::Instance();
     recorder.Clear();
-    QSignalSpy states(&sites, &App::ViewModels::ListVerticalViewModelBase::stateChanged);
+    QSignalSpy states(&sites, &Search::App::ViewModels::ListVerticalViewModelBase::stateChanged);
     sites.TryAddData(SitesPage({u"one"}, u"/search/touch?p=1"_qs));
 
     struct Case

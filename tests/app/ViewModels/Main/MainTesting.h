@@ -22,13 +22,6 @@
 // that the test answers, and the views' services recorded.
 namespace Tovrin::Search::Testing {
 
-class Network final : public Http::INetworkInformationProvider
-{
-public:
-    bool IsNetworkAvailable() const override { return available; }
-    bool available = true;
-};
-
 class SpeechLauncher final : public Common::ISpeechRecognizerLauncher
 {
 public:
@@ -55,7 +48,7 @@ public:
 };
 
 /// Keeps each question; the test answers it.
-class Confirmations final : public App::ViewModels::IConfirmationPresenter
+class Confirmations final : public Search::App::ViewModels::IConfirmationPresenter
 {
 public:
     QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override
@@ -95,11 +88,11 @@ public:
 };
 
 /// A tab of one model kind that keeps the models it was offered.
-template <class M> class RecordingVertical final : public App::ViewModels::SimpleVerticalViewModel<M>
+template <class M> class RecordingVertical final : public Search::App::ViewModels::SimpleVerticalViewModel<M>
 {
 public:
     explicit RecordingVertical(QStringView type)
-        : App::ViewModels::SimpleVerticalViewModel<M>(type)
+        : Search::App::ViewModels::SimpleVerticalViewModel<M>(type)
     {}
     std::vector<std::shared_ptr<M>> taken;
 
@@ -108,7 +101,7 @@ protected:
 };
 
 class SitesTab final
-    : public App::ViewModels::ListVerticalViewModel<Serp::Models::Sites::SitesVerticalModel, QObject>
+    : public Search::App::ViewModels::ListVerticalViewModel<Serp::Models::Sites::SitesVerticalModel, QObject>
 {
 public:
     using ListVerticalViewModel::ListVerticalViewModel;
@@ -130,7 +123,7 @@ class MainPageFixture : public AppContainerFixture
 protected:
     MainPageFixture()
     {
-        using App::ViewModels::IVerticalViewModel;
+        using Search::App::ViewModels::IVerticalViewModel;
         container.PerRequest<IVerticalViewModel>(
             [this](auto&) {
                 return std::make_shared<SitesTab>(u"SitesVerticalViewModel", serp, tombstoning);
@@ -145,11 +138,11 @@ protected:
         container.PerRequest<IVerticalViewModel>(
             [](auto&) { return std::make_shared<NewsStoryTab>(u"NewsStoryVerticalViewModel"); },
             u"NewsStoryVerticalModel"_qs);
-        container.PerRequest<App::ViewModels::MoreVerticalViewModel>([this](auto&) {
-            return std::make_shared<App::ViewModels::MoreVerticalViewModel>(tombstoning, features, launcher,
-                                                                            *main);
+        container.PerRequest<Search::App::ViewModels::MoreVerticalViewModel>([this](auto&) {
+            return std::make_shared<Search::App::ViewModels::MoreVerticalViewModel>(tombstoning, features,
+                                                                                    launcher, *main);
         });
-        main = std::make_shared<App::ViewModels::MainViewModel>(
+        main = std::make_shared<Search::App::ViewModels::MainViewModel>(
             *container.Get<Mvvm::NavigationService>(), *container.Get<Mvvm::EventAggregator>(), tombstoning,
             serp, history, network, speech, nullptr, suggest, notices, confirmations);
     }
@@ -173,12 +166,12 @@ protected:
     Network network;
     SpeechLauncher speech;
     FakeSuggestManager suggestManager;
-    App::ViewModels::SuggestViewModel suggest{history, suggestManager};
+    Search::App::ViewModels::SuggestViewModel suggest{history, suggestManager};
     Tovrin::Testing::FakeNoticePresenter notices;
     Confirmations confirmations;
     Features features;
     RecordingLauncher launcher;
-    std::shared_ptr<App::ViewModels::MainViewModel> main;
+    std::shared_ptr<Search::App::ViewModels::MainViewModel> main;
 };
 
 } // namespace Tovrin::Search::Testing

@@ -11,9 +11,9 @@ using namespace Tovrin;
 using namespace Tovrin::Search;
 using namespace Serp::Models;
 using namespace std::chrono_literals;
-using App::ViewModels::MainViewModel;
-using App::ViewModels::MoreVerticalViewModel;
-using App::ViewModels::RequestState;
+using Search::App::ViewModels::MainViewModel;
+using Search::App::ViewModels::MoreVerticalViewModel;
+using Search::App::ViewModels::RequestState;
 
 namespace {
 
@@ -69,7 +69,7 @@ std::vector<QString> LinkTexts(const MoreVerticalViewModel& more)
     std::vector<QString> texts;
     for (int i = 0; i < more.Items().Count(); ++i)
         texts.push_back(
-            dynamic_cast<App::ViewModels::VerticalLinkBaseViewModel&>(*more.Items().At(i)).Text());
+            dynamic_cast<Search::App::ViewModels::VerticalLinkBaseViewModel&>(*more.Items().At(i)).Text());
     return texts;
 }
 
@@ -235,14 +235,14 @@ TEST_F(MainPage, TheTextKeepsToOneLineAndFollowsTheFocus)
 
 TEST_F(MainPage, BackClearsTheResultsAndIsConsumedOnlyThere)
 {
-    App::ViewModels::CancelEventArgs onHome;
+    Search::App::ViewModels::CancelEventArgs onHome;
     main->OnBack(onHome);
     EXPECT_FALSE(onHome.Cancel);
 
     StartSearch(u"weather"_qs);
     serp.Answer(Page({SitesPage(1)}));
     ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return main->HasResults(); }));
-    App::ViewModels::CancelEventArgs onResults;
+    Search::App::ViewModels::CancelEventArgs onResults;
     main->OnBack(onResults);
     EXPECT_TRUE(onResults.Cancel);
     EXPECT_EQ(main->Text(), u""_qs);
@@ -260,7 +260,7 @@ TEST_F(MainPage, AnOnDemandVerticalBecomesATabAndTheMoreTabIsRebuiltWithoutItsLi
     ASSERT_EQ(LinkTexts(MoreOf(*main)), (std::vector<QString>{u"Video"_qs, u"Cars"_qs}));
 
     MoreOf(*main).Items().At(0)->setObjectName(u"video link"_qs);
-    dynamic_cast<App::ViewModels::VerticalLinkBaseViewModel&>(*MoreOf(*main).Items().At(0))
+    dynamic_cast<Search::App::ViewModels::VerticalLinkBaseViewModel&>(*MoreOf(*main).Items().At(0))
         .ClickCommand()
         ->execute();
     QCoreApplication::processEvents();
@@ -373,7 +373,8 @@ TEST_F(MainPage, TheMoreTabOffersWhatIsMissingAndOpensWebServicesWithTheQueryEnc
     serp.Answer(Page({SitesPage(1)}, u"tea & cake\u00a050% #1"_qs));
     ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return main->HasResults(); }));
     auto& more = MoreOf(*main);
-    dynamic_cast<App::ViewModels::VerticalLinkBaseViewModel&>(*more.Items().At(more.Items().Count() - 1))
+    dynamic_cast<Search::App::ViewModels::VerticalLinkBaseViewModel&>(
+        *more.Items().At(more.Items().Count() - 1))
         .ClickCommand()
         ->execute();
     ASSERT_EQ(launcher.launched.size(), 1U);
@@ -431,13 +432,13 @@ TEST_F(MainPage, RestoreRebuildsThePageAndResetCancelsWhatRuns)
 TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
 {
     auto& aggregator = *container.Get<Mvvm::EventAggregator>();
-    aggregator.Publish(App::ViewModels::InsertTextMessage{u"how to cook"_qs},
+    aggregator.Publish(Search::App::ViewModels::InsertTextMessage{u"how to cook"_qs},
                        Mvvm::Delivery::PublishingThread);
     EXPECT_EQ(main->Text(), u"how to cook "_qs);
     EXPECT_EQ(main->SearchBarSelectionStart(), 12);
     EXPECT_EQ(main->SearchBarSelectionLength(), 0);
 
-    aggregator.Publish(App::ViewModels::SearchMessage(u"pasta"_qs, Serp::QuerySource::voice),
+    aggregator.Publish(Search::App::ViewModels::SearchMessage(u"pasta"_qs, Serp::QuerySource::voice),
                        Mvvm::Delivery::PublishingThread);
     EXPECT_EQ(main->Text(), u"pasta"_qs);
     EXPECT_EQ(main->SearchBarSelectionStart(), 5);
@@ -448,13 +449,14 @@ TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
     corrected.OriginalRequestText = u"psta"_qs;
     serp.Answer(corrected);
     ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return main->HasResults(); }));
-    aggregator.Publish(App::ViewModels::SearchMisspelledMessage{u"/search/touch?text=psta&noreask=1"_qs},
-                       Mvvm::Delivery::PublishingThread);
+    aggregator.Publish(
+        Search::App::ViewModels::SearchMisspelledMessage{u"/search/touch?text=psta&noreask=1"_qs},
+        Mvvm::Delivery::PublishingThread);
     EXPECT_EQ(main->Text(), u"psta"_qs);
     ASSERT_EQ(serp.requests.size(), 2U);
     EXPECT_EQ(serp.requests[1].RequestUrl, u"/search/touch?text=psta&noreask=1"_qs);
 
-    aggregator.Publish(App::ViewModels::FocusSearchBarMessage{}, Mvvm::Delivery::PublishingThread);
+    aggregator.Publish(Search::App::ViewModels::FocusSearchBarMessage{}, Mvvm::Delivery::PublishingThread);
     EXPECT_TRUE(main->IsSearchBarFocused());
     EXPECT_EQ(main->SearchBarSelectionLength(), 4);
 
@@ -467,7 +469,7 @@ TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
     EXPECT_FALSE(main->SpeechCommand()->IsExecutable());
     EXPECT_FALSE(main->SettingsCommand()->IsExecutable()) << "no settings page yet";
     int shown = 0;
-    main->SetPageNavigation(App::ViewModels::MainPage::Settings,
+    main->SetPageNavigation(Search::App::ViewModels::MainPage::Settings,
                             [&shown](Mvvm::NavigationService&) { ++shown; });
     main->SettingsCommand()->execute();
     EXPECT_EQ(shown, 1);

@@ -16,7 +16,7 @@
 using namespace Tovrin;
 using namespace Tovrin::Search;
 using namespace Suggest::Models;
-using App::ViewModels::SuggestViewModel;
+using Search::App::ViewModels::SuggestViewModel;
 
 TEST(TrimSuggestText, GivesThePartThatCompletesTheHead)
 {
@@ -72,16 +72,19 @@ std::shared_ptr<NavSuggestItemModel> Nav(const char16_t* link)
 
 /// Receives what the rows publish.
 class MessageSink final : public QObject,
-                          public Mvvm::IHandle<App::ViewModels::SearchMessage>,
-                          public Mvvm::IHandle<App::ViewModels::InsertTextMessage>
+                          public Mvvm::IHandle<Search::App::ViewModels::SearchMessage>,
+                          public Mvvm::IHandle<Search::App::ViewModels::InsertTextMessage>
 {
 public:
-    void Handle(const App::ViewModels::SearchMessage& message) override { searches.push_back(message); }
-    void Handle(const App::ViewModels::InsertTextMessage& message) override
+    void Handle(const Search::App::ViewModels::SearchMessage& message) override
+    {
+        searches.push_back(message);
+    }
+    void Handle(const Search::App::ViewModels::InsertTextMessage& message) override
     {
         inserts.push_back(message.Text);
     }
-    std::vector<App::ViewModels::SearchMessage> searches;
+    std::vector<Search::App::ViewModels::SearchMessage> searches;
     std::vector<QString> inserts;
 };
 
@@ -150,7 +153,7 @@ TEST_F(SuggestPanel, ShowsTheHistoryForAnEmptyTextAndSuggestionsOtherwise)
         << "a suggestion equal to the text gives no word, a repeated word one row";
     EXPECT_EQ(panel.Words()[0].Text(), u"in town"_qs);
     EXPECT_EQ(panel.Words()[1].Text(), u"today"_qs);
-    const auto* fact = dynamic_cast<App::ViewModels::FactSuggestItemViewModel*>(panel.Fact().get());
+    const auto* fact = dynamic_cast<Search::App::ViewModels::FactSuggestItemViewModel*>(panel.Fact().get());
     ASSERT_NE(fact, nullptr) << "a later fact replaces the navigation row";
     EXPECT_EQ(fact->Text(), u"weather today"_qs);
     EXPECT_EQ(fact->Description(), u"+3, rain"_qs);
@@ -190,7 +193,7 @@ TEST_F(SuggestPanel, RowsRecordTheTapAndAskTheMainPageToAct)
     panel.SetText(u"pi"_qs);
     ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return panel.Words().Count() == 1; }));
     panel.Words()[0].SelectedCommand()->execute();
-    auto* nav = dynamic_cast<App::ViewModels::NavSuggestItemViewModel*>(panel.Fact().get());
+    auto* nav = dynamic_cast<Search::App::ViewModels::NavSuggestItemViewModel*>(panel.Fact().get());
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(nav->Text(), u"rail.example"_qs);
     EXPECT_EQ(nav->Description(), u"Railway timetables"_qs);
@@ -224,7 +227,7 @@ TEST_F(SuggestPanel, RowsRecordTheTapAndAskTheMainPageToAct)
     }
 
     // A fact row is recorded as one.
-    App::ViewModels::FactSuggestItemViewModel fact(Fact(u"pi", u"3.14159"));
+    Search::App::ViewModels::FactSuggestItemViewModel fact(Fact(u"pi", u"3.14159"));
     fact.SearchCommand()->execute();
     EXPECT_EQ(logs->At<Logs::SuggestEvent>(3).SourceType, Logs::SuggestSourceType::FACT);
     EXPECT_EQ(sink.searches.back().Source(), Serp::QuerySource::suggest);
