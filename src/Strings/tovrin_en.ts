@@ -362,6 +362,41 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Back</translation>
+    <message id="Main.Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Main.Scanner">
+        <source>Scan a code</source>
+        <translation>Scan a code</translation>
+    </message>
+    <message id="Main.Speech">
+        <source>Search by voice</source>
+        <translation>Search by voice</translation>
+    </message>
+    <message id="Main.ClearHistory">
+        <source>Clear search history</source>
+        <translation>Clear search history</translation>
+    </message>
+    <message id="Main.Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Main.About">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="Main.Commands">
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message id="Suggest.History">
+        <source>Search history</source>
+        <translation>Search history</translation>
+    </message>
+    <message id="Suggest.Words">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
     </message>
 </context>
 </TS>

@@ -362,6 +362,41 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Назад</translation>
+    <message id="Main.Search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="Main.Scanner">
+        <source>Scan a code</source>
+        <translation>Сканировать код</translation>
+    </message>
+    <message id="Main.Speech">
+        <source>Search by voice</source>
+        <translation>Голосовой поиск</translation>
+    </message>
+    <message id="Main.ClearHistory">
+        <source>Clear search history</source>
+        <translation>Очистить историю поиска</translation>
+    </message>
+    <message id="Main.Settings">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="Main.About">
+        <source>About</source>
+        <translation>О приложении</translation>
+    </message>
+    <message id="Main.Commands">
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message id="Suggest.History">
+        <source>Search history</source>
+        <translation>История поиска</translation>
+    </message>
+    <message id="Suggest.Words">
+        <source>Suggestions</source>
+        <translation>Подсказки</translation>
     </message>
 </context>
 </TS>

@@ -362,6 +362,41 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Geri</translation>
+    <message id="Main.Search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="Main.Scanner">
+        <source>Scan a code</source>
+        <translation>Kod tara</translation>
+    </message>
+    <message id="Main.Speech">
+        <source>Search by voice</source>
+        <translation>Sesle ara</translation>
+    </message>
+    <message id="Main.ClearHistory">
+        <source>Clear search history</source>
+        <translation>Arama geçmişini temizle</translation>
+    </message>
+    <message id="Main.Settings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="Main.About">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="Main.Commands">
+        <source>Commands</source>
+        <translation>Komutlar</translation>
+    </message>
+    <message id="Suggest.History">
+        <source>Search history</source>
+        <translation>Arama geçmişi</translation>
+    </message>
+    <message id="Suggest.Words">
+        <source>Suggestions</source>
+        <translation>Öneriler</translation>
     </message>
 </context>
 </TS>

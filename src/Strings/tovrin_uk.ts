@@ -362,6 +362,41 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Назад</translation>
+    <message id="Main.Search">
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message id="Main.Scanner">
+        <source>Scan a code</source>
+        <translation>Сканувати код</translation>
+    </message>
+    <message id="Main.Speech">
+        <source>Search by voice</source>
+        <translation>Голосовий пошук</translation>
+    </message>
+    <message id="Main.ClearHistory">
+        <source>Clear search history</source>
+        <translation>Очистити історію пошуку</translation>
+    </message>
+    <message id="Main.Settings">
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="Main.About">
+        <source>About</source>
+        <translation>Про застосунок</translation>
+    </message>
+    <message id="Main.Commands">
+        <source>Commands</source>
+        <translation>Команди</translation>
+    </message>
+    <message id="Suggest.History">
+        <source>Search history</source>
+        <translation>Історія пошуку</translation>
+    </message>
+    <message id="Suggest.Words">
+        <source>Suggestions</source>
+        <translation>Підказки</translation>
     </message>
 </context>
 </TS>

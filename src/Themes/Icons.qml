@@ -9,6 +9,7 @@ QtObject {
     readonly property string chevronRight: "\ue5cc"
     readonly property string close: "\ue5cd"
     readonly property string cloudOff: "\ue2c1"
+    readonly property string deleteSweep: "\ue16c"
     readonly property string error: "\ue000"
     readonly property string errorOutline: "\ue001"
     readonly property string expandMore: "\ue5cf"

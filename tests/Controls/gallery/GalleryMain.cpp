@@ -18,8 +18,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Controls/tests/TestCommand.h"
-#include "Themes/ThemeMode.h"
-#include "base/Globalization/ResourceLoader.h"
+#include "GalleryOptions.h"
 #include "platform/ShellServices.h"
 #include "platform/mvvm/ObjectListModel.h"
 
@@ -52,18 +51,8 @@ int main(int argc, char* argv[])
     using namespace Tovrin;
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"out", "PNG file", "file"},
-                       {"dark", "dark theme"},
-                       {"width", "window width", "px", "360"},
-                       {"height", "window height", "px", "1400"},
-                       {"lang", "language", "id", "en"},
-                       {"page", "page", "n", "1"}});
-    parser.process(application);
-
-    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
-    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
-                                                     : Platform::ThemeChoice::Light);
-    Search::Themes::ThemeMode::Instance().Follow(theme);
+    const auto theme =
+        Search::Testing::ParseGalleryOptions(application, parser, 1400, {{"page", "page", "n", "1"}});
 
     httplib::Server server;
     server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {

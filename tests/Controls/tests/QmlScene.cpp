@@ -87,6 +87,17 @@ QQuickItem* QmlScene::Load(const QByteArray& qml, QSize size)
     return _root.get();
 }
 
+QQuickItem* QmlScene::Descendant(QQuickItem* parent, const QString& name)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (auto* found = Descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QPoint QmlScene::CentreOf(const QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -1,0 +1,241 @@
+// The main window against an empty Qt Quick window, both on the offscreen platform:
+//  - FirstFrame/<window>: a fresh process per iteration, from its start to its first frame on
+//    screen (manual time), with its peak resident memory at that frame as a counter; the window
+//    without a page shows what the window's own frame (page stack, progress bar, notice) costs;
+//  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
+//    that shows them;
+//  - OneMoreRow/N: one row appended to a list of N, to the frame that shows it;
+//  - IdleFrames/F: the frames drawn in two seconds of an idle window showing suggestions (counter),
+//    with the search bar focused (F = 0: its caret blinks) or not (F = 1).
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "Themes/ThemeMode.h"
+#include "Views/tests/MainWindowScene.h"
+#include "base/Globalization/ResourceLoader.h"
+
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+
+namespace {
+
+using namespace Tovrin;
+using namespace Tovrin::Search::Views::Testing;
+
+// The process's peak resident memory in KiB.
+long PeakResidentKib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// Runs the event loop until the window has drawn one more frame.
+void WaitForFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit); // a broken run does not hang
+    loop.exec();
+    QObject::disconnect(connection);
+}
+
+// The main window over a main view model, as the app shows it.
+struct MainWindowScene : Search::Views::Testing::MainWindowScene
+{
+    MainWindowScene()
+    {
+        if (!Open())
+            qFatal("%s", qPrintable(error));
+    }
+};
+
+// The child process: shows one window, prints the peak memory at its first frame, and ends.
+int RunChild(const QString& kind)
+{
+    std::unique_ptr<MainWindowScene> main;
+    std::unique_ptr<QQuickWindow> empty;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> frame;
+    QQuickWindow* window = nullptr;
+    if (kind == u"empty") {
+        empty = std::make_unique<QQuickWindow>();
+        empty->resize(400, 720);
+        empty->show();
+        window = empty.get();
+    } else if (kind == u"frame") {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
+        frame.reset(component.create());
+        window = qobject_cast<QQuickWindow*>(frame.get());
+    } else {
+        main = std::make_unique<MainWindowScene>();
+        window = main->window;
+    }
+    WaitForFrame(*window);
+    std::printf("frame %ld\n", PeakResidentKib());
+    std::fflush(stdout);
+    return 0;
+}
+
+void FirstFrame(benchmark::State& state, const char* kind)
+{
+    long kib = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QString::fromLatin1(kind)});
+        child.waitForReadyRead(20000);
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const QByteArray line = child.readLine().trimmed();
+        child.waitForFinished(20000);
+        if (!line.startsWith("frame ")) {
+            state.SkipWithError("the child showed no frame");
+            return;
+        }
+        kib = line.mid(6).toLong();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
+}
+BENCHMARK_CAPTURE(FirstFrame, EmptyQuickWindow, "empty")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, WindowWithoutPage, "frame")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, MainWindow, "main")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+std::vector<std::shared_ptr<HistoryItemViewModel>> Rows(int count, int from = 0)
+{
+    std::vector<std::shared_ptr<HistoryItemViewModel>> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(
+            std::make_shared<HistoryItemViewModel>(QStringLiteral("query number %1").arg(from + i)));
+    return rows;
+}
+
+void ShowSuggestions(MainWindowScene& scene)
+{
+    auto& suggest = scene.vm->suggest;
+    Set(suggest, suggest.historyVisibility, true, &SuggestViewModel::historyVisibilityChanged);
+    Set(suggest, suggest.suggestVisibility, true, &SuggestViewModel::suggestVisibilityChanged);
+    Set(*scene.vm, scene.vm->suggestVisibility, true, &MainViewModel::suggestVisibilityChanged);
+    WaitForFrame(*scene.window);
+}
+
+void RowsOnScreen(benchmark::State& state)
+{
+    MainWindowScene scene;
+    WaitForFrame(*scene.window);
+    ShowSuggestions(scene);
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto rows = Rows(count);
+        QElapsedTimer clock;
+        clock.start();
+        scene.vm->suggest.history.Reset(std::move(rows));
+        WaitForFrame(*scene.window);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        scene.vm->suggest.history.Clear();
+        WaitForFrame(*scene.window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RowsOnScreen)->Arg(10)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void OneMoreRow(benchmark::State& state)
+{
+    MainWindowScene scene;
+    WaitForFrame(*scene.window);
+    ShowSuggestions(scene);
+    const int count = static_cast<int>(state.range(0));
+    scene.vm->suggest.history.Reset(Rows(count));
+    WaitForFrame(*scene.window);
+    int next = count;
+    for (auto _ : state) {
+        auto row = std::make_shared<HistoryItemViewModel>(QStringLiteral("query number %1").arg(next++));
+        QElapsedTimer clock;
+        clock.start();
+        scene.vm->suggest.history.Append(std::move(row));
+        WaitForFrame(*scene.window);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        scene.vm->suggest.history.RemoveAt(scene.vm->suggest.history.Count() - 1);
+        WaitForFrame(*scene.window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OneMoreRow)->Arg(10)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void IdleFrames(benchmark::State& state)
+{
+    MainWindowScene scene;
+    WaitForFrame(*scene.window);
+    ShowSuggestions(scene);
+    scene.vm->suggest.history.Reset(Rows(10));
+    // Arg 1: the search bar without the focus, so without a blinking caret.
+    if (state.range(0) == 1)
+        scene.window->findChild<QQuickItem*>(QStringLiteral("searchBar"))->setFocus(false);
+    // Let the panel settle: its slide lasts at most a second.
+    QEventLoop settle;
+    QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
+    settle.exec();
+    int frames = 0;
+    QObject::connect(scene.window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    for (auto _ : state) {
+        QEventLoop idle;
+        QTimer::singleShot(std::chrono::milliseconds(500), &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(IdleFrames)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
+    Platform::ThemeSource theme(Platform::ThemeChoice::Light);
+    Search::Themes::ThemeMode::Instance().Follow(theme);
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return RunChild(QString::fromLatin1(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,312 @@
+import QtQuick
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+import Tovrin.Search.Views
+
+// The app's root page: the search bar, the home page, the results pivot with the request state
+// of a search, the suggestion panel that slides in over the results, and the command bar, which
+// gives way to the on-screen keyboard.
+FocusScope {
+    id: page
+
+    // The MainViewModel.
+    required property var viewModel
+
+    // The results are pushed down by the suggestion panel's height less this.
+    readonly property int headerHeight: 50
+    // Milliseconds of the slide per pixel of the suggestion panel's height.
+    readonly property real animationSpeed: 1.7
+    readonly property bool suggestVisibility: page.viewModel ? page.viewModel.suggestVisibility === true : false
+    // Read once, at the start: the interface language decides it for the app's life.
+    property bool speechAvailable: false
+
+    readonly property alias searchBar: searchBar
+    readonly property alias suggest: suggest
+    readonly property alias serpControl: serpControl
+    readonly property alias commandBar: commandBar
+    readonly property alias requestState: requestState
+
+    // Slides the suggestion panel in or out and pushes the results down or back up with it.
+    function beginAnimation() {
+        const height = suggest.suggestHeight();
+        const hiding = !page.suggestVisibility;
+        const duration = height * page.animationSpeed;
+        storyboard.stop();
+        serpAnimation.from = serpShift.y;
+        serpAnimation.to = hiding ? 0 : height - page.headerHeight;
+        serpAnimation.duration = duration;
+        // From where the panel is, unless it is to change its visibility.
+        suggestAnimation.from = suggest.shown === page.suggestVisibility ? suggestShift.y : hiding ? 0 : -height;
+        suggestAnimation.to = hiding ? -height : 0;
+        suggestAnimation.duration = duration;
+        if (page.suggestVisibility)
+            suggest.shown = true;
+        storyboard.start();
+    }
+
+    property bool _hasResults: false
+    function _noteResults() {
+        const verticals = page.viewModel ? page.viewModel.verticals : null;
+        if (verticals && verticals.count > 0)
+            page._hasResults = true;
+    }
+
+    function _run(command) {
+        if (command && command.canExecute())
+            command.execute();
+    }
+
+    // The search bar's text and selection follow the view model's, both ways; each side ignores
+    // a value equal to its own.
+    function _textFromViewModel() {
+        if (page.viewModel && searchBar.text !== page.viewModel.text)
+            searchBar.text = page.viewModel.text ?? "";
+    }
+    function _selectionFromViewModel() {
+        if (!page.viewModel)
+            return;
+        const start = page.viewModel.searchBarSelectionStart;
+        const end = start + page.viewModel.searchBarSelectionLength;
+        if (searchBar.selectionStart !== start || searchBar.selectionEnd !== end)
+            searchBar.select(start, end);
+    }
+    function _selectionToViewModel() {
+        if (!page.viewModel)
+            return;
+        page.viewModel.searchBarSelectionStart = searchBar.selectionStart;
+        page.viewModel.searchBarSelectionLength = searchBar.selectionEnd - searchBar.selectionStart;
+    }
+
+    Component.onCompleted: {
+        page._noteResults();
+        page.speechAvailable = page.viewModel ? page.viewModel.isSpeechRecognizerAvailable === true : false;
+        page._textFromViewModel();
+        suggest.shown = page.suggestVisibility;
+        if (page.suggestVisibility)
+            suggestShift.y = 0;
+        else
+            suggestShift.y = -suggest.suggestHeight();
+    }
+
+    Connections {
+        target: page.viewModel ? page.viewModel.verticals : null
+        function onCountChanged() {
+            page._noteResults();
+        }
+    }
+
+    Connections {
+        target: page.viewModel
+        ignoreUnknownSignals: true
+        function onTextChanged() {
+            page._textFromViewModel();
+        }
+        function onSearchBarSelectionStartChanged() {
+            page._selectionFromViewModel();
+        }
+        function onSearchBarSelectionLengthChanged() {
+            page._selectionFromViewModel();
+        }
+        function onSuggestVisibilityChanged() {
+            page.beginAnimation();
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    PageColumn {
+        id: column
+        anchors.fill: parent
+
+        Item {
+            id: searchArea
+            width: parent.width
+            height: searchBar.visible ? searchBar.height + 2 * Theme.spacingSmall : 0
+            z: 2
+
+            SearchBar {
+                id: searchBar
+                objectName: "searchBar"
+                y: Theme.spacingSmall
+                width: parent.width
+                visible: page.viewModel ? page.viewModel.isSearchBarVisible === true : true
+                focus: true
+                clearCommand: page.viewModel ? page.viewModel.clearTextCommand : null
+                speechCommand: page.viewModel ? page.viewModel.speechCommand : null
+
+                onTextChanged: {
+                    if (page.viewModel && page.viewModel.text !== searchBar.text)
+                        page.viewModel.text = searchBar.text;
+                }
+                onSelectionStartChanged: page._selectionToViewModel()
+                onSelectionEndChanged: page._selectionToViewModel()
+                Keys.onReturnPressed: page._run(page.viewModel ? page.viewModel.searchCommand : null)
+                Keys.onEnterPressed: page._run(page.viewModel ? page.viewModel.searchCommand : null)
+            }
+            FocusBehavior {
+                id: searchFocus
+                target: searchBar
+                isFocused: page.viewModel ? page.viewModel.isSearchBarFocused === true : false
+                onIsFocusedChanged: {
+                    if (page.viewModel)
+                        page.viewModel.isSearchBarFocused = searchFocus.isFocused;
+                }
+            }
+        }
+
+        Item {
+            id: body
+            anchors.top: searchArea.bottom
+            anchors.bottom: commandBar.visible ? commandBar.top : keyboard.top
+            width: parent.width
+            clip: true
+
+            Item {
+                id: kavloBorder
+                objectName: "kavloBorder"
+                anchors.fill: parent
+                visible: page.viewModel ? page.viewModel.kavloVisibility === true : false
+
+                ViewHost {
+                    anchors.fill: parent
+                    fillHeight: true
+                    viewModel: page.viewModel ? page.viewModel.kavlo ?? null : null
+                    selector: TemplateSelector {
+                        viewFolder: Qt.resolvedUrl("Kavlo/")
+                    }
+                }
+            }
+
+            // The pivot is made with the first results, not at the start.
+            Loader {
+                id: serpControl
+                objectName: "serpControl"
+                width: parent.width
+                height: parent.height
+                active: page._hasResults
+                transform: Translate {
+                    id: serpShift
+                    objectName: "serpShift"
+                }
+                // qmllint disable unqualified
+                sourceComponent: SerpControl {
+                    viewModel: page.viewModel
+                }
+                // qmllint enable unqualified
+            }
+
+            RequestStateControl {
+                id: requestState
+                objectName: "searchState"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.pivotHeaderHeight + Theme.spacingLarge + serpShift.y
+                width: parent.width
+                requestState: page.viewModel ? page.viewModel.state : 0
+                retryCommand: page.viewModel ? page.viewModel.searchCommand : null
+                visible: implicitHeight > 0 && (page.viewModel ? page.viewModel.stateVisibility === true : false)
+            }
+
+            SuggestView {
+                id: suggest
+                objectName: "suggest"
+                width: parent.width
+                maximumHeight: Math.max(Theme.controlHeight * 3, body.height - Theme.spacing)
+                viewModel: page.viewModel ? page.viewModel.suggest ?? null : null
+                z: 1
+                transform: Translate {
+                    id: suggestShift
+                    objectName: "suggestShift"
+                }
+                onSuggestHeightChanged: page.beginAnimation()
+            }
+        }
+
+        InputPanePlaceholder {
+            id: keyboard
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: implicitHeight
+        }
+
+        Row {
+            id: commandBar
+            objectName: "commandBar"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: Theme.touchTarget + 2 * Theme.spacingTiny
+            spacing: Math.max(0, Math.min(Theme.spacingLarge, (column.columnWidth - 6 * Theme.touchTarget) / 5))
+            // The on-screen keyboard takes its place while shown.
+            visible: keyboard.implicitHeight <= 0
+            Accessible.role: Accessible.ToolBar
+            Accessible.name: qsTrId("Main.Commands")
+
+            IconButton {
+                objectName: "searchButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.search
+                text: qsTrId("Main.Search")
+                command: page.viewModel ? page.viewModel.focusSearchBarCommand : null
+            }
+            IconButton {
+                objectName: "scannerButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.qrCodeScanner
+                text: qsTrId("Main.Scanner")
+                command: page.viewModel ? page.viewModel.scannerCommand : null
+            }
+            IconButton {
+                objectName: "speechButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.mic
+                text: qsTrId("Main.Speech")
+                command: page.speechAvailable ? page.viewModel.speechCommand : null
+                visible: page.speechAvailable
+            }
+            IconButton {
+                objectName: "clearHistoryButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.deleteSweep
+                text: qsTrId("Main.ClearHistory")
+                command: page.viewModel ? page.viewModel.clearHistoryCommand : null
+            }
+            IconButton {
+                objectName: "settingsButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.settings
+                text: qsTrId("Main.Settings")
+                command: page.viewModel ? page.viewModel.settingsCommand : null
+            }
+            IconButton {
+                objectName: "aboutButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Icons.info
+                text: qsTrId("Main.About")
+                command: page.viewModel ? page.viewModel.aboutCommand : null
+            }
+        }
+    }
+
+    ParallelAnimation {
+        id: storyboard
+        objectName: "storyboard"
+        NumberAnimation {
+            id: serpAnimation
+            objectName: "serpAnimation"
+            target: serpShift
+            property: "y"
+            easing.type: Easing.OutExpo
+        }
+        NumberAnimation {
+            id: suggestAnimation
+            objectName: "suggestAnimation"
+            target: suggestShift
+            property: "y"
+            easing.type: Easing.OutExpo
+        }
+        // A panel that slid out is collapsed at the end.
+        onFinished: suggest.shown = page.suggestVisibility
+    }
+}
