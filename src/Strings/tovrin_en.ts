@@ -59,6 +59,30 @@
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
+    <message id="Templates.ShowMore">
+        <source>Show more</source>
+        <translation>Show more</translation>
+    </message>
+    <message id="Templates.LoadingMore">
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message id="Templates.Advertisement">
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="Templates.AllEvents">
+        <source>All showtimes</source>
+        <translation>All showtimes</translation>
+    </message>
+    <message id="Templates.FullTimetable">
+        <source>Full timetable</source>
+        <translation>Full timetable</translation>
+    </message>
+    <message id="Templates.RouteGroup">
+        <source>Route group</source>
+        <translation>Route group</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

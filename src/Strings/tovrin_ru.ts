@@ -59,6 +59,30 @@
         <source>Sections</source>
         <translation>Разделы</translation>
     </message>
+    <message id="Templates.ShowMore">
+        <source>Show more</source>
+        <translation>Показать ещё</translation>
+    </message>
+    <message id="Templates.LoadingMore">
+        <source>Loading…</source>
+        <translation>Загружаем…</translation>
+    </message>
+    <message id="Templates.Advertisement">
+        <source>Ad</source>
+        <translation>Реклама</translation>
+    </message>
+    <message id="Templates.AllEvents">
+        <source>All showtimes</source>
+        <translation>Всё расписание</translation>
+    </message>
+    <message id="Templates.FullTimetable">
+        <source>Full timetable</source>
+        <translation>Полное расписание</translation>
+    </message>
+    <message id="Templates.RouteGroup">
+        <source>Route group</source>
+        <translation>Направление</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -59,6 +59,30 @@
         <source>Sections</source>
         <translation>Розділи</translation>
     </message>
+    <message id="Templates.ShowMore">
+        <source>Show more</source>
+        <translation>Показати ще</translation>
+    </message>
+    <message id="Templates.LoadingMore">
+        <source>Loading…</source>
+        <translation>Завантажуємо…</translation>
+    </message>
+    <message id="Templates.Advertisement">
+        <source>Ad</source>
+        <translation>Реклама</translation>
+    </message>
+    <message id="Templates.AllEvents">
+        <source>All showtimes</source>
+        <translation>Увесь розклад</translation>
+    </message>
+    <message id="Templates.FullTimetable">
+        <source>Full timetable</source>
+        <translation>Повний розклад</translation>
+    </message>
+    <message id="Templates.RouteGroup">
+        <source>Route group</source>
+        <translation>Напрямок</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -14,6 +14,7 @@
 #include "app/UuidProvider.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
@@ -441,7 +442,13 @@ void AddConverter(Container& c)
 void AddViewModels(Container& c)
 {
     using namespace App::ViewModels;
-    // The result verticals join here, each keyed by the simple name of its model's type.
+    // The result verticals, each keyed by the simple name of its model's type.
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<SitesVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
+        },
+        QStringLiteral("SitesVerticalModel"));
     c.PerRequest<MoreVerticalViewModel>([](Container& c) {
         return std::make_shared<MoreVerticalViewModel>(
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),
