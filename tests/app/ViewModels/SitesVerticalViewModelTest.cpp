@@ -255,6 +255,12 @@ TEST(TimetableDurationTest, LeavesOutMinutesBesideDaysAndHours)
     for (const auto& [duration, expected] : cases)
         EXPECT_EQ(TimetableRouteViewModel::DurationText(duration), QString::fromUtf8(expected))
             << duration.count();
+
+    Serp::Models::Sites::TimetableRouteModel shortRoute;
+    shortRoute.Duration.emplace();
+    shortRoute.Duration->Value = seconds(40);
+    EXPECT_TRUE(TimetableRouteViewModel(shortRoute, 0).Duration().isEmpty())
+        << "no caption without a duration to show";
 }
 
 TEST_F(SitesVerticalTest, VideoSnippetWithoutVideoHasNoVideo)
