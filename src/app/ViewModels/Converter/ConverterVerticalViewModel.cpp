@@ -36,9 +36,11 @@ ConverterVerticalViewModel::ConverterVerticalViewModel(Converter::IConverterMana
     , _converterManager(converterManager)
 {
     SetTitle(Resources::MainStrings::Converter());
-    for (auto changed : {&ConverterVerticalViewModel::fromUnitNameChanged, &ConverterVerticalViewModel::fromUnitNamesChanged})
+    for (auto changed : {&ConverterVerticalViewModel::fromUnitNameChanged,
+                         &ConverterVerticalViewModel::fromUnitNamesChanged})
         connect(this, changed, this, &ConverterVerticalViewModel::fromUnitIndexChanged);
-    for (auto changed : {&ConverterVerticalViewModel::toUnitNameChanged, &ConverterVerticalViewModel::toUnitNamesChanged})
+    for (auto changed :
+         {&ConverterVerticalViewModel::toUnitNameChanged, &ConverterVerticalViewModel::toUnitNamesChanged})
         connect(this, changed, this, &ConverterVerticalViewModel::toUnitIndexChanged);
 }
 
