@@ -29,6 +29,12 @@ ListView {
         width: tab.width
         height: mapCard.height + Theme.spacingSmall
 
+        // The picture's height follows the width: keep the header in view while it is in view.
+        onHeightChanged: {
+            if (tab.contentY < tab.originY + height)
+                tab.positionViewAtBeginning();
+        }
+
         Card {
             id: mapCard
             objectName: "mapCard"
@@ -52,31 +58,27 @@ ListView {
                         enabled: tab.viewModel.showMapCommand.executable
                         onTapped: tab.viewModel.showMapCommand.execute()
                     }
-                }
-                Item {
-                    width: parent.width
-                    height: Math.max(caption.implicitHeight, showMap.implicitHeight)
-
-                    PlainText {
-                        id: caption
-                        objectName: "caption"
-                        x: Theme.spacingSmall
-                        width: parent.width - x - showMap.width - Theme.spacingSmall
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: tab.viewModel.text
-                        font.pixelSize: Theme.fontSubtitle
-                        font.weight: Font.Medium
-                    }
                     TextButton {
-                        id: showMap
                         objectName: "showMap"
                         anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        kind: TextButton.Tonal
+                        anchors.bottom: parent.bottom
+                        anchors.margins: Theme.spacingSmall
+                        kind: TextButton.Filled
                         glyph: Icons.map
                         text: qsTrId("Maps.ShowMap")
                         command: tab.viewModel.showMapCommand
                     }
+                }
+                PlainText {
+                    objectName: "caption"
+                    width: parent.width
+                    leftPadding: Theme.spacingSmall
+                    rightPadding: Theme.spacingSmall
+                    bottomPadding: Theme.spacingTiny
+                    visible: text.length > 0
+                    text: tab.viewModel.text
+                    font.pixelSize: Theme.fontSubtitle
+                    font.weight: Font.Medium
                 }
             }
         }

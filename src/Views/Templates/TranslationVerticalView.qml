@@ -36,14 +36,21 @@ Flickable {
                 width: parent.width
                 spacing: Theme.spacingSmall
 
-                Row {
+                // Side by side with the swap between them; in a narrow card one above the other,
+                // the swap beside both.
+                Item {
+                    id: pickers
+
+                    readonly property bool stacked: width < 440
+                    readonly property real pickerWidth: pickers.stacked ? width - swap.width - Theme.spacingTiny : (width - swap.width - 2 * Theme.spacingTiny) / 2
+
                     width: parent.width
-                    spacing: Theme.spacingTiny
+                    height: pickers.stacked ? 2 * fromPicker.height + Theme.spacingSmall : fromPicker.height
 
                     Picker {
                         id: fromPicker
                         objectName: "fromLanguage"
-                        width: (parent.width - swap.width - 2 * parent.spacing) / 2
+                        width: pickers.pickerWidth
                         model: tab.viewModel.languages
                         itemText: item => item.nameFrom
                         displayText: tab.viewModel.fromLanguage ? tab.viewModel.fromLanguage.nameFrom : ""
@@ -54,7 +61,9 @@ Flickable {
                     IconButton {
                         id: swap
                         objectName: "swapLanguages"
+                        x: pickers.stacked ? pickers.width - width : fromPicker.width + Theme.spacingTiny
                         anchors.verticalCenter: parent.verticalCenter
+                        rotation: pickers.stacked ? 90 : 0
                         glyph: Icons.swapHoriz
                         color: Theme.accent
                         text: qsTrId("Translation.Swap")
@@ -63,7 +72,9 @@ Flickable {
                     Picker {
                         id: toPicker
                         objectName: "toLanguage"
-                        width: fromPicker.width
+                        x: pickers.stacked ? 0 : pickers.width - width
+                        y: pickers.stacked ? fromPicker.height + Theme.spacingSmall : 0
+                        width: pickers.pickerWidth
                         model: tab.viewModel.languages
                         itemText: item => item.nameTo
                         displayText: tab.viewModel.toLanguage ? tab.viewModel.toLanguage.nameTo : ""
