@@ -21,6 +21,11 @@ ListView {
     ScrollBar.vertical: ScrollBar { }
     Accessible.role: Accessible.List
 
+    function _keepHeaderInView() {
+        if (tab.headerItem !== null && tab.contentY < tab.originY + tab.headerItem.height)
+            tab.positionViewAtBeginning();
+    }
+
     MapItemTemplateSelector { id: placeSelector }
 
     // The header and the rows read the tab's members; the bound component scope comes with later Qt.
@@ -29,11 +34,9 @@ ListView {
         width: tab.width
         height: mapCard.height + Theme.spacingSmall
 
-        // The picture's height follows the width: keep the header in view while it is in view.
-        onHeightChanged: {
-            if (tab.contentY < tab.originY + height)
-                tab.positionViewAtBeginning();
-        }
+        // The picture's height follows the width: keep the header in view while it is in view,
+        // once the list is done laying out.
+        onHeightChanged: Qt.callLater(tab._keepHeaderInView)
 
         Card {
             id: mapCard

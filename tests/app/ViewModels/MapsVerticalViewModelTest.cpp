@@ -41,7 +41,7 @@ public:
                                                                        std::chrono::milliseconds) override
     {
         ADD_FAILURE() << "the maps tab asks for no new position";
-        co_return position;
+        co_return std::optional<Platform::Geoposition>(position); // a copy, not the member
     }
     std::optional<Platform::Geoposition> position;
 };
