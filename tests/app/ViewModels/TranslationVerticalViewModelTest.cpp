@@ -175,6 +175,7 @@ TEST_F(TranslationVerticalTest, NothingIsSentForBlankTextOrUnknownLanguages)
     empty.TryAddData(bare);
     EXPECT_EQ(empty.FromLanguage(), nullptr);
     EXPECT_EQ(empty.OriginalText(), "key");
+    EXPECT_FALSE(empty.Translations()[0].PartOfSpeechVisibility()) << "no part of speech, no empty slashes";
     Tovrin::Testing::Await(empty.Translate());
     EXPECT_TRUE(serp.requests.empty());
     EXPECT_TRUE(empty.ErrorVisibility());

@@ -17,8 +17,9 @@ TranslationViewModel::TranslationViewModel(const Serp::Models::Translation::Tran
     , _translations(Joined(model.Translations))
     , _examples(model.Examples.begin(), model.Examples.end())
 {
-    if (number == 1)
-        _partOfSpeech = u'/' + GetValue(model.PartOfSpeech) + u'/';
+    // A run without a part of speech names none, rather than an empty "//".
+    if (const auto partOfSpeech = GetValue(model.PartOfSpeech); number == 1 && !partOfSpeech.isEmpty())
+        _partOfSpeech = u'/' + partOfSpeech + u'/';
     if (!model.Synonyms.empty())
         _synonyms = u'(' + Joined(model.Synonyms) + u')';
 }
