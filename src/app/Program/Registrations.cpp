@@ -12,10 +12,14 @@
 #include "app/StartupClidProvider.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
+#include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Maps/MapsVerticalViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
+#include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
+#include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
 #include "backend/converter/Dto/ConverterResponse.h"
@@ -449,6 +453,23 @@ void AddViewModels(Container& c)
                 Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
         },
         QStringLiteral("SitesVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<MapsVerticalViewModel>(Use<Geolocation::ILocationProvider>(c));
+        },
+        QStringLiteral("MapsVerticalModel"));
+    c.PerRequest<IVerticalViewModel>([](Container&) { return std::make_shared<WeatherVerticalViewModel>(); },
+                                     QStringLiteral("WeatherVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<TranslationVerticalViewModel>(Use<Serp::ISerpManager>(c));
+        },
+        QStringLiteral("TranslationVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<ConverterVerticalViewModel>(Use<Converter::IConverterManager>(c));
+        },
+        QStringLiteral("ConverterVerticalModel"));
     c.PerRequest<MoreVerticalViewModel>([](Container& c) {
         return std::make_shared<MoreVerticalViewModel>(
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),
