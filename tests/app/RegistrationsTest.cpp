@@ -5,6 +5,7 @@
 #include "app/Container.h"
 #include "app/IInitializationManager.h"
 #include "app/PluralsFactory.h"
+#include "app/Program/App.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
@@ -47,6 +48,8 @@
 #include "base/Http/INetworkInformationProvider.h"
 #include "base/Http/IUserAgentProvider.h"
 #include "base/Serialization/Serializers.h"
+#include "platform/async/Clock.h"
+#include "support/Await.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttp.h"
 #include "support/FakeLifecycle.h"
@@ -57,7 +60,7 @@
 namespace Tovrin::Search::Program {
 namespace {
 
-using namespace App::ViewModels;
+using namespace Search::App::ViewModels;
 
 struct NoConfirmations final : IConfirmationPresenter
 {
@@ -70,7 +73,8 @@ class RegistrationsTest : public testing::Test
 protected:
     RegistrationsTest()
     {
-        App::Container::Init(container, [this](Mvvm::Container& c) { AddRegistrations(c, platform); });
+        Search::App::Container::Init(container,
+                                     [this](Mvvm::Container& c) { AddRegistrations(c, platform); });
     }
 
     template <class... T> void ExpectResolved()
@@ -97,7 +101,7 @@ protected:
     NoConfirmations confirmations;
     PlatformServices platform{deployment, settings,  folder,   device,   screen,  package,      geolocator,
                               network,    lifecycle, launcher, packages, notices, confirmations};
-    App::Container container;
+    Search::App::Container container;
 };
 
 TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
@@ -107,10 +111,10 @@ TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
         Tovrin::App::IApplicationSettings, Tovrin::App::IApplicationsManager, Common::IClidProvider,
         Http::ICounter, Common::ICountryInitProvider, Serialization::IDeserializer<QString>,
         Hardware::IDeviceInfoProvider, Tovrin::Common::IDialer, Startup::IFeaturesProvider,
-        Common::IHostProvider, App::IInitializationManager, Tovrin::Common::ILauncher,
+        Common::IHostProvider, Search::App::IInitializationManager, Tovrin::Common::ILauncher,
         Common::ILocaleProvider, Common::ILocationManager, Geolocation::ILocationProvider,
         Http::INetworkInformationProvider, Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher,
-        Http::IUserAgentProvider, Common::IUuidProvider, Http::DummyCounter, App::PluralsFactory>();
+        Http::IUserAgentProvider, Common::IUuidProvider, Http::DummyCounter, Search::App::PluralsFactory>();
     ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
                    Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
                    Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,
@@ -147,6 +151,56 @@ TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesTh
     const auto hosts = container.Get<Common::IHostProvider>();
     EXPECT_EQ(hosts->GetHost(Common::HostType::Startup), deployment.startupHost);
     EXPECT_EQ(container.Get<Startup::IStartupClidProvider>()->Clid(), deployment.distributionId);
+}
+
+/// The application object over the same registrations, started as the platform starts it.
+class AppLaunchTest : public RegistrationsTest
+{
+protected:
+    AppLaunchTest() { network.SetAvailable(false); }
+
+    Platform::BackRequests backRequests;
+    Program::App app{platform, backRequests};
+};
+
+TEST_F(AppLaunchTest, EveryStartShowsTheMainPageAndOnlyAStartAfterTerminationRestoresIt)
+{
+    using State = Platform::PreviousExecutionState;
+    struct Case
+    {
+        const char* name;
+        State state;
+        const char* page;      // the main page's text afterwards
+        const char* tombstone; // the tombstoning model's text afterwards
+    };
+    const Case cases[] = {
+        {"first start", State::NotRunning, "shown", ""},
+        {"after the user closed it", State::ClosedByUser, "shown", ""},
+        {"after the system terminated it", State::Terminated, "tombstoned", "tombstoned"},
+        {"activated while running", State::Running, "shown", "tombstoned"},
+        {"activated while suspended", State::Suspended, "shown", "tombstoned"},
+    };
+    const auto main = container.Get<MainViewModel>();
+    const auto tombstones =
+        container.Get<Storage::IRepository<Search::App::Models::MainViewTombstoningModel>>();
+    const auto settings = container.Get<Tovrin::App::IApplicationSettings>();
+    const QString suspensionTime = u"SuspensionTime"_qs;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Shown a minute ago, then suspended with another text kept for a restore.
+        main->SetText(u"shown"_qs);
+        auto kept = std::make_shared<Search::App::Models::MainViewTombstoningModel>();
+        kept->Text = u"tombstoned"_qs;
+        tombstones->SetModel(kept);
+        settings->SetValue(suspensionTime, Async::CurrentClock().UtcNow().addSecs(-60));
+
+        app.OnLaunched(test.state);
+        ASSERT_TRUE(Testing::WaitUntil([&] { return !settings->ContainsKey(suspensionTime); }))
+            << "the suspension time is cleared";
+        EXPECT_EQ(container.Get<Mvvm::NavigationService>()->Current(), main);
+        EXPECT_EQ(main->Text().toStdString(), test.page);
+        EXPECT_EQ(tombstones->Model()->Text.toStdString(), test.tombstone);
+    }
 }
 
 } // namespace

@@ -238,7 +238,8 @@ void AddShellServices(Container& c)
     });
     c.Singleton<Common::IUuidProvider>(
         [](Container& c) { return std::make_shared<App::UuidProvider>(Use<IApplicationSettings>(c)); });
-    // The speech engine's location adapter and the weather app's launcher join here once they are built.
+    // The weather app's launcher joins here once it is built; the speech engine's location adapter
+    // comes with voice search's registrations.
     c.Singleton<Http::DummyCounter>([](Container&) { return std::make_shared<Http::DummyCounter>(); });
     c.Singleton<App::PluralsFactory>(
         [](Container& c) { return std::make_shared<App::PluralsFactory>(Use<Common::ILocaleProvider>(c)); });
