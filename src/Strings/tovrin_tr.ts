@@ -362,6 +362,7 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
     <message id="Main.Search">
         <source>Search</source>
         <translation>Ara</translation>

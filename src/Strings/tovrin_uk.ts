@@ -362,6 +362,7 @@
     <message id="Speech.Back">
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
     <message id="Main.Search">
         <source>Search</source>
         <translation>Пошук</translation>
