@@ -399,5 +399,13 @@
         <source>Suggestions</source>
         <translation>Suggestions</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,13 @@
         <source>Suggestions</source>
         <translation>Подсказки</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Главная</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Сервисы</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,13 @@
         <source>Suggestions</source>
         <translation>Öneriler</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,13 @@
         <source>Suggestions</source>
         <translation>Підказки</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Головна</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Сервіси</translation>
+    </message>
 </context>
 </TS>
