@@ -75,7 +75,7 @@ Item {
             implicitHeight: host.implicitHeight
             height: host.implicitHeight
 
-            TemplateHost {
+            ViewHost {
                 id: host
                 x: Theme.spacing
                 width: parent.width - 2 * Theme.spacing

@@ -11,7 +11,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One line of the alert: a title on a shade of its own; a tap opens its description.
-class AlertItemViewModel : public KavloBlockViewModel
+class AlertItemViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +42,7 @@ private:
 
 /// The alert at the top of the home page: today's date, the city, a colour or a picture, the
 /// page's own search box and voice button, and the alert's lines. The date turns at midnight.
-class AlertViewModel : public KavloItemViewModel
+class AlertViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

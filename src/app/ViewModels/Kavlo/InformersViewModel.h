@@ -7,7 +7,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// One informer tile: a count (a temperature for the weather informer), a picture and a text.
 /// The weather informer opens the weather app where it can; "more" opens the services page.
-class InformerViewModel : public KavloBlockViewModel
+class InformerViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ private:
 };
 
 /// The informers row. The "more" tile shows only when there are services for it to open.
-class InformersViewModel : public KavloItemViewModel
+class InformersViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ private:
 
 /// A tile of the services page: an informer of the informers block's services, a third of the
 /// screen's width less the margins.
-class ServiceViewModel : public InformerViewModel
+class ServiceViewModel : public Tovrin::Search::App::ViewModels::InformerViewModel
 {
     Q_OBJECT
     QML_ELEMENT

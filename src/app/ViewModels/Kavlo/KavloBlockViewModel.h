@@ -17,7 +17,7 @@ namespace Tovrin::Search::App::ViewModels {
 /// and then follows the element's link by its scheme: http and https in the system browser,
 /// "inner" and "amberhide" in the in-app browser with the title colours of the link, "intent"
 /// by its fallback address, "native" by the element's own page. Anything else does nothing.
-class KavloBlockViewModel : public Mvvm::PropertyChangedBase
+class KavloBlockViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// The base of the home page's nine blocks; each is built once from its block model and keeps
 /// no state of its own after that.
-class KavloItemViewModel : public Mvvm::PropertyChangedBase
+class KavloItemViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

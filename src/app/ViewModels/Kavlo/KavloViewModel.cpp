@@ -114,7 +114,7 @@ void KavloViewModel::OnRegionUpdated()
     // The region that a refresh reports (detection on) needs no refresh of its own.
     if (_locationManager.Region() && _locationManager.IsRegionDetectionEnabled())
         return;
-    _items.Clear();
+    ClearItems();
     Async::Detach(RequestAsync());
 }
 
@@ -140,9 +140,22 @@ bool KavloViewModel::TryAdd(const std::shared_ptr<KavloItemModel>& itemModel,
     return true;
 }
 
+void KavloViewModel::ClearItems()
+{
+    // The views of the old blocks go at the event loop's next turn (deferred deletion): the
+    // blocks stay alive until after them, so that no view is ever left with a dead block.
+    auto* holder = new QObject();
+    std::vector<std::shared_ptr<QObject>> previous;
+    for (int i = 0; i < _items.Count(); ++i)
+        previous.push_back(_items.ObjectListModel::ItemAt(i));
+    connect(holder, &QObject::destroyed, [previous = std::move(previous)] {});
+    _items.Clear();
+    holder->deleteLater();
+}
+
 void KavloViewModel::Update(const KavloModel& model)
 {
-    _items.Clear();
+    ClearItems();
     const QDateTime now = Async::CurrentClock().UtcNow();
     std::vector<std::shared_ptr<KavloItemModel>> visible;
     for (const auto& item : model.Items) {

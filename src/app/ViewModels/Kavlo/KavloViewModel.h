@@ -15,7 +15,7 @@ namespace Tovrin::Search::App::ViewModels {
 /// The home page: the stored blocks at once, a refresh when one is outdated, the request state
 /// (loading only while nothing is shown, error with retry), and a reload when the user picks
 /// a region. Blocks show only while an alert and an informers block are both visible.
-class KavloViewModel final : public IKavloViewModel
+class KavloViewModel final : public Tovrin::Search::App::ViewModels::IKavloViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +57,7 @@ signals:
 private:
     void SetState(RequestState state);
     void OnRegionUpdated();
+    void ClearItems();
     template <class Model, class ViewModel>
     bool TryAdd(const std::shared_ptr<Kavlo::Models::KavloItemModel>& itemModel,
                 const std::function<std::shared_ptr<ViewModel>(const Model&)>& converterFunc);

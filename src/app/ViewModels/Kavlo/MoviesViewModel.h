@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One film: poster, title, genres and, when it is new, its premiere.
-class MovieViewModel : public KavloBlockViewModel
+class MovieViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +31,7 @@ private:
     QString _posterUrl;
 };
 
-class MoviesViewModel : public KavloItemViewModel
+class MoviesViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One news line with its number ("1."; the special item is "0.").
-class NewsItemViewModel : public KavloBlockViewModel
+class NewsItemViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ private:
 };
 
 /// One page of the news block: a rubric, led by the special item on the first page.
-class NewsGroupViewModel : public Mvvm::PropertyChangedBase
+class NewsGroupViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +49,7 @@ private:
     Mvvm::BindableCollection<NewsItemViewModel> _items;
 };
 
-class NewsViewModel : public KavloItemViewModel
+class NewsViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A kind of place near the user (cafés, chemists), with its icon.
-class PoiRubricViewModel : public KavloBlockViewModel
+class PoiRubricViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ private:
 };
 
 /// The places block: the user's address over a map picture, and the kinds of places near it.
-class PoiViewModel : public KavloItemViewModel
+class PoiViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A text cell of a quote (its name or a value); a tap opens the quote's link.
-class QuoteTextViewModel : public KavloBlockViewModel
+class QuoteTextViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ private:
 
 /// The change of a quote, green for a rise and red for a fall. A change without a sign shows
 /// nothing.
-class QuoteValueChangeViewModel : public KavloBlockViewModel
+class QuoteValueChangeViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +49,7 @@ private:
 };
 
 /// A table of quotes: a name and two captions, then the columns of names, values and changes.
-class QuoteGroupViewModel : public Mvvm::PropertyChangedBase
+class QuoteGroupViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT
@@ -86,7 +86,7 @@ private:
     Mvvm::BindableCollection<QuoteValueChangeViewModel> _valueChanges;
 };
 
-class QuotesViewModel : public KavloItemViewModel
+class QuotesViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

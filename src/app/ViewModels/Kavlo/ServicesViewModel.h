@@ -10,7 +10,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// The services page: the services that the stored home page's informers block offers, as a
 /// grid of tiles, filled each time the page is shown.
-class ServicesViewModel : public Mvvm::Screen
+class ServicesViewModel : public Tovrin::Mvvm::Screen
 {
     Q_OBJECT
     QML_ELEMENT

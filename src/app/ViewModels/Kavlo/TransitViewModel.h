@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One line of the transit block (a route planner, the timetables), with its icon.
-class TransitItemViewModel : public KavloBlockViewModel
+class TransitItemViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ private:
     QString _imageUrl;
 };
 
-class TransitViewModel : public KavloItemViewModel
+class TransitViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

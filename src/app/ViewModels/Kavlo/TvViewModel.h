@@ -6,7 +6,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One programme: its time, title and channel.
-class TvEventViewModel : public KavloBlockViewModel
+class TvEventViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ private:
 };
 
 /// One page of the TV block: the programmes that have not ended when the page is built.
-class TvRubricViewModel : public Mvvm::PropertyChangedBase
+class TvRubricViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +51,7 @@ private:
     Mvvm::BindableCollection<TvEventViewModel> _items;
 };
 
-class TvViewModel : public KavloItemViewModel
+class TvViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

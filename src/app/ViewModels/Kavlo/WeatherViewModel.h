@@ -8,7 +8,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One entry of the forecast: a text, a picture and the temperature.
-class WeatherItemViewModel : public Mvvm::PropertyChangedBase
+class WeatherItemViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +31,7 @@ private:
 };
 
 /// The forecast, on the colour of its first entry (white without one).
-class WeatherViewModel : public KavloItemViewModel
+class WeatherViewModel : public Tovrin::Search::App::ViewModels::KavloItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

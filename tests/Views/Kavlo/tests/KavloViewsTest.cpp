@@ -48,6 +48,12 @@ class KavloViewsTest : public QmlScene, public KavloServices
 {
 protected:
     KavloViewsTest() { _engine.rootContext()->setContextProperty(QStringLiteral("home"), &viewModel); }
+    // The views of blocks that a refresh replaced go by deferred deletion: with their window.
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QmlScene::TearDown();
+    }
 
     template <class T> static std::shared_ptr<T> Block()
     {
@@ -108,6 +114,17 @@ protected:
         model->Items = {alert, informers, forecast, news, quotes, tv, movies, poi, transit};
         return model;
     }
+    /// The first button among the item's visual descendants whose text is that.
+    static QQuickItem* ButtonWithText(QQuickItem* parent, const QString& text)
+    {
+        for (auto* child : parent->childItems()) {
+            if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+                return child;
+            if (auto* found = ButtonWithText(child, text))
+                return found;
+        }
+        return nullptr;
+    }
     QQuickItem* LoadHome(QSize size = {360, 640})
     {
         return Load(R"(
@@ -135,16 +152,11 @@ TEST_F(KavloViewsTest, EveryBlockHasItsViewAndItsTapsReachTheirLinks)
         EXPECT_NE(Descendant(list, QString::fromLatin1(name)), nullptr) << name;
 
     // The alert's line and the film are rows of their own.
-    const auto rowWithText = [&](const QString& text) -> QQuickItem* {
-        for (auto* item : list->findChildren<QQuickItem*>()) {
-            if (item->property("text").toString() == text && item->inherits("QQuickAbstractButton"))
-                return item;
-        }
-        return nullptr;
-    };
-    Click(rowWithText(u"Ice on the roads"_qs));
-    Click(rowWithText(u"The Lighthouse Keeper"_qs));
-    Click(rowWithText(u"4 Traffic"_qs));
+    for (const auto& text : {u"Ice on the roads"_qs, u"The Lighthouse Keeper"_qs, u"4 Traffic"_qs}) {
+        QQuickItem* row = ButtonWithText(list, text);
+        ASSERT_NE(row, nullptr) << text.toStdString();
+        Click(row);
+    }
     EXPECT_EQ(launcher->launched,
               (QStringList{u"https://roads.tovrin.example/ice"_qs, u"https://films.tovrin.example/keeper"_qs,
                            u"https://traffic.tovrin.example/"_qs}));
@@ -207,11 +219,7 @@ TEST_F(KavloViewsTest, NewsPivotTurnsToTheTappedRubric)
     QQuickItem* header = Descendant(list, u"blockPivotHeader"_qs);
     QQuickItem* pages = Descendant(list, u"blockPivotPages"_qs);
     ASSERT_TRUE(header->isVisible());
-    QQuickItem* sport = nullptr;
-    for (auto* item : header->findChildren<QQuickItem*>()) {
-        if (item->property("text").toString() == u"SPORT"_qs && item->inherits("QQuickAbstractButton"))
-            sport = item;
-    }
+    QQuickItem* sport = ButtonWithText(header, u"SPORT"_qs);
     ASSERT_NE(sport, nullptr);
     Click(sport);
     EXPECT_TRUE(WaitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
