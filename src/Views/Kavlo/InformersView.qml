@@ -39,9 +39,9 @@ Card {
                         fillMode: Image.PreserveAspectFit
                         source: tile.viewModel.imageUrl
                     }
+                    // Kept when empty, so that the names of all tiles stand on one line.
                     PlainText {
                         width: parent.width
-                        visible: text.length > 0
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.viewModel.count
                         font.pixelSize: Theme.fontSubtitle
