@@ -7,12 +7,6 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-PoiRubricViewModel::PoiRubricViewModel(const Kavlo::Models::PoiRubricModel& model)
-    : KavloBlockViewModel(model, u"PoiRubricViewModel")
-    , _title(model.Title)
-    , _imageUrl(model.ImageUrl)
-{}
-
 PoiViewModel::PoiViewModel(const Kavlo::Models::PoiModel& model)
     : _title(model.Title)
     , _address(model.Address)

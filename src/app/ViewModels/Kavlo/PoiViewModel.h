@@ -1,28 +1,21 @@
 #pragma once
 
-#include "app/ViewModels/Kavlo/KavloBlockViewModel.h"
+#include "app/ViewModels/Kavlo/KavloEntryViewModel.h"
 #include "app/ViewModels/Kavlo/KavloItemViewModel.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
 /// A kind of place near the user (cafés, chemists), with its icon.
-class PoiRubricViewModel : public Tovrin::Search::App::ViewModels::KavloBlockViewModel
+class PoiRubricViewModel : public Tovrin::Search::App::ViewModels::KavloEntryViewModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("View models are made by the application")
-    Q_PROPERTY(QString title READ Title CONSTANT)
-    Q_PROPERTY(QString imageUrl READ ImageUrl CONSTANT)
 
 public:
-    explicit PoiRubricViewModel(const Kavlo::Models::PoiRubricModel& model);
-
-    const QString& Title() const noexcept { return _title; }
-    const QString& ImageUrl() const noexcept { return _imageUrl; }
-
-private:
-    QString _title;
-    QString _imageUrl;
+    explicit PoiRubricViewModel(const Kavlo::Models::PoiRubricModel& model)
+        : KavloEntryViewModel(model, u"PoiRubricViewModel")
+    {}
 };
 
 /// The places block: the user's address over a map picture, and the kinds of places near it.

@@ -2,12 +2,6 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-TransitItemViewModel::TransitItemViewModel(const Kavlo::Models::TransitItemModel& model)
-    : KavloBlockViewModel(model, u"TransitItemViewModel")
-    , _title(model.Title)
-    , _imageUrl(model.ImageUrl)
-{}
-
 TransitViewModel::TransitViewModel(const Kavlo::Models::TransitModel& model)
     : _title(model.Title)
 {
