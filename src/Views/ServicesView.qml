@@ -61,6 +61,8 @@ FocusScope {
                     width: Math.min(cell.viewModel.width, cell.width)
                     height: cell.height - Theme.spacingSmall
                     item: cell.viewModel
+                    leftPadding: Theme.spacingTiny
+                    rightPadding: Theme.spacingTiny
                     text: cell.viewModel.text
                     Accessible.role: Accessible.Button
                     contentItem: Column {
@@ -79,6 +81,8 @@ FocusScope {
                             horizontalAlignment: Text.AlignHCenter
                             text: cell.viewModel.text
                             font.pixelSize: Theme.fontCaption
+                            // Names break between words only; a word too long for the tile is cut.
+                            wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                         }
