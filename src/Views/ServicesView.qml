@@ -51,9 +51,9 @@ FocusScope {
             // qmllint disable unqualified
             delegate: Item {
                 id: cell
-                required property QtObject viewModel
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                required property var viewModel
+                width: grid.cellWidth
+                height: grid.cellHeight
 
                 ClickableRow {
                     id: tile

@@ -99,15 +99,13 @@ Rectangle {
                 }
                 contentItem: Item {
                     IconGlyph {
-                        id: searchGlyph
                         x: Theme.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         glyph: Icons.search
                         color: Theme.textSecondary
                     }
                     Wordmark {
-                        anchors.left: searchGlyph.right
-                        anchors.leftMargin: Theme.spacingSmall
+                        x: Theme.spacing + Theme.iconSize + Theme.spacingSmall
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

@@ -13,7 +13,6 @@ ClickableRow {
     contentItem: Row {
         spacing: Theme.spacing
         WebImage {
-            id: icon
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.iconSizeLarge
             height: Theme.iconSizeLarge
@@ -23,7 +22,7 @@ ClickableRow {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - icon.width - Theme.spacing
+            width: root.availableWidth - Theme.iconSizeLarge - Theme.spacing
             text: root.title
             maximumLineCount: 2
             elide: Text.ElideRight

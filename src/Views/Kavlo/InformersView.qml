@@ -3,6 +3,9 @@ import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
+// Delegates read their block's own members; the bound component scope comes with later Qt.
+// qmllint disable unqualified
+
 // The informers: a row of tiles, each a picture, a count (a temperature for the weather) and
 // a name; a tap opens what the informer is about.
 Card {

@@ -65,7 +65,7 @@ Item {
         onContentYChanged: root.updateViewModel()
         onContentHeightChanged: root.updateViewModel()
         onHeightChanged: root.updateViewModel()
-        onCountChanged: Qt.callLater(root.updateViewModel)
+        onCountChanged: root.updateViewModel()
 
         // qmllint disable unqualified
         delegate: Item {
@@ -90,7 +90,9 @@ Item {
         objectName: "kavloState"
         anchors.centerIn: parent
         width: parent.width
+        // qmllint disable type
         requestState: root.viewModel.state
+        // qmllint enable type
         onRetry: root.viewModel.retry()
     }
 }

@@ -3,6 +3,9 @@ import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
+// Delegates read their block's own members; the bound component scope comes with later Qt.
+// qmllint disable unqualified
+
 // The news: one page per rubric, the first led by the story of the day, the lines numbered.
 Card {
     id: root
@@ -49,14 +52,13 @@ Card {
                     contentItem: Row {
                         spacing: Theme.spacingSmall
                         PlainText {
-                            id: number
                             width: Theme.spacingLarge
                             text: line.viewModel.index
                             color: Theme.textSecondary
                             wrapMode: Text.NoWrap
                         }
                         PlainText {
-                            width: line.availableWidth - number.width - Theme.spacingSmall
+                            width: line.availableWidth - Theme.spacingLarge - Theme.spacingSmall
                             text: line.viewModel.text
                             maximumLineCount: 3
                             elide: Text.ElideRight

@@ -2,6 +2,9 @@ import QtQuick
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
+// Delegates read their block's own members; the bound component scope comes with later Qt.
+// qmllint disable unqualified
+
 // One column of a quotes table: a tappable cell per quote. The changes column shows each
 // change in its own colour.
 Column {

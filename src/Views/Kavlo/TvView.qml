@@ -3,6 +3,9 @@ import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
+// Delegates read their block's own members; the bound component scope comes with later Qt.
+// qmllint disable unqualified
+
 // The TV programme: a title and one page per rubric, each a list of programmes with their
 // time, title and channel.
 Card {
@@ -45,7 +48,6 @@ Card {
                         contentItem: Row {
                             spacing: Theme.spacingSmall
                             PlainText {
-                                id: time
                                 width: Theme.spacingHuge + Theme.spacingSmall
                                 text: event.viewModel.time
                                 color: Theme.accent
@@ -53,7 +55,7 @@ Card {
                                 wrapMode: Text.NoWrap
                             }
                             Column {
-                                width: event.availableWidth - time.width - Theme.spacingSmall
+                                width: event.availableWidth - Theme.spacingHuge - 2 * Theme.spacingSmall
                                 PlainText {
                                     width: parent.width
                                     text: event.viewModel.title

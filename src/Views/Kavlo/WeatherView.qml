@@ -3,6 +3,9 @@ import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
+// Delegates read their block's own members; the bound component scope comes with later Qt.
+// qmllint disable unqualified
+
 // The forecast on the block's own colour: a title and the entries side by side, each a text,
 // a picture and the temperature.
 Rectangle {
