@@ -116,6 +116,18 @@ void WaitForFrame(QQuickWindow& window)
     QObject::disconnect(connection);
 }
 
+/// The first item of that name among an item's visual descendants, delegates included.
+const QQuickItem* Descendant(const QQuickItem* parent, const QString& name)
+{
+    for (const auto* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (const auto* found = Descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 int RunChild(const QString& kind)
 {
     if (kind == u"empty") {
@@ -154,7 +166,7 @@ int RunChild(const QString& kind)
     Async::Detach(home.InitializeAsync());
     // The first frame that holds the alert's date.
     const auto shown = [&] {
-        const auto* date = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("alertDate"));
+        const auto* date = Descendant(window->contentItem(), QStringLiteral("alertDate"));
         return date != nullptr && !date->property("text").toString().isEmpty();
     };
     while (!shown())
