@@ -142,8 +142,9 @@ bool KavloViewModel::TryAdd(const std::shared_ptr<KavloItemModel>& itemModel,
 
 void KavloViewModel::ClearItems()
 {
-    // The views of the old blocks go at the event loop's next turn (deferred deletion): the
-    // blocks stay alive until after them, so that no view is ever left with a dead block.
+    // A block's own rows die before the block and so before the block's view, which ends with
+    // the block: the old blocks are let go only after their views (deferred deletion), so that
+    // no row of a view is ever left with a dead view model.
     auto* holder = new QObject();
     std::vector<std::shared_ptr<QObject>> previous;
     for (int i = 0; i < _items.Count(); ++i)
