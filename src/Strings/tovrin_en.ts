@@ -447,5 +447,13 @@
         <source>Show on map</source>
         <translation>Show on map</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,13 @@
         <source>Show on map</source>
         <translation>На карте</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Главная</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Сервисы</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,13 @@
         <source>Show on map</source>
         <translation>Haritada göster</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,13 @@
         <source>Show on map</source>
         <translation>На мапі</translation>
     </message>
+    <message id="Kavlo.Title">
+        <source>Home page</source>
+        <translation>Головна</translation>
+    </message>
+    <message id="Kavlo.Services">
+        <source>Services</source>
+        <translation>Сервіси</translation>
+    </message>
 </context>
 </TS>

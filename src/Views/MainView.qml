@@ -127,6 +127,12 @@ FocusScope {
             height: searchBar.visible ? searchBar.height + 2 * Theme.spacingSmall : 0
             z: 2
 
+            Rectangle {
+                anchors.fill: parent
+                visible: searchBar.visible
+                color: Theme.background
+            }
+
             SearchBar {
                 id: searchBar
                 objectName: "searchBar"
@@ -159,7 +165,9 @@ FocusScope {
 
         Item {
             id: body
-            anchors.top: searchArea.bottom
+            // On the home page the search bar lies over the list: were the list to move down with
+            // it, the bar's own appearance would bring the home page's search box back into view.
+            anchors.top: kavloBorder.visible ? parent.top : searchArea.bottom
             anchors.bottom: commandBar.visible ? commandBar.top : keyboard.top
             width: parent.width
             clip: true

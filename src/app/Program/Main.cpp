@@ -25,6 +25,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_KavloPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_SpeechPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)

@@ -13,6 +13,8 @@
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
+#include "app/ViewModels/Kavlo/KavloViewModel.h"
+#include "app/ViewModels/Kavlo/ServicesViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
@@ -20,6 +22,7 @@
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
 #include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
+#include "app/WeatherAppLauncher.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
 #include "backend/converter/Dto/ConverterResponse.h"
@@ -476,13 +479,25 @@ void AddViewModels(Container& c)
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),
             Use<Tovrin::Common::ILauncher>(c), Use<MainViewModel>(c));
     });
-    // The home page joins the main page here once it is built.
+    c.Singleton<KavloViewModel>([](Container& c) {
+        return std::make_shared<KavloViewModel>(Use<Common::ILocationManager>(c),
+                                                Use<Kavlo::IKavloManager>(c),
+                                                Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
+    });
+    c.PerRequest<ServicesViewModel>([](Container& c) {
+        return std::make_shared<ServicesViewModel>(Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
+    });
+    c.Singleton<App::WeatherAppLauncher>([](Container& c) {
+        return std::make_shared<App::WeatherAppLauncher>(
+            Use<Tovrin::App::IApplicationSettings>(c), Use<Tovrin::App::IApplicationsManager>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<Common::ILocationManager>(c));
+    });
     c.Singleton<MainViewModel>([](Container& c) {
         return std::make_shared<MainViewModel>(
             Use<Mvvm::NavigationService>(c), Use<Mvvm::EventAggregator>(c),
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Serp::ISerpManager>(c),
             Use<Suggest::IHistoryManager>(c), Use<Http::INetworkInformationProvider>(c),
-            Use<Common::ISpeechRecognizerLauncher>(c), nullptr, Use<SuggestViewModel>(c),
+            Use<Common::ISpeechRecognizerLauncher>(c), c.Get<KavloViewModel>(), Use<SuggestViewModel>(c),
             Use<Tovrin::Platform::INoticePresenter>(c), Use<IConfirmationPresenter>(c));
     });
     c.Singleton<SuggestViewModel>([](Container& c) {

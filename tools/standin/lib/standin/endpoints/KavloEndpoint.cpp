@@ -99,8 +99,12 @@ private:
         return {{"src", _address + "/pictures/" + kind + "/" + Text::HashName(name) + ".png?w=240&h=360"}};
     }
 
+    /// "host|title" links to a sample site page; a link with a scheme of its own ("native://...",
+    /// "intent://...") travels as it stands.
     Json Actions(const std::string& link) const
     {
+        if (link.find("://") != std::string::npos)
+            return Json::array({{{"data", {{"data", link}, {"schema", ""}}}, {"intent", "view"}}});
         const auto bar = link.find('|');
         const auto host = link.substr(0, bar);
         const auto title = Text(link.substr(bar + 1));

@@ -1,0 +1,242 @@
+// FirstScreen/<backend>: a fresh process per iteration, from its start to the first frame that
+// shows the stored home page's alert (manual time), beside an empty Qt Quick window's first frame.
+// The stored page is a real file of the local folder; the backend answers at once ("fast"), not
+// before the frame ("slow") or fails at once ("down"). The first screen is to be up within twice
+// the empty window's time, whatever the backend does.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "Themes/ThemeMode.h"
+#include "app/ViewModels/Kavlo/KavloTesting.h"
+#include "app/ViewModels/Kavlo/KavloViewModel.h"
+#include "base/Http/NoConnectionException.h"
+#include "base/Serialization/JsonSerializer.h"
+#include "base/Storage/LocalFileAsyncRepository.h"
+#include "platform/DataFolder.h"
+#include "platform/async/Detach.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/WaitFor.h"
+
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_KavloPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+
+namespace {
+
+using namespace Tovrin;
+using namespace Tovrin::Search::Kavlo::Models;
+
+/// The folder the stored page lies in, shared by the parent and its children.
+QString g_folder;
+
+class Folder final : public Platform::ILocalFolder
+{
+public:
+    QString Path() const override { return g_folder; }
+};
+
+class Backend final : public Search::Kavlo::IKavloManager
+{
+public:
+    explicit Backend(QString kind, std::shared_ptr<KavloModel> page)
+        : _kind(std::move(kind))
+        , _page(std::move(page))
+    {}
+    QCoro::Task<std::shared_ptr<KavloModel>> RequestAsync() override
+    {
+        if (_kind == u"down")
+            throw Http::NoConnectionException();
+        if (_kind == u"fast")
+            co_return std::shared_ptr<KavloModel>(_page);
+        co_return co_await _never.Task(); // slower than any first frame
+    }
+
+private:
+    QString _kind;
+    std::shared_ptr<KavloModel> _page;
+    Async::TaskCompletionSource<std::shared_ptr<KavloModel>> _never;
+};
+
+std::shared_ptr<KavloModel> StoredPage()
+{
+    // On the clock of the services below.
+    const QDateTime now = Search::Testing::Kavlo::KavloServices::Now();
+    const auto dated = [&](auto block) {
+        block->TimeToUpdate = now.addSecs(600); // fresh: no refresh would be needed
+        block->TimeToHide = now.addSecs(3600);
+        return block;
+    };
+    auto alert = dated(std::make_shared<AlertModel>());
+    alert->Date = now;
+    alert->City = QStringLiteral("Lindenburg");
+    alert->Color = {255, 255, 255, 255};
+    alert->BackgroundColor = {255, 14, 90, 90};
+    alert->Items = {{{}, QStringLiteral("Ice on the roads tonight"), {}}};
+    auto informers = dated(std::make_shared<InformersModel>());
+    for (const char* type : {"weather", "traffic", "mail", "money"})
+        informers->Items.push_back({{}, 3, {}, QString::fromLatin1(type), QString::fromLatin1(type)});
+    auto news = dated(std::make_shared<NewsModel>());
+    news->Items = {{QStringLiteral("Main"),
+                    {{{}, QStringLiteral("The river rises")}, {{}, QStringLiteral("New bridge")}}}};
+    auto quotes = dated(std::make_shared<QuotesModel>());
+    quotes->Title = QStringLiteral("Rates");
+    quotes->Items = {
+        {{}, {}, {}, {{{}, QStringLiteral("+0.1"), {}, QStringLiteral("USD"), QStringLiteral("92.1"), {}}}}};
+    auto page = std::make_shared<KavloModel>();
+    page->Lang = QStringLiteral("en");
+    page->Items = {alert, informers, dated(std::make_shared<WeatherModel>()), news, quotes};
+    return page;
+}
+
+void WaitForFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+}
+
+/// The first item of that name among an item's visual descendants, delegates included.
+const QQuickItem* Descendant(const QQuickItem* parent, const QString& name)
+{
+    for (const auto* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (const auto* found = Descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+int RunChild(const QString& kind)
+{
+    if (kind == u"empty") {
+        QQuickWindow window;
+        window.resize(400, 720);
+        window.show();
+        WaitForFrame(window);
+        std::printf("frame\n");
+        std::fflush(stdout);
+        return 0;
+    }
+    Search::Testing::Kavlo::KavloServices services;
+    Folder folder;
+    Serialization::JsonSerializer<KavloModel> serializer;
+    Storage::LocalFileAsyncRepository<KavloModel> repository(folder, serializer);
+    Backend backend(kind, StoredPage());
+    Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tovrin.Search.Views.Kavlo
+        Window {
+            width: 400; height: 720; visible: true
+            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window)
+        qFatal("%s", qPrintable(component.errorString()));
+    Async::Detach(home.InitializeAsync());
+    // The first frame that holds the alert's date.
+    const auto shown = [&] {
+        const auto* date = Descendant(window->contentItem(), QStringLiteral("alertDate"));
+        return date != nullptr && !date->property("text").toString().isEmpty();
+    };
+    while (!shown())
+        WaitForFrame(*window);
+    WaitForFrame(*window);
+    std::printf("frame\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+void FirstScreen(benchmark::State& state, const char* kind)
+{
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QString::fromLatin1(kind), g_folder});
+        child.waitForReadyRead(20000);
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const QByteArray line = child.readLine().trimmed();
+        child.waitForFinished(20000);
+        if (line != "frame") {
+            state.SkipWithError("the child showed no frame");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(FirstScreen, EmptyQuickWindow, "empty")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstScreen, StoredPageBackendFast, "fast")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstScreen, StoredPageBackendSlow, "slow")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstScreen, StoredPageBackendDown, "down")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Platform::ThemeSource theme(Platform::ThemeChoice::Light);
+    Search::Themes::ThemeMode::Instance().Follow(theme);
+    if (argc == 4 && QByteArray(argv[1]) == "--child") {
+        g_folder = QString::fromLocal8Bit(argv[3]);
+        return RunChild(QString::fromLatin1(argv[2]));
+    }
+    QTemporaryDir folder;
+    g_folder = folder.path();
+    {
+        Folder local;
+        Serialization::JsonSerializer<KavloModel> serializer;
+        Storage::LocalFileAsyncRepository<KavloModel> repository(local, serializer);
+        repository.SetModel(StoredPage());
+        Async::WaitFor(repository.SaveAsync(), std::chrono::seconds(20));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tovrin.Search.App
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// The home page: its blocks one below the other and the state of its request (loading while
+// nothing is shown, failed with retry). It keeps the view model told whether the alert's own
+// search box is still in sight: the main page shows its search bar, over this list, only once
+// that box has scrolled away.
+Item {
+    id: root
+
+    required property KavloViewModel viewModel
+    readonly property alias list: list
+
+    // The first item below `item`, children before grandchildren, that is the home page's
+    // search box.
+    function findSearchBox(item) {
+        const children = item.children;
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].isKavloSearchBox === true)
+                return children[i];
+        }
+        for (let i = 0; i < children.length; ++i) {
+            const found = root.findSearchBox(children[i]);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+    // Visible while the box's top, less its margin, is below the top of the scrolled area.
+    function updateViewModel() {
+        const box = root.findSearchBox(list.contentItem);
+        let visible = false;
+        if (box !== null) {
+            const y = box.mapToItem(list.contentItem, 0, 0).y;
+            visible = y > list.contentY + box.topMargin;
+        }
+        if (root.viewModel.isSearchBarVisible !== visible)
+            root.viewModel.isSearchBarVisible = visible;
+    }
+
+    TemplateSelector {
+        id: blockSelector
+        viewFolder: Qt.resolvedUrl("./")
+    }
+
+    ListView {
+        id: list
+        objectName: "kavloList"
+        anchors.fill: parent
+        model: root.viewModel.items
+        spacing: Theme.spacing
+        topMargin: Theme.spacingSmall
+        bottomMargin: Theme.spacingLarge
+        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        cacheBuffer: 1200
+        ScrollBar.vertical: ScrollBar { }
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("Kavlo.Title")
+
+        onContentYChanged: root.updateViewModel()
+        onContentHeightChanged: root.updateViewModel()
+        onHeightChanged: root.updateViewModel()
+        onCountChanged: root.updateViewModel()
+
+        // qmllint disable unqualified
+        delegate: Item {
+            id: block
+            required property QtObject viewModel
+            width: ListView.view.width
+            implicitHeight: host.implicitHeight
+            height: host.implicitHeight
+
+            ViewHost {
+                id: host
+                x: Theme.spacing
+                width: parent.width - 2 * Theme.spacing
+                viewModel: block.viewModel
+                selector: blockSelector
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    RequestStateNewControl {
+        objectName: "kavloState"
+        anchors.centerIn: parent
+        width: parent.width
+        // qmllint disable type
+        requestState: root.viewModel.state
+        // qmllint enable type
+        onRetry: root.viewModel.retry()
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import Tovrin.Search.App
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// The quotes: a title and small tables, one per group, of names, first values, changes (in
+// the colour of their sign) and second values, with a rule after every group but the last.
+Card {
+    id: root
+
+    required property QuotesViewModel viewModel
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.viewModel.title
+
+    Column {
+        width: root.availableWidth
+        spacing: Theme.spacingSmall
+
+        BlockTitle {
+            text: root.viewModel.title
+        }
+
+        Repeater {
+            model: root.viewModel.items
+            delegate: Column {
+                id: group
+                required property QuoteGroupViewModel viewModel
+                // The name column takes what the three number columns leave.
+                readonly property real numberWidth: Math.floor(width * 0.22)
+                width: parent ? parent.width : 0
+                spacing: Theme.spacingTiny
+
+                PlainText {
+                    width: parent.width
+                    visible: text.length > 0
+                    text: group.viewModel.name
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontCaption
+                    font.weight: Font.DemiBold
+                }
+                Row {
+                    visible: group.viewModel.text1.length > 0 || group.viewModel.text2.length > 0
+                    Item {
+                        width: group.width - 3 * group.numberWidth
+                        height: 1
+                    }
+                    PlainText {
+                        width: group.numberWidth
+                        visible: text.length > 0
+                        horizontalAlignment: Text.AlignRight
+                        text: group.viewModel.text1
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontCaption
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                    }
+                    Item {
+                        width: group.numberWidth
+                        height: 1
+                    }
+                    PlainText {
+                        width: group.numberWidth
+                        visible: text.length > 0
+                        horizontalAlignment: Text.AlignRight
+                        text: group.viewModel.text2
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontCaption
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                    }
+                }
+                Row {
+                    QuoteColumn {
+                        width: group.width - 3 * group.numberWidth
+                        model: group.viewModel.names
+                        alignment: Text.AlignLeft
+                    }
+                    QuoteColumn {
+                        width: group.numberWidth
+                        model: group.viewModel.values1
+                    }
+                    QuoteColumn {
+                        objectName: "quoteChanges"
+                        width: group.numberWidth
+                        model: group.viewModel.valueChanges
+                        changes: true
+                    }
+                    QuoteColumn {
+                        width: group.numberWidth
+                        model: group.viewModel.values2
+                    }
+                }
+                Rectangle {
+                    objectName: "quoteSeparator"
+                    width: parent.width
+                    height: Theme.borderWidth
+                    color: Theme.divider
+                    visible: group.viewModel.isNotLast
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// The services page: the services that the home page offers besides its informers, as a grid
+// of tiles (an icon and a name) three to a row; a tap opens the service.
+FocusScope {
+    id: page
+
+    // The ServicesViewModel.
+    required property var viewModel
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    PageColumn {
+        anchors.fill: parent
+
+        PlainText {
+            id: title
+            y: Theme.spacing
+            width: parent.width
+            text: qsTrId("Kavlo.Services")
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+        }
+
+        GridView {
+            id: grid
+            objectName: "servicesGrid"
+            anchors.top: title.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            width: parent.width
+            // Three to a row, as wide as the view model makes them for the screen at most.
+            cellWidth: Math.floor(grid.width / 3)
+            cellHeight: 112
+            model: page.viewModel ? page.viewModel.items : null
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+            Accessible.role: Accessible.List
+            Accessible.name: title.text
+
+            // qmllint disable unqualified
+            delegate: Item {
+                id: cell
+                required property var viewModel
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                ClickableRow {
+                    id: tile
+                    anchors.centerIn: parent
+                    width: Math.min(cell.viewModel.width, cell.width)
+                    height: cell.height - Theme.spacingSmall
+                    item: cell.viewModel
+                    leftPadding: Theme.spacingTiny
+                    rightPadding: Theme.spacingTiny
+                    text: cell.viewModel.text
+                    Accessible.role: Accessible.Button
+                    contentItem: Column {
+                        spacing: Theme.spacingSmall
+                        WebImage {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 48
+                            height: 48
+                            radius: 0
+                            fillMode: Image.PreserveAspectFit
+                            cornerColor: Theme.background
+                            source: cell.viewModel.imageUrl
+                        }
+                        PlainText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell.viewModel.text
+                            font.pixelSize: Theme.fontCaption
+                            // Names break between words only; a word too long for the tile is cut.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+            // qmllint enable unqualified
+        }
+    }
+}
