@@ -59,6 +59,309 @@
         <source>Sections</source>
         <translation>Разделы</translation>
     </message>
+    <message id="Templates.ShowMore">
+        <source>Show more</source>
+        <translation>Показать ещё</translation>
+    </message>
+    <message id="Templates.LoadingMore">
+        <source>Loading…</source>
+        <translation>Загружаем…</translation>
+    </message>
+    <message id="Templates.Advertisement">
+        <source>Ad</source>
+        <translation>Реклама</translation>
+    </message>
+    <message id="Templates.AllEvents">
+        <source>All showtimes</source>
+        <translation>Всё расписание</translation>
+    </message>
+    <message id="Templates.FullTimetable">
+        <source>Full timetable</source>
+        <translation>Полное расписание</translation>
+    </message>
+    <message id="Templates.RouteGroup">
+        <source>Route group</source>
+        <translation>Направление</translation>
+    </message>
+    <message id="About.FeedbackUrl">
+        <source>https://feedback.tovrin.example/search-app</source>
+        <translation>https://feedback.tovrin.example/search-app</translation>
+    </message>
+    <message id="About.LicenseUrl">
+        <source>https://tovrin.example/legal/search-app/license</source>
+        <translation>https://tovrin.example/legal/search-app/license</translation>
+    </message>
+    <message id="About.VersionFormat">
+        <source>Version {0}.{1}, built on {2:MMMM d, yyyy}</source>
+        <translation>Версия {0}.{1} от {2:d MMMM yyyy}</translation>
+    </message>
+    <message id="Kavlo.TemperatureFormat">
+        <source>{0}°</source>
+        <translation>{0}°</translation>
+    </message>
+    <message id="Images.SavingCompleted">
+        <source>Picture saved</source>
+        <translation>Картинка сохранена</translation>
+    </message>
+    <message id="Images.SavingFailed">
+        <source>Could not save the picture</source>
+        <translation>Не удалось сохранить картинку</translation>
+    </message>
+    <message id="Main.Converter">
+        <source>Converter</source>
+        <translation>Конвертер</translation>
+    </message>
+    <message id="Main.Images">
+        <source>Images</source>
+        <translation>Картинки</translation>
+    </message>
+    <message id="Main.Maps">
+        <source>Maps</source>
+        <translation>Карты</translation>
+    </message>
+    <message id="Main.More">
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message id="Main.News">
+        <source>News</source>
+        <translation>Новости</translation>
+    </message>
+    <message id="Main.Sites">
+        <source>Sites</source>
+        <translation>Сайты</translation>
+    </message>
+    <message id="Main.Translation">
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message id="Main.Video">
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message id="Main.Weather">
+        <source>Weather</source>
+        <translation>Погода</translation>
+    </message>
+    <message id="Main.Ovalta">
+        <source>Ovalta</source>
+        <translation>Овальта</translation>
+    </message>
+    <message id="Main.OvaltaUrlFormat">
+        <source>https://ovalta.tovrin.example/search?text={0}</source>
+        <translation>https://ovalta.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Auto">
+        <source>Cars</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="Main.AutoUrlFormat">
+        <source>https://auto.tovrin.example/search?text={0}</source>
+        <translation>https://auto.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Market">
+        <source>Shopping</source>
+        <translation>Маркет</translation>
+    </message>
+    <message id="Main.MarketUrlFormat">
+        <source>https://market.tovrin.example/search?text={0}</source>
+        <translation>https://market.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Verbix">
+        <source>Dictionary</source>
+        <translation>Словари</translation>
+    </message>
+    <message id="Main.VerbixUrlFormat">
+        <source>https://verbix.tovrin.example/search?text={0}</source>
+        <translation>https://verbix.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.ClearHistoryMessage">
+        <source>Clear your search history?</source>
+        <translation>Очистить историю поиска?</translation>
+    </message>
+    <message id="Main.ErrorMessage">
+        <source>Something went wrong. Check your connection and try again.</source>
+        <translation>Что-то пошло не так. Проверьте подключение и попробуйте ещё раз.</translation>
+    </message>
+    <message id="Main.NoDataMessage">
+        <source>Nothing found for this query</source>
+        <translation>По этому запросу ничего не нашлось</translation>
+    </message>
+    <message id="Maps.Distance1Format">
+        <source>{0} m</source>
+        <translation>{0} м</translation>
+    </message>
+    <message id="Maps.Distance2Format">
+        <source>{0} km</source>
+        <translation>{0} км</translation>
+    </message>
+    <message id="Maps.Distance3Format">
+        <source>{0} km</source>
+        <translation>{0} км</translation>
+    </message>
+    <message id="News.DateFormat">
+        <source>{0:MMMM d, h:mm tt}</source>
+        <translation>{0:d MMMM, H:mm}</translation>
+    </message>
+    <message id="News.TodayDateFormat">
+        <source>Today, {0:h:mm tt}</source>
+        <translation>Сегодня в {0:H:mm}</translation>
+    </message>
+    <message id="News.YesterdayDateFormat">
+        <source>Yesterday, {0:h:mm tt}</source>
+        <translation>Вчера в {0:H:mm}</translation>
+    </message>
+    <message id="Scanner.InitializingMessage">
+        <source>Starting the camera…</source>
+        <translation>Включаем камеру…</translation>
+    </message>
+    <message id="Scanner.FailureMessage">
+        <source>The camera could not be started</source>
+        <translation>Не удалось включить камеру</translation>
+    </message>
+    <message id="Scanner.ScanningMessage">
+        <source>Point the camera at a QR code or barcode</source>
+        <translation>Наведите камеру на QR-код или штрихкод</translation>
+    </message>
+    <message id="Sites.DateSnippetFormat">
+        <source>{0:MMM d, yyyy}</source>
+        <translation>{0:d MMMM yyyy}</translation>
+    </message>
+    <message id="Sites.FactSnippetFormat">
+        <source>{0}: {1}</source>
+        <translation>{0}: {1}</translation>
+    </message>
+    <message id="Sites.DirectorsFormat">
+        <source>Directed by {0}</source>
+        <translation>Режиссёр: {0}</translation>
+    </message>
+    <message id="Sites.StarringFormat">
+        <source>Starring {0}</source>
+        <translation>В ролях: {0}</translation>
+    </message>
+    <message id="Sites.NoShowtimes">
+        <source>No showtimes today</source>
+        <translation>Сегодня сеансов нет</translation>
+    </message>
+    <message id="Sites.TimetableDurationFormat">
+        <source>Travel time {0}</source>
+        <translation>В пути {0}</translation>
+    </message>
+    <message id="Sites.TimetableDurationDaysFormat">
+        <source>{0} d</source>
+        <translation>{0} дн.</translation>
+    </message>
+    <message id="Sites.TimetableDurationHoursFormat">
+        <source>{0} h</source>
+        <translation>{0} ч</translation>
+    </message>
+    <message id="Sites.TimetableDurationMinutesFormat">
+        <source>{0} min</source>
+        <translation>{0} мин</translation>
+    </message>
+    <message id="Sites.TimetableRoutesCountFormat">
+        <source>{0} route|{0} routes</source>
+        <translation>{0} рейс|{0} рейса|{0} рейсов</translation>
+    </message>
+    <message id="Sites.TimetableStopsFormat">
+        <source>Stops: {0}</source>
+        <translation>Остановки: {0}</translation>
+    </message>
+    <message id="Video.DateFormat">
+        <source>{0:MMMM d, yyyy}</source>
+        <translation>{0:d MMMM yyyy}</translation>
+    </message>
+    <message id="Video.TodayDateFormat">
+        <source>Today, {0:h:mm tt}</source>
+        <translation>Сегодня в {0:H:mm}</translation>
+    </message>
+    <message id="Video.YesterdayDateFormat">
+        <source>Yesterday, {0:h:mm tt}</source>
+        <translation>Вчера в {0:H:mm}</translation>
+    </message>
+    <message id="Video.LongDurationFormat">
+        <source>{0}:{1:00}:{2:00}</source>
+        <translation>{0}:{1:00}:{2:00}</translation>
+    </message>
+    <message id="Video.ShortDurationFormat">
+        <source>{0}:{1:00}</source>
+        <translation>{0}:{1:00}</translation>
+    </message>
+    <message id="Weather.TemperatureFormat">
+        <source>{0}°</source>
+        <translation>{0}°</translation>
+    </message>
+    <message id="Weather.DateFormat">
+        <source>{0:dddd, MMMM d}</source>
+        <translation>{0:dddd, d MMMM}</translation>
+    </message>
+    <message id="Weather.TomorrowDateFormat">
+        <source>Tomorrow, {0:MMMM d}</source>
+        <translation>Завтра, {0:d MMMM}</translation>
+    </message>
+    <message id="Weather.AtDay">
+        <source>Afternoon</source>
+        <translation>Днём</translation>
+    </message>
+    <message id="Weather.AtEvening">
+        <source>Evening</source>
+        <translation>Вечером</translation>
+    </message>
+    <message id="Weather.AtMorning">
+        <source>Morning</source>
+        <translation>Утром</translation>
+    </message>
+    <message id="Weather.AtNight">
+        <source>Night</source>
+        <translation>Ночью</translation>
+    </message>
+    <message id="Location.ConsentMessage">
+        <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
+        <translation>Разрешить Tovrin Search определять ваше местоположение? Тогда результаты, погода и главная страница будут учитывать, где вы находитесь.</translation>
+    </message>
+    <message id="Parlotune.ButtonFinish">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="Parlotune.ButtonRetry">
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="Parlotune.StatusInitializing">
+        <source>Getting ready…</source>
+        <translation>Подготовка…</translation>
+    </message>
+    <message id="Parlotune.StatusProcessing">
+        <source>Recognizing…</source>
+        <translation>Распознаём…</translation>
+    </message>
+    <message id="Parlotune.StatusRecording">
+        <source>Speak now</source>
+        <translation>Говорите</translation>
+    </message>
+    <message id="Parlotune.StatusResults">
+        <source>Did you mean</source>
+        <translation>Возможно, вы сказали</translation>
+    </message>
+    <message id="Parlotune.ErrorNetwork">
+        <source>No connection. Check the network and try again.</source>
+        <translation>Нет соединения. Проверьте сеть и попробуйте ещё раз.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoResults">
+        <source>Nothing was recognized. Try again.</source>
+        <translation>Ничего не распознано. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoVoice">
+        <source>We didn't hear you. Speak a little louder.</source>
+        <translation>Вас не слышно. Говорите чуть громче.</translation>
+    </message>
+    <message id="Parlotune.ErrorUnknown">
+        <source>Something went wrong. Try again.</source>
+        <translation>Что-то пошло не так. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="Speech.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
     <message id="Main.Search">
         <source>Search</source>
         <translation>Поиск</translation>

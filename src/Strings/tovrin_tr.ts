@@ -59,6 +59,309 @@
         <source>Sections</source>
         <translation>Bölümler</translation>
     </message>
+    <message id="Templates.ShowMore">
+        <source>Show more</source>
+        <translation>Daha fazla göster</translation>
+    </message>
+    <message id="Templates.LoadingMore">
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message id="Templates.Advertisement">
+        <source>Ad</source>
+        <translation>Reklam</translation>
+    </message>
+    <message id="Templates.AllEvents">
+        <source>All showtimes</source>
+        <translation>Tüm seanslar</translation>
+    </message>
+    <message id="Templates.FullTimetable">
+        <source>Full timetable</source>
+        <translation>Tüm sefer saatleri</translation>
+    </message>
+    <message id="Templates.RouteGroup">
+        <source>Route group</source>
+        <translation>Güzergâh</translation>
+    </message>
+    <message id="About.FeedbackUrl">
+        <source>https://feedback.tovrin.example/search-app</source>
+        <translation>https://feedback.tovrin.example/search-app</translation>
+    </message>
+    <message id="About.LicenseUrl">
+        <source>https://tovrin.example/legal/search-app/license</source>
+        <translation>https://tovrin.example/legal/search-app/license</translation>
+    </message>
+    <message id="About.VersionFormat">
+        <source>Version {0}.{1}, built on {2:MMMM d, yyyy}</source>
+        <translation>Sürüm {0}.{1}, {2:d MMMM yyyy} tarihli</translation>
+    </message>
+    <message id="Kavlo.TemperatureFormat">
+        <source>{0}°</source>
+        <translation>{0}°</translation>
+    </message>
+    <message id="Images.SavingCompleted">
+        <source>Picture saved</source>
+        <translation>Görsel kaydedildi</translation>
+    </message>
+    <message id="Images.SavingFailed">
+        <source>Could not save the picture</source>
+        <translation>Görsel kaydedilemedi</translation>
+    </message>
+    <message id="Main.Converter">
+        <source>Converter</source>
+        <translation>Dönüştürücü</translation>
+    </message>
+    <message id="Main.Images">
+        <source>Images</source>
+        <translation>Görseller</translation>
+    </message>
+    <message id="Main.Maps">
+        <source>Maps</source>
+        <translation>Haritalar</translation>
+    </message>
+    <message id="Main.More">
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message id="Main.News">
+        <source>News</source>
+        <translation>Haberler</translation>
+    </message>
+    <message id="Main.Sites">
+        <source>Sites</source>
+        <translation>Siteler</translation>
+    </message>
+    <message id="Main.Translation">
+        <source>Translation</source>
+        <translation>Çeviri</translation>
+    </message>
+    <message id="Main.Video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="Main.Weather">
+        <source>Weather</source>
+        <translation>Hava durumu</translation>
+    </message>
+    <message id="Main.Ovalta">
+        <source>Ovalta</source>
+        <translation>Ovalta</translation>
+    </message>
+    <message id="Main.OvaltaUrlFormat">
+        <source>https://ovalta.tovrin.example/search?text={0}</source>
+        <translation>https://ovalta.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Auto">
+        <source>Cars</source>
+        <translation>Otomobil</translation>
+    </message>
+    <message id="Main.AutoUrlFormat">
+        <source>https://auto.tovrin.example/search?text={0}</source>
+        <translation>https://auto.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Market">
+        <source>Shopping</source>
+        <translation>Alışveriş</translation>
+    </message>
+    <message id="Main.MarketUrlFormat">
+        <source>https://market.tovrin.example/search?text={0}</source>
+        <translation>https://market.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.Verbix">
+        <source>Dictionary</source>
+        <translation>Sözlük</translation>
+    </message>
+    <message id="Main.VerbixUrlFormat">
+        <source>https://verbix.tovrin.example/search?text={0}</source>
+        <translation>https://verbix.tovrin.example/search?text={0}</translation>
+    </message>
+    <message id="Main.ClearHistoryMessage">
+        <source>Clear your search history?</source>
+        <translation>Arama geçmişiniz temizlensin mi?</translation>
+    </message>
+    <message id="Main.ErrorMessage">
+        <source>Something went wrong. Check your connection and try again.</source>
+        <translation>Bir sorun oluştu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message id="Main.NoDataMessage">
+        <source>Nothing found for this query</source>
+        <translation>Bu arama için sonuç bulunamadı</translation>
+    </message>
+    <message id="Maps.Distance1Format">
+        <source>{0} m</source>
+        <translation>{0} m</translation>
+    </message>
+    <message id="Maps.Distance2Format">
+        <source>{0} km</source>
+        <translation>{0} km</translation>
+    </message>
+    <message id="Maps.Distance3Format">
+        <source>{0} km</source>
+        <translation>{0} km</translation>
+    </message>
+    <message id="News.DateFormat">
+        <source>{0:MMMM d, h:mm tt}</source>
+        <translation>{0:d MMMM, HH:mm}</translation>
+    </message>
+    <message id="News.TodayDateFormat">
+        <source>Today, {0:h:mm tt}</source>
+        <translation>Bugün {0:HH:mm}</translation>
+    </message>
+    <message id="News.YesterdayDateFormat">
+        <source>Yesterday, {0:h:mm tt}</source>
+        <translation>Dün {0:HH:mm}</translation>
+    </message>
+    <message id="Scanner.InitializingMessage">
+        <source>Starting the camera…</source>
+        <translation>Kamera açılıyor…</translation>
+    </message>
+    <message id="Scanner.FailureMessage">
+        <source>The camera could not be started</source>
+        <translation>Kamera açılamadı</translation>
+    </message>
+    <message id="Scanner.ScanningMessage">
+        <source>Point the camera at a QR code or barcode</source>
+        <translation>Kamerayı bir QR koduna veya barkoda tutun</translation>
+    </message>
+    <message id="Sites.DateSnippetFormat">
+        <source>{0:MMM d, yyyy}</source>
+        <translation>{0:d MMMM yyyy}</translation>
+    </message>
+    <message id="Sites.FactSnippetFormat">
+        <source>{0}: {1}</source>
+        <translation>{0}: {1}</translation>
+    </message>
+    <message id="Sites.DirectorsFormat">
+        <source>Directed by {0}</source>
+        <translation>Yönetmen: {0}</translation>
+    </message>
+    <message id="Sites.StarringFormat">
+        <source>Starring {0}</source>
+        <translation>Oyuncular: {0}</translation>
+    </message>
+    <message id="Sites.NoShowtimes">
+        <source>No showtimes today</source>
+        <translation>Bugün seans yok</translation>
+    </message>
+    <message id="Sites.TimetableDurationFormat">
+        <source>Travel time {0}</source>
+        <translation>Yolculuk {0}</translation>
+    </message>
+    <message id="Sites.TimetableDurationDaysFormat">
+        <source>{0} d</source>
+        <translation>{0} gün</translation>
+    </message>
+    <message id="Sites.TimetableDurationHoursFormat">
+        <source>{0} h</source>
+        <translation>{0} sa</translation>
+    </message>
+    <message id="Sites.TimetableDurationMinutesFormat">
+        <source>{0} min</source>
+        <translation>{0} dk</translation>
+    </message>
+    <message id="Sites.TimetableRoutesCountFormat">
+        <source>{0} route|{0} routes</source>
+        <translation>{0} sefer|{0} sefer</translation>
+    </message>
+    <message id="Sites.TimetableStopsFormat">
+        <source>Stops: {0}</source>
+        <translation>Duraklar: {0}</translation>
+    </message>
+    <message id="Video.DateFormat">
+        <source>{0:MMMM d, yyyy}</source>
+        <translation>{0:d MMMM yyyy}</translation>
+    </message>
+    <message id="Video.TodayDateFormat">
+        <source>Today, {0:h:mm tt}</source>
+        <translation>Bugün {0:HH:mm}</translation>
+    </message>
+    <message id="Video.YesterdayDateFormat">
+        <source>Yesterday, {0:h:mm tt}</source>
+        <translation>Dün {0:HH:mm}</translation>
+    </message>
+    <message id="Video.LongDurationFormat">
+        <source>{0}:{1:00}:{2:00}</source>
+        <translation>{0}:{1:00}:{2:00}</translation>
+    </message>
+    <message id="Video.ShortDurationFormat">
+        <source>{0}:{1:00}</source>
+        <translation>{0}:{1:00}</translation>
+    </message>
+    <message id="Weather.TemperatureFormat">
+        <source>{0}°</source>
+        <translation>{0}°</translation>
+    </message>
+    <message id="Weather.DateFormat">
+        <source>{0:dddd, MMMM d}</source>
+        <translation>{0:d MMMM dddd}</translation>
+    </message>
+    <message id="Weather.TomorrowDateFormat">
+        <source>Tomorrow, {0:MMMM d}</source>
+        <translation>Yarın, {0:d MMMM}</translation>
+    </message>
+    <message id="Weather.AtDay">
+        <source>Afternoon</source>
+        <translation>Öğleden sonra</translation>
+    </message>
+    <message id="Weather.AtEvening">
+        <source>Evening</source>
+        <translation>Akşam</translation>
+    </message>
+    <message id="Weather.AtMorning">
+        <source>Morning</source>
+        <translation>Sabah</translation>
+    </message>
+    <message id="Weather.AtNight">
+        <source>Night</source>
+        <translation>Gece</translation>
+    </message>
+    <message id="Location.ConsentMessage">
+        <source>Allow Tovrin Search to use your location? Results, the weather and the home page then fit where you are.</source>
+        <translation>Tovrin Search konumunuzu kullanabilsin mi? Böylece sonuçlar, hava durumu ve ana sayfa bulunduğunuz yere göre uyarlanır.</translation>
+    </message>
+    <message id="Parlotune.ButtonFinish">
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message id="Parlotune.ButtonRetry">
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+    <message id="Parlotune.StatusInitializing">
+        <source>Getting ready…</source>
+        <translation>Hazırlanıyor…</translation>
+    </message>
+    <message id="Parlotune.StatusProcessing">
+        <source>Recognizing…</source>
+        <translation>Tanınıyor…</translation>
+    </message>
+    <message id="Parlotune.StatusRecording">
+        <source>Speak now</source>
+        <translation>Şimdi konuşun</translation>
+    </message>
+    <message id="Parlotune.StatusResults">
+        <source>Did you mean</source>
+        <translation>Şunu mu demek istediniz</translation>
+    </message>
+    <message id="Parlotune.ErrorNetwork">
+        <source>No connection. Check the network and try again.</source>
+        <translation>Bağlantı yok. Ağı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoResults">
+        <source>Nothing was recognized. Try again.</source>
+        <translation>Hiçbir şey tanınmadı. Tekrar deneyin.</translation>
+    </message>
+    <message id="Parlotune.ErrorNoVoice">
+        <source>We didn't hear you. Speak a little louder.</source>
+        <translation>Sizi duyamadık. Biraz daha yüksek sesle konuşun.</translation>
+    </message>
+    <message id="Parlotune.ErrorUnknown">
+        <source>Something went wrong. Try again.</source>
+        <translation>Bir şeyler ters gitti. Tekrar deneyin.</translation>
+    </message>
+    <message id="Speech.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
     <message id="Main.Search">
         <source>Search</source>
         <translation>Ara</translation>

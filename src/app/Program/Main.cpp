@@ -6,7 +6,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Themes/ThemeMode.h"
+#include "app/Program/App.h"
 #include "app/Program/CommandLine.h"
+#include "app/Program/WindowServices.h"
+#include "app/ThemeUtils.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
@@ -18,6 +21,8 @@
 #include "platform/UnhandledExceptions.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_SpeechPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
@@ -26,9 +31,10 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 int main(int argc, char* argv[])
 {
     using namespace Tovrin::Platform;
+    using Tovrin::Search::Program::App;
     UnhandledExceptions::InstallTerminateHandler();
     QCoreApplication::setApplicationName(QStringLiteral("Tovrin.Search"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION));
+    QCoreApplication::setApplicationVersion(PackageInfo::VersionText());
 
     const auto parsed = Tovrin::Search::Program::ParseCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed))
@@ -68,6 +74,25 @@ int main(int argc, char* argv[])
     Tovrin::Globalization::ResourceLoader::SetLanguage(SystemLanguage());
     ThemeSource theme(options.deployment.device.theme);
     Tovrin::Search::Themes::ThemeMode::Instance().Follow(theme);
+    Tovrin::Search::App::ThemeUtils::Follow(theme);
+
+    DeploymentSettings deployment = options.deployment;
+    DeviceFacts deviceFacts(settings);
+    PackageInfo packageInfo;
+    NetworkState networkState;
+    Tovrin::Search::Program::WindowServices windowServices;
+    UriLauncher uriLauncher(windowServices);
+    Geolocator geolocator(settings, windowServices, options.deployment.device.locationAccess,
+                          MakePositionSource(options.deployment.device));
+    DesktopEntryPackages installedPackages;
+
+    App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
+             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices},
+            backRequests);
+    app.Configure();
+    QObject::connect(&lifecycle, &IApplicationLifecycle::suspending, &app, &App::OnSuspending);
+    QObject::connect(&lifecycle, &IApplicationLifecycle::resuming, &app, &App::OnResuming);
+    QObject::connect(&lifecycle, &IApplicationLifecycle::activated, &app, &App::OnLaunched);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -75,10 +100,14 @@ int main(int argc, char* argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [&](QObject* root) {
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) {
-            lifecycle.Watch(*window);
-            backRequests.Watch(*window);
-        }
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        if (!window)
+            return;
+        lifecycle.Watch(*window);
+        backRequests.Watch(*window);
+        windowServices.Attach(engine, *window);
+        app.OnWindowCreated(*window);
+        app.OnLaunched(lifecycle.PreviousState());
     });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
     return QGuiApplication::exec();

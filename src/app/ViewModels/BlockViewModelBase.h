@@ -18,7 +18,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// The base of the result-page items and home-page blocks: a stable element identifier under
 /// which the search-event log records taps, the tap report, and readers of result cells.
-class BlockViewModelBase : public Mvvm::PropertyChangedBase
+class BlockViewModelBase : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -21,7 +21,7 @@ namespace Tovrin::Search::App::ViewModels {
 /// A results tab whose rows come page by page: the list itself, which the view fills by
 /// incremental loading, with the state of its page request and a retry. The typed face over a
 /// vertical model type and a row type is ListVerticalViewModel below. UI thread only.
-class ListVerticalViewModelBase : public Mvvm::ObjectListModel, public IVerticalViewModel
+class ListVerticalViewModelBase : public Tovrin::Mvvm::ObjectListModel, public IVerticalViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,7 @@ class MainViewModel;
 /// The results pivot's last tab: links to the app's tabs that the results page lacks (requested
 /// on demand) and to the web services that the start-up answer enables (opened with the query).
 /// Made afresh for each results page; its links are fixed at construction.
-class MoreVerticalViewModel final : public Mvvm::PropertyChangedBase, public IVerticalViewModel
+class MoreVerticalViewModel final : public Tovrin::Mvvm::PropertyChangedBase, public IVerticalViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A link of the More tab; its click raises addVertical, which the More tab acts on.
-class VerticalLinkBaseViewModel : public Mvvm::PropertyChangedBase, public IClickable
+class VerticalLinkBaseViewModel : public Tovrin::Mvvm::PropertyChangedBase, public IClickable
 {
     Q_OBJECT
     QML_ELEMENT

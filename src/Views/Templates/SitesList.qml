@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tovrin.Search.App
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// The sites tab: its rows one below the other, loaded page by page as the list nears its end,
+// and the state of the page request (loading, nothing found, failed with retry) at the foot.
+ListView {
+    id: sitesList
+
+    // The sites tab's view model, by the paging base whose members the list binds.
+    required property ListVerticalViewModelBase viewModel
+
+    model: sitesList.viewModel
+    spacing: 0
+    topMargin: Theme.spacingSmall
+    bottomMargin: Theme.spacing
+    boundsBehavior: Flickable.StopAtBounds
+    keyNavigationEnabled: true
+    activeFocusOnTab: true
+    ScrollBar.vertical: ScrollBar { }
+    Accessible.role: Accessible.List
+    Accessible.name: sitesList.viewModel.title
+
+    SiteItemTemplateSelector { id: siteSelector }
+
+    // Delegates read their list's own members; the bound component scope comes with later Qt.
+    // qmllint disable unqualified
+    delegate: TemplateHost {
+        width: ListView.view.width
+        selector: siteSelector
+    }
+    footer: RequestStateControl {
+        objectName: "requestState"
+        width: ListView.view.width
+        requestState: sitesList.viewModel.state
+        retryCommand: sitesList.viewModel.retryCommand
+    }
+}

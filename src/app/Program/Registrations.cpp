@@ -1,0 +1,491 @@
+#include "app/Program/Registrations.h"
+
+#include "app/ApplicationsManager.h"
+#include "app/ClidProvider.h"
+#include "app/CountryInitProvider.h"
+#include "app/HostProvider.h"
+#include "app/InitializationManager.h"
+#include "app/LocaleProvider.h"
+#include "app/LocationManager.h"
+#include "app/Models/MainModel.h"
+#include "app/PluralsFactory.h"
+#include "app/StartupClidProvider.h"
+#include "app/UserAgentProvider.h"
+#include "app/UuidProvider.h"
+#include "app/ViewModels/Main/MainViewModel.h"
+#include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Sites/SitesVerticalViewModel.h"
+#include "app/ViewModels/Suggest/SuggestViewModel.h"
+#include "backend/converter/ConverterManager.h"
+#include "backend/converter/ConverterQueryBuilder.h"
+#include "backend/converter/Dto/ConverterResponse.h"
+#include "backend/kavlo/Dto/KavloResponse.h"
+#include "backend/kavlo/KavloCommunicator.h"
+#include "backend/kavlo/KavloManager.h"
+#include "backend/kavlo/KavloQueryBuilder.h"
+#include "backend/locusia/CachedLocusiaManager.h"
+#include "backend/locusia/LocusiaCommunicator.h"
+#include "backend/locusia/LocusiaQueryBuilder.h"
+#include "backend/locusia/LocusiaResponseDeserializer.h"
+#include "backend/locusia/LocusiaUrlProvider.h"
+#include "backend/logs/DeviceInfoEventService.h"
+#include "backend/logs/GeoEventService.h"
+#include "backend/logs/LogsCommunicator.h"
+#include "backend/logs/LogsQueryBuilder.h"
+#include "backend/logs/LogsSerializer.h"
+#include "backend/logs/LogsService.h"
+#include "backend/logs/TimeSyncEventService.h"
+#include "backend/serp/SerpCommunicator.h"
+#include "backend/serp/SerpManager.h"
+#include "backend/serp/SerpQueryBuilder.h"
+#include "backend/startup/FeaturesProvider.h"
+#include "backend/startup/StartupCommunicator.h"
+#include "backend/startup/StartupDeserializer.h"
+#include "backend/startup/StartupManager.h"
+#include "backend/startup/StartupQueryBuilder.h"
+#include "backend/suggest/HistoryManager.h"
+#include "backend/suggest/SuggestCommunicator.h"
+#include "backend/suggest/SuggestManager.h"
+#include "backend/suggest/SuggestQueryBuilder.h"
+#include "base/App/ApplicationInfoProvider.h"
+#include "base/App/ApplicationLifetimeService.h"
+#include "base/App/ApplicationSettings.h"
+#include "base/App/StoreLauncher.h"
+#include "base/Common/Dialer.h"
+#include "base/Common/Launcher.h"
+#include "base/Common/Scheduler.h"
+#include "base/Geolocation/LocationProvider.h"
+#include "base/Hardware/DeviceInfoProvider.h"
+#include "base/Http/Counter.h"
+#include "base/Http/DummyCounter.h"
+#include "base/Http/NetworkInformationProvider.h"
+#include "base/Serialization/JsonSerializer.h"
+#include "base/Serialization/StringDeserializer.h"
+#include "base/Storage/ApplicationSettingsRepository.h"
+#include "base/Storage/LocalFileAsyncRepository.h"
+#include "base/Storage/LocalFileRepository.h"
+#include "speech-bridge/Speech/SpeechRegistrations.h"
+
+namespace Tovrin::Search::Program {
+namespace {
+
+using Mvvm::Container;
+
+/// The registered service that a constructor takes by reference.
+template <class T> T& Use(Container& container)
+{
+    return *container.Get<T>();
+}
+
+/// Platform services are the program's; the container only hands them out.
+template <class T> std::shared_ptr<T> Unowned(T& service)
+{
+    return std::shared_ptr<T>(&service, [](T*) {});
+}
+
+template <class T> using Json = Serialization::JsonSerializer<T>;
+template <class T> using Serializer = Serialization::ISerializerDeserializer<T>;
+template <class T> using Deserializer = Serialization::IDeserializer<T>;
+template <class T> using Repository = Storage::IRepository<T>;
+template <class T> using AsyncRepository = Storage::IAsyncRepository<T>;
+template <class P, class R> using Communicator = Http::ICommunicator<P, R>;
+template <class P> using QueryBuilder = Http::IQueryBuilder<P>;
+
+template <class T> void AddJson(Container& container)
+{
+    container.Singleton<Serializer<T>>([](Container&) { return std::make_shared<Json<T>>(); });
+}
+
+template <class T> void AddJsonDeserializer(Container& container)
+{
+    container.Singleton<Deserializer<T>>([](Container&) { return std::make_shared<Json<T>>(); });
+}
+
+template <class T> void AddSettingsRepository(Container& container)
+{
+    container.Singleton<Repository<T>>([](Container& c) {
+        return std::make_shared<Storage::ApplicationSettingsRepository<T>>(
+            Use<Tovrin::App::IApplicationSettings>(c), Use<Serializer<T>>(c));
+    });
+}
+
+template <class T> void AddFileRepository(Container& container)
+{
+    container.Singleton<Repository<T>>([](Container& c) {
+        return std::make_shared<Storage::LocalFileRepository<T>>(Use<Tovrin::Platform::ILocalFolder>(c),
+                                                                 Use<Serializer<T>>(c));
+    });
+}
+
+template <class T> void AddAsyncFileRepository(Container& container)
+{
+    container.Singleton<AsyncRepository<T>>([](Container& c) {
+        return std::make_shared<Storage::LocalFileAsyncRepository<T>>(Use<Tovrin::Platform::ILocalFolder>(c),
+                                                                      Use<Serializer<T>>(c));
+    });
+}
+
+void AddPlatform(Container& c, const PlatformServices& platform)
+{
+    c.Instance(Unowned(platform.deployment));
+    c.Instance(Unowned(platform.settings));
+    c.Instance(Unowned(platform.localFolder));
+    c.Instance(Unowned(platform.deviceFacts));
+    c.Instance(Unowned(platform.screenFacts));
+    c.Instance(Unowned(platform.packageInfo));
+    c.Instance(Unowned(platform.geolocator));
+    c.Instance(Unowned(platform.networkState));
+    c.Instance(Unowned(platform.lifecycle));
+    c.Instance(Unowned(platform.uriLauncher));
+    c.Instance(Unowned(platform.installedPackages));
+    c.Instance(Unowned(platform.notices));
+    c.Instance(Unowned(platform.confirmations));
+}
+
+/// The main page's restore and reset, as the lifecycle manager calls them.
+class MainPage final : public App::ITombstonedPage
+{
+public:
+    explicit MainPage(std::shared_ptr<App::ViewModels::MainViewModel> mainViewModel)
+        : _mainViewModel(std::move(mainViewModel))
+    {}
+    void Restore() override { _mainViewModel->Restore(); }
+    void Reset() override { _mainViewModel->Reset(); }
+
+private:
+    std::shared_ptr<App::ViewModels::MainViewModel> _mainViewModel;
+};
+
+void AddShellServices(Container& c)
+{
+    using namespace Tovrin::App;
+    using Deployment = Platform::DeploymentSettings;
+    c.Singleton<IApplicationInfoProvider>([](Container& c) {
+        return std::make_shared<ApplicationInfoProvider>(Use<Tovrin::Platform::IPackageInfo>(c));
+    });
+    c.Singleton<IApplicationLifetimeService>([](Container& c) {
+        return std::make_shared<ApplicationLifetimeService>(Use<Tovrin::Platform::IApplicationLifecycle>(c));
+    });
+    c.Singleton<IApplicationSettings>([](Container& c) {
+        return std::make_shared<ApplicationSettings>(Use<Tovrin::Platform::ISettingsStore>(c));
+    });
+    c.Singleton<IApplicationsManager>([](Container& c) {
+        return std::make_shared<App::ApplicationsManager>(Use<Tovrin::Platform::IInstalledPackages>(c),
+                                                          Use<Deployment>(c));
+    });
+    c.Singleton<Common::IClidProvider>([](Container& c) {
+        return std::make_shared<App::ClidProvider>(Use<Repository<Startup::StartupModel>>(c));
+    });
+    c.Singleton<Http::ICounter>([](Container&) { return std::make_shared<Http::Counter>(); });
+    c.Singleton<Common::ICountryInitProvider>([](Container& c) {
+        return std::make_shared<App::CountryInitProvider>(Use<IApplicationSettings>(c));
+    });
+    c.Singleton<Deserializer<QString>>(
+        [](Container&) { return std::make_shared<Serialization::StringDeserializer>(); });
+    c.Singleton<Hardware::IDeviceInfoProvider>([](Container& c) {
+        return std::make_shared<Hardware::DeviceInfoProvider>(Use<Tovrin::Platform::IDeviceFacts>(c),
+                                                              Use<Tovrin::Platform::IScreenFacts>(c));
+    });
+    c.Singleton<Tovrin::Common::IDialer>([](Container& c) {
+        return std::make_shared<Tovrin::Common::Dialer>(Use<Tovrin::Platform::IUriLauncher>(c));
+    });
+    c.Singleton<Startup::IFeaturesProvider>([](Container& c) {
+        return std::make_shared<Startup::FeaturesProvider>(Use<Repository<Startup::StartupModel>>(c));
+    });
+    c.Singleton<Common::IHostProvider>([](Container& c) {
+        return std::make_shared<App::HostProvider>(Use<Repository<Startup::StartupModel>>(c),
+                                                   Use<Deployment>(c));
+    });
+    // The tile and the version upgrade join the lifecycle manager once they are built.
+    c.Singleton<App::ITombstonedPage>(
+        [](Container& c) { return std::make_shared<MainPage>(c.Get<App::ViewModels::MainViewModel>()); });
+    c.Singleton<App::IInitializationManager>([](Container& c) {
+        return std::make_shared<App::InitializationManager>(
+            Use<IApplicationSettings>(c), Use<Logs::IDeviceInfoEventService>(c),
+            Use<Logs::IGeoEventService>(c), Use<Logs::ILogsService>(c),
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Common::IStartupManager>(c),
+            nullptr, nullptr, Use<App::ITombstonedPage>(c));
+    });
+    c.Singleton<Tovrin::Common::ILauncher>([](Container& c) {
+        return std::make_shared<Tovrin::Common::Launcher>(Use<Tovrin::Platform::IUriLauncher>(c));
+    });
+    c.Singleton<Common::ILocaleProvider>([](Container& c) {
+        return std::make_shared<App::LocaleProvider>(Use<Common::ICountryInitProvider>(c));
+    });
+    c.Singleton<Common::ILocationManager>([](Container& c) {
+        return std::make_shared<App::LocationManager>(Use<Repository<App::Models::MainModel>>(c));
+    });
+    c.Singleton<Geolocation::ILocationProvider>([](Container& c) {
+        return std::make_shared<Geolocation::LocationProvider>(Use<Tovrin::Platform::IGeolocator>(c));
+    });
+    c.Singleton<Http::INetworkInformationProvider>([](Container& c) {
+        return std::make_shared<Http::NetworkInformationProvider>(Use<Tovrin::Platform::INetworkState>(c));
+    });
+    c.Singleton<Tovrin::Common::IScheduler>([](Container& c) {
+        return std::make_shared<Tovrin::Common::Scheduler>(Use<IApplicationLifetimeService>(c));
+    });
+    c.Singleton<IStoreLauncher>([](Container& c) {
+        return std::make_shared<StoreLauncher>(Use<Tovrin::Common::ILauncher>(c),
+                                               Use<Tovrin::Platform::IPackageInfo>(c));
+    });
+    c.Singleton<Http::IUserAgentProvider>([](Container& c) {
+        return std::make_shared<App::UserAgentProvider>(Use<IApplicationInfoProvider>(c),
+                                                        Use<Hardware::IDeviceInfoProvider>(c));
+    });
+    c.Singleton<Common::IUuidProvider>(
+        [](Container& c) { return std::make_shared<App::UuidProvider>(Use<IApplicationSettings>(c)); });
+    // The speech engine's location adapter and the weather app's launcher join here once they are built.
+    c.Singleton<Http::DummyCounter>([](Container&) { return std::make_shared<Http::DummyCounter>(); });
+    c.Singleton<App::PluralsFactory>(
+        [](Container& c) { return std::make_shared<App::PluralsFactory>(Use<Common::ILocaleProvider>(c)); });
+}
+
+void AddStoredAppModels(Container& c)
+{
+    AddJson<App::Models::MainModel>(c);
+    AddSettingsRepository<App::Models::MainModel>(c);
+    AddJson<App::Models::MainViewTombstoningModel>(c);
+    AddFileRepository<App::Models::MainViewTombstoningModel>(c);
+}
+
+void AddStartup(Container& c)
+{
+    using namespace Startup;
+    c.Singleton<Communicator<StartupParameters, Dto::StartupResponse>>([](Container& c) {
+        return std::make_shared<StartupCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<Dto::StartupResponse>>(), Use<Http::IUserAgentProvider>(c),
+            Use<IStartupQueryBuilder>(c));
+    });
+    c.Singleton<Deserializer<Dto::StartupResponse>>(
+        [](Container&) { return std::make_shared<StartupDeserializer>(); });
+    AddSettingsRepository<StartupModel>(c);
+    AddJson<StartupModel>(c);
+    c.Singleton<IStartupClidProvider>([](Container& c) {
+        return std::make_shared<App::StartupClidProvider>(Use<Tovrin::Platform::DeploymentSettings>(c));
+    });
+    c.Singleton<Common::IStartupManager>([](Container& c) {
+        return std::make_shared<StartupManager>(Use<Communicator<StartupParameters, Dto::StartupResponse>>(c),
+                                                Use<Common::ICountryInitProvider>(c),
+                                                Use<Repository<StartupModel>>(c),
+                                                Use<Common::IUuidProvider>(c));
+    });
+    c.Singleton<IStartupQueryBuilder>([](Container& c) {
+        return std::make_shared<StartupQueryBuilder>(
+            Use<Common::IHostProvider>(c), Use<Tovrin::App::IApplicationInfoProvider>(c),
+            Use<Common::IUuidProvider>(c), Use<IStartupClidProvider>(c), Use<Common::ILocaleProvider>(c),
+            Use<Hardware::IDeviceInfoProvider>(c), Use<Geolocation::ILocationProvider>(c));
+    });
+}
+
+void AddSuggest(Container& c)
+{
+    using namespace Suggest;
+    c.Singleton<Communicator<SuggestParameters, Dto::SuggestResponse>>([](Container& c) {
+        return std::make_shared<SuggestCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<Dto::SuggestResponse>>(), Use<QueryBuilder<SuggestParameters>>(c),
+            Use<Http::IUserAgentProvider>(c), Use<Logs::ILogsService>(c));
+    });
+    AddJsonDeserializer<Dto::SuggestResponse>(c);
+    c.Singleton<IHistoryManager>([](Container& c) {
+        return std::make_shared<HistoryManager>(Use<Repository<Models::HistoryModel>>(c));
+    });
+    AddSettingsRepository<Models::HistoryModel>(c);
+    AddJson<Models::HistoryModel>(c);
+    c.Singleton<ISuggestManager>([](Container& c) {
+        return std::make_shared<SuggestManager>(Use<Communicator<SuggestParameters, Dto::SuggestResponse>>(c),
+                                                Use<IHistoryManager>(c), Use<Common::IStartupManager>(c));
+    });
+    c.Singleton<QueryBuilder<SuggestParameters>>([](Container& c) {
+        return std::make_shared<SuggestQueryBuilder>(
+            Use<Tovrin::App::IApplicationInfoProvider>(c), Use<Hardware::IDeviceInfoProvider>(c),
+            Use<Common::IHostProvider>(c), Use<Common::ILocaleProvider>(c),
+            Use<Geolocation::ILocationProvider>(c), Use<Common::IUuidProvider>(c));
+    });
+}
+
+void AddSerp(Container& c)
+{
+    using namespace Serp;
+    c.Singleton<Communicator<SerpParameters, Dto::SerpResponse>>([](Container& c) {
+        return std::make_shared<SerpCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<Dto::SerpResponse>>(), Use<QueryBuilder<SerpParameters>>(c),
+            Use<Http::IUserAgentProvider>(c), Use<Logs::ILogsService>(c),
+            Use<Logs::ITimeSyncEventService>(c));
+    });
+    AddJsonDeserializer<Dto::SerpResponse>(c);
+    c.Singleton<ISerpManager>([](Container& c) {
+        return std::make_shared<SerpManager>(Use<Communicator<SerpParameters, Dto::SerpResponse>>(c),
+                                             Use<Common::IStartupManager>(c),
+                                             Use<Http::INetworkInformationProvider>(c));
+    });
+    c.Singleton<QueryBuilder<SerpParameters>>([](Container& c) {
+        return std::make_shared<SerpQueryBuilder>(
+            Use<Tovrin::App::IApplicationInfoProvider>(c), Use<Hardware::IDeviceInfoProvider>(c),
+            Use<Common::IHostProvider>(c), Use<Common::ILocaleProvider>(c),
+            Use<Geolocation::ILocationProvider>(c), Use<Common::IUuidProvider>(c),
+            Use<Common::IClidProvider>(c));
+    });
+}
+
+void AddLocusia(Container& c)
+{
+    using namespace Tovrin::Locusia;
+    c.Singleton<Communicator<LocusiaParameters, LocusiaResponse>>([](Container& c) {
+        return std::make_shared<LocusiaCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<LocusiaResponse>>(), Use<QueryBuilder<LocusiaParameters>>(c),
+            Use<Http::IUserAgentProvider>(c));
+    });
+    c.Singleton<Deserializer<LocusiaResponse>>(
+        [](Container&) { return std::make_shared<LocusiaResponseDeserializer>(); });
+    c.Singleton<ILocusiaManager>([](Container& c) {
+        return std::make_shared<CachedLocusiaManager>(
+            Use<Communicator<LocusiaParameters, LocusiaResponse>>(c));
+    });
+    c.Singleton<ILocusiaUrlProvider>([](Container& c) {
+        return std::make_shared<LocusiaUrlProvider>(Use<Tovrin::Platform::DeploymentSettings>(c).regionHost);
+    });
+    c.Singleton<QueryBuilder<LocusiaParameters>>(
+        [](Container& c) { return std::make_shared<LocusiaQueryBuilder>(Use<ILocusiaUrlProvider>(c)); });
+}
+
+void AddKavlo(Container& c)
+{
+    using namespace Kavlo;
+    AddAsyncFileRepository<Models::KavloModel>(c);
+    c.Singleton<Communicator<KavloParameters, Dto::KavloResponse>>([](Container& c) {
+        return std::make_shared<KavloCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<Dto::KavloResponse>>(), Use<QueryBuilder<KavloParameters>>(c),
+            Use<Http::IUserAgentProvider>(c));
+    });
+    AddJsonDeserializer<Dto::KavloResponse>(c);
+    c.Singleton<IKavloManager>([](Container& c) {
+        return std::make_shared<KavloManager>(
+            Use<Communicator<KavloParameters, Dto::KavloResponse>>(c), Use<Common::ILocationManager>(c),
+            Use<Http::INetworkInformationProvider>(c), Use<AsyncRepository<Models::KavloModel>>(c),
+            Use<Common::IStartupManager>(c));
+    });
+    AddJson<Models::KavloModel>(c);
+    c.Singleton<QueryBuilder<KavloParameters>>([](Container& c) {
+        return std::make_shared<KavloQueryBuilder>(
+            Use<Tovrin::App::IApplicationInfoProvider>(c), Use<Hardware::IDeviceInfoProvider>(c),
+            Use<Common::IHostProvider>(c), Use<Common::ILocaleProvider>(c),
+            Use<Geolocation::ILocationProvider>(c), Use<Common::IUuidProvider>(c));
+    });
+}
+
+void AddLogs(Container& c)
+{
+    using namespace Logs;
+    AddAsyncFileRepository<LogsModel>(c);
+    c.Singleton<Communicator<LogsData, LogsResponse>>([](Container& c) {
+        return std::make_shared<LogsCommunicator>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<LogsResponse>>(), Use<QueryBuilder<LogsData>>(c),
+            Use<Http::IUserAgentProvider>(c), Use<Tovrin::App::IApplicationInfoProvider>(c),
+            Use<Hardware::IDeviceInfoProvider>(c), c.Get<ILogsSerializer>(), Use<Common::IUuidProvider>(c));
+    });
+    AddJsonDeserializer<LogsResponse>(c);
+    c.Singleton<IDeviceInfoEventService>([](Container& c) {
+        return std::make_shared<DeviceInfoEventService>(Use<Tovrin::App::IApplicationSettings>(c),
+                                                        Use<ILogsService>(c),
+                                                        Use<Hardware::IDeviceInfoProvider>(c));
+    });
+    c.Singleton<IGeoEventService>([](Container& c) {
+        return std::make_shared<GeoEventService>(Use<ILogsService>(c),
+                                                 Use<Geolocation::ILocationProvider>(c));
+    });
+    c.Singleton<ILogsSerializer>([](Container& c) {
+        const auto& deployment = Use<Tovrin::Platform::DeploymentSettings>(c);
+        return std::make_shared<LogsSerializer>(Use<Hardware::IDeviceInfoProvider>(c).DeviceId2(),
+                                                deployment.searchLogSalt, deployment.searchLogIv);
+    });
+    c.Singleton<ILogsService>([](Container& c) {
+        return std::make_shared<LogsService>(
+            Use<AsyncRepository<LogsModel>>(c), Use<Communicator<LogsData, LogsResponse>>(c),
+            Use<Common::IStartupManager>(c), Use<Common::IUuidProvider>(c),
+            Use<Hardware::IDeviceInfoProvider>(c), Use<Tovrin::App::IApplicationInfoProvider>(c));
+    });
+    c.Singleton<QueryBuilder<LogsData>>(
+        [](Container& c) { return std::make_shared<LogsQueryBuilder>(Use<Common::IHostProvider>(c)); });
+    c.Singleton<Serialization::ISerializer<LogsData>>(
+        [](Container&) { return std::make_shared<Json<LogsData>>(); });
+    AddJson<LogsModel>(c);
+    c.Singleton<ITimeSyncEventService>([](Container& c) {
+        return std::make_shared<TimeSyncEventService>(Use<Tovrin::App::IApplicationSettings>(c),
+                                                      Use<ILogsService>(c));
+    });
+}
+
+void AddConverter(Container& c)
+{
+    using namespace Converter;
+    c.Singleton<Communicator<ConverterParameters, Dto::ConverterResponse>>([](Container& c) {
+        return std::make_shared<Http::HttpCommunicator<ConverterParameters, Dto::ConverterResponse>>(
+            Use<Http::ICounter>(c), Use<Http::INetworkInformationProvider>(c),
+            c.Get<Deserializer<Dto::ConverterResponse>>(), Use<QueryBuilder<ConverterParameters>>(c),
+            Use<Http::IUserAgentProvider>(c));
+    });
+    c.Singleton<IConverterManager>([](Container& c) {
+        return std::make_shared<ConverterManager>(
+            Use<Communicator<ConverterParameters, Dto::ConverterResponse>>(c));
+    });
+    AddJsonDeserializer<Dto::ConverterResponse>(c);
+    c.Singleton<QueryBuilder<ConverterParameters>>(
+        [](Container&) { return std::make_shared<ConverterQueryBuilder>(); });
+}
+
+void AddViewModels(Container& c)
+{
+    using namespace App::ViewModels;
+    // The result verticals, each keyed by the simple name of its model's type.
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<SitesVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
+        },
+        QStringLiteral("SitesVerticalModel"));
+    c.PerRequest<MoreVerticalViewModel>([](Container& c) {
+        return std::make_shared<MoreVerticalViewModel>(
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<MainViewModel>(c));
+    });
+    // The home page joins the main page here once it is built.
+    c.Singleton<MainViewModel>([](Container& c) {
+        return std::make_shared<MainViewModel>(
+            Use<Mvvm::NavigationService>(c), Use<Mvvm::EventAggregator>(c),
+            Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Serp::ISerpManager>(c),
+            Use<Suggest::IHistoryManager>(c), Use<Http::INetworkInformationProvider>(c),
+            Use<Common::ISpeechRecognizerLauncher>(c), nullptr, Use<SuggestViewModel>(c),
+            Use<Tovrin::Platform::INoticePresenter>(c), Use<IConfirmationPresenter>(c));
+    });
+    c.Singleton<SuggestViewModel>([](Container& c) {
+        return std::make_shared<SuggestViewModel>(Use<Suggest::IHistoryManager>(c),
+                                                  Use<Suggest::ISuggestManager>(c));
+    });
+    // The other pages' view models join here as they are built.
+}
+
+} // namespace
+
+void AddRegistrations(Mvvm::Container& container, const PlatformServices& platform)
+{
+    AddPlatform(container, platform);
+    AddShellServices(container);
+    AddStoredAppModels(container);
+    AddStartup(container);
+    AddSuggest(container);
+    AddSerp(container);
+    AddLocusia(container);
+    AddKavlo(container);
+    AddLogs(container);
+    AddConverter(container);
+    App::Speech::RegisterSpeech(container);
+    AddViewModels(container);
+}
+
+} // namespace Tovrin::Search::Program

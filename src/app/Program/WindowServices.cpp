@@ -1,0 +1,47 @@
+#include "app/Program/WindowServices.h"
+
+#include <qcoro/qcorosignal.h>
+
+#include "Controls/NoticeHost.h"
+#include "base/Globalization/ResourceLoader.h"
+
+namespace Tovrin::Search::Program {
+
+void WindowServices::Attach(QQmlEngine& engine, QQuickWindow& window)
+{
+    if (_window)
+        return;
+    _window = &window;
+    _confirmations = std::make_unique<Controls::ConfirmationPresenter>(engine, window);
+    emit attached();
+}
+
+void WindowServices::ShowNotice(const QString& text)
+{
+    if (_window)
+        Controls::WindowNoticePresenter(*_window).ShowNotice(text);
+}
+
+Platform::ScreenInfo WindowServices::Measure() const
+{
+    if (_window)
+        return Platform::WindowScreenFacts(*_window).Measure();
+    return {QSizeF(400, 720), 1.0, false};
+}
+
+QCoro::Task<> WindowServices::ShowConfirmationAsync(QString text, std::function<void()> yesAction)
+{
+    if (!_window)
+        co_await qCoro(this, &WindowServices::attached);
+    co_await _confirmations->ShowConfirmationAsync(std::move(text), std::move(yesAction));
+}
+
+QCoro::Task<bool> WindowServices::AskAsync()
+{
+    bool allowed = false;
+    co_await ShowConfirmationAsync(Globalization::ResourceLoader::GetString(u"Location", u"ConsentMessage"),
+                                   [&allowed] { allowed = true; });
+    co_return allowed;
+}
+
+} // namespace Tovrin::Search::Program

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "Controls/Confirmation.h"
+#include "app/ViewModels/IConfirmationPresenter.h"
+#include "platform/DeviceFacts.h"
+#include "platform/Geolocator.h"
+#include "platform/NoticePresenter.h"
+
+namespace Tovrin::Search::Program {
+
+/// The services that need the window, available to the container before the window exists:
+/// notices, the screen, yes/no questions and the location question. Notices before the window are
+/// dropped, the screen is the first window's size, and questions wait for the window. UI thread
+/// only.
+class WindowServices final : public QObject,
+                             public Platform::INoticePresenter,
+                             public Platform::IScreenFacts,
+                             public Platform::ILocationConsentPrompt,
+                             public ::Tovrin::Search::App::ViewModels::IConfirmationPresenter
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// The window from now on; once only.
+    void Attach(QQmlEngine& engine, QQuickWindow& window);
+
+    void ShowNotice(const QString& text) override;
+    Platform::ScreenInfo Measure() const override;
+    QCoro::Task<bool> AskAsync() override;
+    QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override;
+
+private:
+    QPointer<QQuickWindow> _window;
+    std::unique_ptr<Controls::ConfirmationPresenter> _confirmations;
+
+signals:
+    void attached();
+};
+
+} // namespace Tovrin::Search::Program

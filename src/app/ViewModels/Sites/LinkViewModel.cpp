@@ -1,0 +1,13 @@
+#include "app/ViewModels/Sites/LinkViewModel.h"
+
+namespace Tovrin::Search::App::ViewModels {
+
+LinkViewModel::LinkViewModel(std::optional<QString> parentElementId, Serp::Models::Sites::LinkModel model,
+                             bool isLast)
+    : BlockViewModelBase(u"LinkViewModel", std::move(parentElementId))
+    , _model(std::move(model))
+    , _text(GetValue(_model.Title))
+    , _margin(MarginUtils::ForRow(isLast))
+{}
+
+} // namespace Tovrin::Search::App::ViewModels

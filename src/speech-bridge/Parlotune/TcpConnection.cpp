@@ -1,0 +1,313 @@
+#include "speech-bridge/Parlotune/TcpConnection.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+
+#include "platform/Errors.h"
+
+namespace Tovrin::Parlotune {
+
+/// What the connection's thread and the engine's calls share. The thread holds it until its loop
+/// has ended, so a connection dropped by the engine never leaves the thread with freed state.
+class TcpConnection::Session : public std::enable_shared_from_this<Session>
+{
+public:
+    explicit Session(std::shared_ptr<IRequestListener> listener)
+        : _listener(std::move(listener))
+    {}
+
+    void Open(const Endpoint& endpoint)
+    {
+        {
+            const std::lock_guard lock(_stateSync);
+            if (_state != State::New)
+                throw InvalidOperationException("The connection has already been opened.");
+            _state = State::Opening;
+        }
+        std::thread([self = shared_from_this(), endpoint] { self->Run(endpoint); }).detach();
+    }
+
+    void Write(const ByteArray& data)
+    {
+        {
+            const std::lock_guard lock(_stateSync);
+            if (_state != State::Opened)
+                throw InvalidOperationException("The connection is not open.");
+        }
+        const std::lock_guard lock(_dataSync);
+        _dataList.push_back(data);
+    }
+
+    void Close()
+    {
+        {
+            const std::lock_guard lock(_stateSync);
+            if (_state != State::Opened)
+                throw InvalidOperationException("The connection is not open.");
+            _state = State::Closing;
+        }
+        Post([this] { BeginClosing(); });
+    }
+
+    /// Ends the connection without a report; safe from any thread and more than once.
+    void Dispose()
+    {
+        {
+            const std::lock_guard lock(_stateSync);
+            if (_state == State::Disposed)
+                return;
+            if (_state == State::New) {
+                _state = State::Disposed;
+                return;
+            }
+            _abandoned = true;
+        }
+        Post([this] { Finish(); });
+    }
+
+    State GetState() const
+    {
+        const std::lock_guard lock(_stateSync);
+        return _state;
+    }
+
+private:
+    /// The connection's thread: connect, then serve the socket's events until Finish.
+    void Run(const Endpoint& endpoint)
+    {
+        QEventLoop loop;
+        QSslSocket socket;
+        QTimer writeTimer;
+        QTimer silenceTimer;
+        _loop = &loop;
+        _socket = &socket;
+        _silenceTimer = &silenceTimer;
+
+        writeTimer.setInterval(WriteInterval);
+        silenceTimer.setSingleShot(true);
+        silenceTimer.setInterval(CloseSilence);
+        QObject::connect(&writeTimer, &QTimer::timeout, [this] { Flush(); });
+        QObject::connect(&silenceTimer, &QTimer::timeout, [this] { Report(Outcome::Closed); });
+        QObject::connect(&socket, &QSslSocket::readyRead, [this] { ReadAvailable(); });
+        QObject::connect(&socket, &QSslSocket::disconnected, [this] { PeerEnded(); });
+        QObject::connect(&socket, &QSslSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                PeerEnded();
+            else
+                Report(Outcome::Failed);
+        });
+        const auto opened = [this, &writeTimer] {
+            {
+                const std::lock_guard lock(_stateSync);
+                if (_state != State::Opening)
+                    return;
+                _state = State::Opened;
+            }
+            if (auto listener = _listener)
+                listener->OnOpened();
+            writeTimer.start();
+        };
+
+        {
+            const std::lock_guard lock(_contextSync);
+            _context = &loop;
+            for (auto& action : _pending)
+                QMetaObject::invokeMethod(&loop, std::move(action), Qt::QueuedConnection);
+            _pending.clear();
+        }
+
+        const QString host = QString::fromStdString(endpoint.GetHost());
+        const auto port = static_cast<quint16>(endpoint.GetPort());
+        if (endpoint.GetPort() <= 0 || endpoint.GetPort() > 65535) {
+            QMetaObject::invokeMethod(&loop, [this] { Report(Outcome::Failed); }, Qt::QueuedConnection);
+        } else if (endpoint.IsSsl()) {
+            auto configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setProtocol(QSsl::TlsV1_2OrLater);
+            configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            socket.setSslConfiguration(configuration);
+            QObject::connect(&socket, &QSslSocket::encrypted, opened);
+            socket.connectToHostEncrypted(host, port, host);
+        } else {
+            QObject::connect(&socket, &QSslSocket::connected, opened);
+            socket.connectToHost(host, port);
+        }
+
+        loop.exec();
+
+        {
+            const std::lock_guard lock(_contextSync);
+            _context = nullptr;
+        }
+        writeTimer.stop();
+        silenceTimer.stop();
+        socket.disconnect();
+        socket.abort();
+        _socket = nullptr;
+        _silenceTimer = nullptr;
+        _loop = nullptr;
+        const std::lock_guard lock(_stateSync);
+        _state = State::Disposed;
+    }
+
+    /// Runs the action on the connection's thread; before the loop exists it waits for it.
+    void Post(std::function<void()> action)
+    {
+        const std::lock_guard lock(_contextSync);
+        if (_context != nullptr)
+            QMetaObject::invokeMethod(_context, std::move(action), Qt::QueuedConnection);
+        else
+            _pending.push_back(std::move(action));
+    }
+
+    /// Writes every queued block, in order, and hands them to the socket in one go.
+    bool Flush()
+    {
+        std::deque<ByteArray> blocks;
+        {
+            const std::lock_guard lock(_dataSync);
+            blocks.swap(_dataList);
+        }
+        if (blocks.empty() || _socket == nullptr)
+            return true;
+        QByteArray batch;
+        for (const auto& block : blocks)
+            batch.append(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
+        if (_socket->write(batch) != batch.size()) {
+            Report(Outcome::Failed);
+            return false;
+        }
+        _socket->flush();
+        return true;
+    }
+
+    void ReadAvailable()
+    {
+        if (_socket == nullptr || _finished)
+            return;
+        if (_silenceTimer != nullptr && _silenceTimer->isActive())
+            _silenceTimer->start();
+        while (_socket->bytesAvailable() > 0 && !_finished) {
+            const QByteArray piece = _socket->read(ReadBufferSize);
+            if (piece.isEmpty())
+                break;
+            if (auto listener = _listener)
+                listener->OnDataReceived(ByteArray(piece.begin(), piece.end()));
+        }
+    }
+
+    void BeginClosing()
+    {
+        if (_finished || !Flush())
+            return;
+        _silenceTimer->start();
+    }
+
+    /// The peer ended its side: whatever it sent before is read first.
+    void PeerEnded()
+    {
+        if (_finished)
+            return;
+        ReadAvailable();
+        Report(Outcome::Closed);
+    }
+
+    enum class Outcome : std::uint8_t
+    {
+        Closed,
+        Failed,
+    };
+
+    /// The one final report, then the end of the loop; later events change nothing.
+    void Report(Outcome outcome)
+    {
+        if (_finished)
+            return;
+        _finished = true;
+        bool silent = false;
+        {
+            const std::lock_guard lock(_stateSync);
+            silent = _abandoned;
+            if (outcome == Outcome::Failed)
+                _state = State::Error;
+            else if (_state == State::Opening)
+                outcome = Outcome::Failed; // the peer ended before the stream was usable
+        }
+        auto listener = std::exchange(_listener, nullptr);
+        if (listener && !silent) {
+            if (outcome == Outcome::Closed)
+                listener->OnClosed(0);
+            else
+                listener->OnError();
+        }
+        _loop->quit();
+    }
+
+    void Finish()
+    {
+        _finished = true;
+        _listener = nullptr;
+        if (_loop != nullptr)
+            _loop->quit();
+    }
+
+    // Owned by the connection's thread.
+    std::shared_ptr<IRequestListener> _listener;
+    QEventLoop* _loop = nullptr;
+    QSslSocket* _socket = nullptr;
+    QTimer* _silenceTimer = nullptr;
+    bool _finished = false;
+
+    mutable std::mutex _stateSync;
+    State _state = State::New;
+    bool _abandoned = false;
+
+    std::mutex _dataSync;
+    std::deque<ByteArray> _dataList;
+
+    std::mutex _contextSync;
+    QPointer<QObject> _context;
+    std::vector<std::function<void()>> _pending;
+};
+
+TcpConnection::TcpConnection(std::shared_ptr<IRequestListener> listener)
+{
+    if (!listener)
+        throw ArgumentNullException("listener");
+    _session = std::make_shared<Session>(std::move(listener));
+}
+
+TcpConnection::~TcpConnection()
+{
+    _session->Dispose();
+}
+
+void TcpConnection::Open(const Endpoint& endpoint)
+{
+    _session->Open(endpoint);
+}
+
+void TcpConnection::Write(const ByteArray& data)
+{
+    _session->Write(data);
+}
+
+void TcpConnection::Close()
+{
+    _session->Close();
+}
+
+TcpConnection::State TcpConnection::GetState() const
+{
+    return _session->GetState();
+}
+
+} // namespace Tovrin::Parlotune

@@ -1,0 +1,120 @@
+// Renders the sites tab with every kind of row to PNG files, one per screenful:
+//   tovrin-templates-gallery --out PREFIX [--dark] [--width W] [--height H] [--lang ru]
+#include <httplib.h>
+#include <thread>
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "Themes/ThemeMode.h"
+#include "Views/Templates/SampleSites.h"
+#include "app/SitesTesting.h"
+#include "app/ViewModels/Sites/SitesVerticalViewModel.h"
+#include "base/Globalization/ResourceLoader.h"
+#include "platform/DeviceFacts.h"
+
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+
+namespace {
+
+QByteArray Picture(int width, int height, QColor from, QColor to)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace Tovrin;
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{"out", "PNG file prefix", "prefix"},
+                       {"dark", "dark theme"},
+                       {"width", "window width", "px", "360"},
+                       {"height", "window height", "px", "720"},
+                       {"lang", "language", "id", "en"}});
+    parser.process(application);
+
+    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
+    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
+                                                     : Platform::ThemeChoice::Light);
+    Search::Themes::ThemeMode::Instance().Follow(theme);
+
+    httplib::Server server;
+    server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Picture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140)).toStdString(),
+                             "image/png");
+    });
+    server.Get("/poster.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Picture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80)).toStdString(),
+                             "image/png");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+
+    Search::App::Container container;
+    Search::Testing::SitesServices services(container);
+    Search::App::ViewModels::SitesVerticalViewModel sites(*services.serp, services.tombstoning);
+    auto page = std::make_shared<Search::Serp::Models::Sites::SitesVerticalModel>();
+    page->Items = Search::Testing::SampleSites::EveryKind(QString("http://127.0.0.1:%1/").arg(port));
+    sites.TryAddData(page);
+
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    engine.rootContext()->setContextProperty("sites", &sites);
+    QQuickWindow window;
+    window.resize(parser.value("width").toInt(), parser.value("height").toInt());
+    window.setColor(parser.isSet("dark") ? QColor("#121816") : QColor("#F6F3EE"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tovrin.Search.Views.Templates\nSitesList { viewModel: sites }",
+                      QUrl("qrc:/gallery/Sites.qml"));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+    if (!scene) {
+        qCritical().noquote() << component.errorString();
+        return 1;
+    }
+    scene->setParentItem(window.contentItem());
+    scene->setSize(window.size());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    bool saved = true;
+    for (int shot = 0; shot < 12; ++shot) {
+        QTest::qWait(700); // pictures arrive and animations settle before the picture is taken
+        saved = saved && window.grabWindow().save(QString("%1-%2.png").arg(parser.value("out")).arg(shot));
+        if (scene->property("atYEnd").toBool())
+            break;
+        scene->setProperty("contentY", scene->property("contentY").toReal() + window.height() * 0.9);
+    }
+    scene.reset();
+    server.stop();
+    serving.join();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+#include "app/Program/Registrations.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Container.h"
+#include "app/IInitializationManager.h"
+#include "app/PluralsFactory.h"
+#include "app/Shell.h"
+#include "app/ViewModels/IVerticalViewModel.h"
+#include "app/ViewModels/Main/MainViewModel.h"
+#include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Suggest/SuggestViewModel.h"
+#include "backend/common/IClidProvider.h"
+#include "backend/common/ICountryInitProvider.h"
+#include "backend/common/IHostProvider.h"
+#include "backend/common/ILocaleProvider.h"
+#include "backend/common/ILocationManager.h"
+#include "backend/common/ISpeechRecognizerLauncher.h"
+#include "backend/common/IStartupManager.h"
+#include "backend/common/IUuidProvider.h"
+#include "backend/converter/IConverterManager.h"
+#include "backend/kavlo/IKavloManager.h"
+#include "backend/locusia/ILocusiaManager.h"
+#include "backend/logs/IDeviceInfoEventService.h"
+#include "backend/logs/IGeoEventService.h"
+#include "backend/logs/ILogsService.h"
+#include "backend/logs/ITimeSyncEventService.h"
+#include "backend/serp/ISerpManager.h"
+#include "backend/startup/IFeaturesProvider.h"
+#include "backend/startup/IStartupClidProvider.h"
+#include "backend/suggest/ISuggestManager.h"
+#include "base/App/IApplicationInfoProvider.h"
+#include "base/App/IApplicationLifetimeService.h"
+#include "base/App/IApplicationSettings.h"
+#include "base/App/IApplicationsManager.h"
+#include "base/App/StoreLauncher.h"
+#include "base/Common/IDialer.h"
+#include "base/Common/IScheduler.h"
+#include "base/Geolocation/ILocationProvider.h"
+#include "base/Hardware/IDeviceInfoProvider.h"
+#include "base/Http/DummyCounter.h"
+#include "base/Http/ICounter.h"
+#include "base/Http/INetworkInformationProvider.h"
+#include "base/Http/IUserAgentProvider.h"
+#include "base/Serialization/Serializers.h"
+#include "support/FakeDevice.h"
+#include "support/FakeHttp.h"
+#include "support/FakeLifecycle.h"
+#include "support/FakeLocation.h"
+#include "support/FakeShell.h"
+#include "support/FakeStorage.h"
+
+namespace Tovrin::Search::Program {
+namespace {
+
+using namespace App::ViewModels;
+
+struct NoConfirmations final : IConfirmationPresenter
+{
+    QCoro::Task<> ShowConfirmationAsync(QString, std::function<void()>) override { co_return; }
+};
+
+/// The program's registrations over fake platform services.
+class RegistrationsTest : public testing::Test
+{
+protected:
+    RegistrationsTest()
+    {
+        App::Container::Init(container, [this](Mvvm::Container& c) { AddRegistrations(c, platform); });
+    }
+
+    template <class... T> void ExpectResolved()
+    {
+        (
+            [this] {
+                EXPECT_TRUE(container.TryGet<T>()) << Mvvm::Container::TypeName(typeid(T)).toStdString();
+            }(),
+            ...);
+    }
+
+    Platform::DeploymentSettings deployment = Platform::LoadDeployment();
+    Testing::FakeSettingsStore settings;
+    Testing::FakeLocalFolder folder;
+    Testing::FakeDeviceFacts device;
+    Testing::FakeScreenFacts screen;
+    Testing::FakePackageInfo package;
+    Testing::FakeGeolocator geolocator;
+    Testing::FakeNetworkState network;
+    Testing::FakeApplicationLifecycle lifecycle;
+    Testing::FakeUriLauncher launcher;
+    Platform::DesktopEntryPackages packages{QStringList()};
+    Testing::FakeNoticePresenter notices;
+    NoConfirmations confirmations;
+    PlatformServices platform{deployment, settings,  folder,   device,   screen,  package,      geolocator,
+                              network,    lifecycle, launcher, packages, notices, confirmations};
+    App::Container container;
+};
+
+TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
+{
+    ExpectResolved<
+        Tovrin::App::IApplicationInfoProvider, Tovrin::App::IApplicationLifetimeService,
+        Tovrin::App::IApplicationSettings, Tovrin::App::IApplicationsManager, Common::IClidProvider,
+        Http::ICounter, Common::ICountryInitProvider, Serialization::IDeserializer<QString>,
+        Hardware::IDeviceInfoProvider, Tovrin::Common::IDialer, Startup::IFeaturesProvider,
+        Common::IHostProvider, App::IInitializationManager, Tovrin::Common::ILauncher,
+        Common::ILocaleProvider, Common::ILocationManager, Geolocation::ILocationProvider,
+        Http::INetworkInformationProvider, Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher,
+        Http::IUserAgentProvider, Common::IUuidProvider, Http::DummyCounter, App::PluralsFactory>();
+    ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
+                   Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
+                   Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,
+                   Converter::IConverterManager, Common::ISpeechRecognizerLauncher>();
+}
+
+TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheirKey)
+{
+    EXPECT_EQ(container.Get<MainViewModel>(), container.Get<MainViewModel>());
+    EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
+    EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
+    EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
+}
+
+TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesThem)
+{
+    const auto hosts = container.Get<Common::IHostProvider>();
+    EXPECT_EQ(hosts->GetHost(Common::HostType::Startup), deployment.startupHost);
+    EXPECT_EQ(container.Get<Startup::IStartupClidProvider>()->Clid(), deployment.distributionId);
+}
+
+TEST_F(RegistrationsTest, TheWindowSeesTheContainersNavigation)
+{
+    const std::unique_ptr<App::Shell> shell(App::Shell::create(nullptr, nullptr));
+    EXPECT_EQ(shell->Navigation(), container.Get<Mvvm::NavigationService>().get());
+}
+
+} // namespace
+} // namespace Tovrin::Search::Program

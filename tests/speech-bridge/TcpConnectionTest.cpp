@@ -1,0 +1,170 @@
+#include "speech-bridge/Parlotune/TcpConnection.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "platform/Errors.h"
+#include "speech-bridge/RecordingListener.h"
+#include "support/Await.h"
+
+namespace Tovrin::Parlotune {
+namespace {
+
+using Testing::RecordingListener;
+using Tovrin::Testing::WaitUntil;
+
+ByteArray Bytes(const std::string& text)
+{
+    return ByteArray(text.begin(), text.end());
+}
+
+/// A peer on the loopback interface, served by the test's own thread between waits.
+class TcpConnectionTest : public testing::Test
+{
+protected:
+    TcpConnectionTest()
+    {
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            _peer = _server.nextPendingConnection();
+            QObject::connect(_peer, &QTcpSocket::readyRead, [this] { _received += _peer->readAll(); });
+        });
+    }
+
+    Endpoint Here(bool ssl = false) const { return Endpoint("127.0.0.1", _server.serverPort(), ssl); }
+
+    /// Opens a connection and waits until both sides see it.
+    std::shared_ptr<TcpConnection> Connect()
+    {
+        auto connection = std::make_shared<TcpConnection>(_listener);
+        connection->Open(Here());
+        EXPECT_TRUE(WaitUntil([&] { return _listener->Has("opened") && _peer != nullptr; }));
+        return connection;
+    }
+
+    QTcpServer _server;
+    QPointer<QTcpSocket> _peer;
+    QByteArray _received;
+    std::shared_ptr<RecordingListener> _listener = std::make_shared<RecordingListener>();
+};
+
+TEST_F(TcpConnectionTest, CallsOutOfTurnAreRefusedAndChangeNothing)
+{
+    EXPECT_THROW(TcpConnection(nullptr), ArgumentNullException);
+
+    auto connection = std::make_shared<TcpConnection>(_listener);
+    EXPECT_THROW(connection->Write(Bytes("early")), InvalidOperationException);
+    EXPECT_THROW(connection->Close(), InvalidOperationException);
+    connection->Open(Here());
+    EXPECT_THROW(connection->Open(Here()), InvalidOperationException);
+
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Has("opened") && _peer != nullptr; }));
+    connection->Write(Bytes("still fine"));
+    ASSERT_TRUE(WaitUntil([&] { return _received == "still fine"; }));
+    EXPECT_EQ(_listener->Reports(), std::vector<std::string>{"opened"});
+}
+
+TEST_F(TcpConnectionTest, BlocksGoOutInOrderAndReadsComeInPiecesOfAtMost1024Bytes)
+{
+    auto connection = Connect();
+    connection->Write(Bytes("one,"));
+    connection->Write(Bytes("two,"));
+    connection->Write(Bytes("three"));
+    ASSERT_TRUE(WaitUntil([&] { return _received.size() == 13; }));
+    EXPECT_EQ(_received, "one,two,three");
+
+    const std::string answer(3000, 'x');
+    _peer->write(answer.data(), static_cast<qint64>(answer.size()));
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Data().size() == 3000; }));
+    for (const size_t block : _listener->Blocks())
+        EXPECT_LE(block, 1024U);
+    EXPECT_EQ(_listener->Data(), answer);
+}
+
+// The engine closes right after its last chunk and still expects the server's answers.
+TEST_F(TcpConnectionTest, CloseSendsWhatIsQueuedAndReadsUntilThePeerEnds)
+{
+    auto connection = Connect();
+    connection->Write(Bytes("last chunk"));
+    connection->Close();
+    EXPECT_THROW(connection->Write(Bytes("late")), InvalidOperationException);
+
+    ASSERT_TRUE(WaitUntil([&] { return _received == "last chunk"; }));
+    _peer->write("final result");
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Data() == "final result"; }));
+    EXPECT_FALSE(_listener->Ended());
+    _peer->disconnectFromHost();
+
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
+    EXPECT_EQ(_listener->Reports(), (std::vector<std::string>{"opened", "data", "closed 0"}));
+    ASSERT_TRUE(WaitUntil([&] { return connection->GetState() == TcpConnection::State::Disposed; }));
+}
+
+TEST_F(TcpConnectionTest, APeersEndWhileOpenIsAClose)
+{
+    auto connection = Connect();
+    _peer->write("bye");
+    _peer->disconnectFromHost();
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
+    EXPECT_EQ(_listener->Reports(), (std::vector<std::string>{"opened", "data", "closed 0"}));
+    EXPECT_EQ(_listener->Data(), "bye");
+}
+
+// The listener is let go after the last report, which lets the engine's side go as well.
+TEST_F(TcpConnectionTest, AResetEndsWithOneReportAndLetsTheListenerGo)
+{
+    auto connection = Connect();
+    const linger abort{1, 0};
+    ::setsockopt(static_cast<int>(_peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    _peer->close();
+
+    ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
+    const std::weak_ptr<RecordingListener> watched = _listener;
+    auto reports = _listener->Reports();
+    _listener.reset();
+    ASSERT_TRUE(WaitUntil([&] { return watched.expired(); }));
+    EXPECT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports.front(), "opened");
+}
+
+TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)
+{
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const auto closedPort = gone.serverPort();
+    gone.close();
+
+    // A plain server that answers the TLS greeting with text, as a wrong or spoofed host might.
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        auto* socket = plain.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 400 Bad Request\r\n\r\n");
+        });
+    });
+
+    const std::vector<Endpoint> endpoints = {
+        Endpoint("127.0.0.1", closedPort, false),
+        Endpoint("127.0.0.1", plain.serverPort(), true),
+        Endpoint("no-such-host.invalid", 443, false),
+        Endpoint("127.0.0.1", 0, false),
+    };
+    for (const auto& endpoint : endpoints) {
+        SCOPED_TRACE(endpoint.GetHost() + ":" + std::to_string(endpoint.GetPort()));
+        auto listener = std::make_shared<RecordingListener>();
+        auto connection = std::make_shared<TcpConnection>(listener);
+        connection->Open(endpoint);
+        ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+        ASSERT_TRUE(WaitUntil([&] { return connection->GetState() == TcpConnection::State::Disposed; }));
+        EXPECT_EQ(listener->Reports(), std::vector<std::string>{"error"});
+    }
+}
+
+} // namespace
+} // namespace Tovrin::Parlotune
