@@ -29,8 +29,8 @@ def main() -> int:
             if key in ids:
                 faults.append(f"{language}: {key} appears twice")
             translation = message.findtext("translation")
-            if not (translation or "").strip() and not (message.findtext("source") or "").strip():
-                faults.append(f"{language}: {key} has no text")
+            if not (translation or "").strip():
+                faults.append(f"{language}: {key} has no translation")
             ids[key] = translation
         catalogues[language] = ids
     if len(catalogues) == len(LANGUAGES):

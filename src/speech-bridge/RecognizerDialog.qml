@@ -7,16 +7,16 @@ import Tovrin.Search.Themes
 // The recognition dialog: a header, the microphone's power while recording, a breathing circle
 // while the server works, the alternatives when there are several, and finish and retry.
 Item {
-    id: root
+    id: dialog
 
     required property RecognizerControl control
 
-    readonly property int state: root.control.state
-    readonly property bool isInitializing: root.state === RecognizerViewState.Initializing
-    readonly property bool isRecording: root.state === RecognizerViewState.Recording
-    readonly property bool isProcessing: root.state === RecognizerViewState.Processing
-    readonly property bool isError: root.state === RecognizerViewState.Error
-    readonly property bool isResults: root.state === RecognizerViewState.Results
+    readonly property int state: dialog.control.state
+    readonly property bool isInitializing: dialog.state === RecognizerViewState.Initializing
+    readonly property bool isRecording: dialog.state === RecognizerViewState.Recording
+    readonly property bool isProcessing: dialog.state === RecognizerViewState.Processing
+    readonly property bool isError: dialog.state === RecognizerViewState.Error
+    readonly property bool isResults: dialog.state === RecognizerViewState.Results
 
     implicitWidth: 360
     implicitHeight: layout.implicitHeight
@@ -24,7 +24,7 @@ Item {
     Item {
         id: progressBar
         objectName: "progressBar"
-        visible: root.isInitializing
+        visible: dialog.isInitializing
         anchors.top: parent.top
         width: parent.width
         height: Theme.progressBarHeight
@@ -56,22 +56,20 @@ Item {
         anchors.topMargin: Theme.spacingLarge
         spacing: Theme.spacing
 
-        Text {
+        PlainText {
             id: header
             objectName: "header"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.pageMargin
             Layout.rightMargin: Theme.pageMargin
             Layout.minimumHeight: Math.ceil(Theme.fontHeadline * Theme.lineHeight * 2)
-            text: root.control.header
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            text: dialog.control.header
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: root.isError ? Theme.error : Theme.textPrimary
+            color: dialog.isError ? Theme.error : Theme.textPrimary
             font.family: Theme.fontFamily
             // An error explains itself in a sentence: a little smaller, so that it keeps to two lines.
-            font.pixelSize: root.isError ? Theme.fontTitle : Theme.fontHeadline
+            font.pixelSize: dialog.isError ? Theme.fontTitle : Theme.fontHeadline
             font.weight: Font.DemiBold
             lineHeight: Theme.lineHeight
             Accessible.role: Accessible.Heading
@@ -81,23 +79,23 @@ Item {
         Item {
             id: stage
             Layout.fillWidth: true
-            Layout.fillHeight: !root.isResults
-            Layout.preferredHeight: root.isResults ? 0 : 300
-            Layout.minimumHeight: root.isResults ? 0 : 300
-            visible: !root.isResults
+            Layout.fillHeight: !dialog.isResults
+            Layout.preferredHeight: dialog.isResults ? 0 : 300
+            Layout.minimumHeight: dialog.isResults ? 0 : 300
+            visible: !dialog.isResults
 
             RecorderControl {
                 id: recorder
                 objectName: "recorderControl"
                 anchors.centerIn: parent
-                visible: root.isRecording
-                power: root.control.power
+                visible: dialog.isRecording
+                power: dialog.control.power
             }
             ProcessingControl {
                 objectName: "processingControl"
                 anchors.centerIn: parent
-                visible: root.isProcessing
-                running: root.isProcessing
+                visible: dialog.isProcessing
+                running: dialog.isProcessing
             }
 
             // Errors: the circle turns to a quiet warning.
@@ -105,7 +103,7 @@ Item {
                 id: errorPanel
                 objectName: "errorPanel"
                 anchors.centerIn: parent
-                visible: root.isError
+                visible: dialog.isError
                 width: 150
                 height: 150
                 radius: width / 2
@@ -122,7 +120,7 @@ Item {
             // Empty or still starting: the microphone at rest.
             Rectangle {
                 anchors.centerIn: parent
-                visible: root.state === RecognizerViewState.Empty || root.isInitializing
+                visible: dialog.state === RecognizerViewState.Empty || dialog.isInitializing
                 width: 150
                 height: 150
                 radius: width / 2
@@ -138,54 +136,14 @@ Item {
             }
         }
 
-        ListView {
-            id: resultsList
+        RecognizerResults {
             objectName: "resultsPanel"
             Layout.fillWidth: true
-            Layout.fillHeight: root.isResults
+            Layout.fillHeight: dialog.isResults
             Layout.leftMargin: Theme.pageMargin
             Layout.rightMargin: Theme.pageMargin
-            visible: root.isResults
-            clip: true
-            spacing: Theme.spacingSmall
-            model: root.control.results
-            Accessible.role: Accessible.List
-
-            delegate: ButtonBase {
-                id: row
-
-                required property int index
-                required property string modelData
-
-                width: ListView.view.width
-                text: row.modelData
-                padding: Theme.spacing
-                onClicked: root.control.chooseResult(row.index)
-                Accessible.role: Accessible.ListItem
-
-                background: Rectangle {
-                    radius: Theme.radius
-                    color: row.pressed ? Theme.accentSoft : Theme.surface
-                    border.color: row.hovered || row.visualFocus ? Theme.accent : Theme.divider
-                    border.width: Theme.borderWidth
-                }
-                contentItem: RowLayout {
-                    spacing: Theme.spacing
-                    IconGlyph {
-                        glyph: Icons.mic
-                        color: Theme.accent
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: row.modelData
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSubtitle
-                    }
-                }
-            }
+            visible: dialog.isResults
+            control: dialog.control
         }
 
         Item {
@@ -197,20 +155,20 @@ Item {
                 id: finishButton
                 objectName: "finishButton"
                 anchors.centerIn: parent
-                visible: root.isRecording
-                text: root.control.finishText
+                visible: dialog.isRecording
+                text: dialog.control.finishText
                 glyph: Icons.check
-                onClicked: root.control.finish()
+                onClicked: dialog.control.finish()
             }
             TextButton {
                 id: retryButton
                 objectName: "retryButton"
                 anchors.centerIn: parent
-                visible: root.isError || root.isResults
-                kind: root.isResults ? TextButton.Tonal : TextButton.Filled
-                text: root.control.retryText
+                visible: dialog.isError || dialog.isResults
+                kind: dialog.isResults ? TextButton.Tonal : TextButton.Filled
+                text: dialog.control.retryText
                 glyph: Icons.refresh
-                onClicked: root.control.retry()
+                onClicked: dialog.control.retry()
             }
         }
     }

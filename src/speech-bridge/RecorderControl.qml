@@ -6,18 +6,18 @@ import Tovrin.Search.Themes
 // The microphone while it records: a fixed circle, and a ring for every rise of the power that
 // grows to twice the circle and fades within a second. Louder input gives a brighter ring.
 Item {
-    id: root
+    id: recorder
 
     property real power: 0
     readonly property real initialDiameter: 150
     readonly property int ringCount: rings.count
 
-    implicitWidth: root.initialDiameter * 2
-    implicitHeight: root.initialDiameter * 2
+    implicitWidth: recorder.initialDiameter * 2
+    implicitHeight: recorder.initialDiameter * 2
 
     PowerCircles {
         id: circles
-        power: root.power
+        power: recorder.power
     }
 
     Item {
@@ -35,8 +35,8 @@ Item {
                 required property real startOpacity
 
                 anchors.centerIn: parent
-                width: root.initialDiameter
-                height: root.initialDiameter
+                width: 150 // the fixed circle's diameter
+                height: 150
                 radius: width / 2
         antialiasing: true
                 color: "transparent"
@@ -71,12 +71,12 @@ Item {
         id: circle
         objectName: "circle"
         anchors.centerIn: parent
-        width: root.initialDiameter
-        height: root.initialDiameter
+        width: recorder.initialDiameter
+        height: recorder.initialDiameter
         radius: width / 2
         antialiasing: true
         color: Theme.accent
-        scale: 1 + Math.min(root.power, 1) * 0.08
+        scale: 1 + Math.min(recorder.power, 1) * 0.08
         Behavior on scale {
             NumberAnimation {
                 duration: Theme.durationFast

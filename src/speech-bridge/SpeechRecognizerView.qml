@@ -1,19 +1,17 @@
 import QtQuick
+import Tovrin.Platform
 import Tovrin.Search.Controls
 import Tovrin.Search.Speech
 import Tovrin.Search.Themes
 
-// The speech page: the recognition dialog in a calm column, with a way back at the top.
+// The speech page: the recognition dialog in a calm column, with a way back at the top. The
+// window tells the view model when the page is ready, which starts the recognition.
 Rectangle {
     id: root
 
     required property SpeechRecognizerViewModel viewModel
 
     color: Theme.background
-    Component.onCompleted: {
-        root.viewModel.viewLoaded();
-        root.viewModel.viewReady();
-    }
 
     IconButton {
         id: backButton

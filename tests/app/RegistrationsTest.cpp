@@ -5,7 +5,6 @@
 #include "app/Container.h"
 #include "app/IInitializationManager.h"
 #include "app/PluralsFactory.h"
-#include "app/Shell.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
@@ -126,12 +125,6 @@ TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesTh
     const auto hosts = container.Get<Common::IHostProvider>();
     EXPECT_EQ(hosts->GetHost(Common::HostType::Startup), deployment.startupHost);
     EXPECT_EQ(container.Get<Startup::IStartupClidProvider>()->Clid(), deployment.distributionId);
-}
-
-TEST_F(RegistrationsTest, TheWindowSeesTheContainersNavigation)
-{
-    const std::unique_ptr<App::Shell> shell(App::Shell::create(nullptr, nullptr));
-    EXPECT_EQ(shell->Navigation(), container.Get<Mvvm::NavigationService>().get());
 }
 
 } // namespace

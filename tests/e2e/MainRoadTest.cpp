@@ -14,6 +14,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
 
 namespace Tovrin::Search::EndToEnd {
 namespace {

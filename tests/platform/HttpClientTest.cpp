@@ -9,13 +9,12 @@
 #include <thread>
 #include <zlib.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/Errors.h"
 #include "platform/async/Clock.h"
 #include "support/Await.h"
+#include "support/SelfSignedCertificate.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -341,18 +340,10 @@ TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
 
 TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
 {
-    QTemporaryDir folder;
-    const QString key = folder.filePath(QStringLiteral("key.pem"));
-    const QString certificate = folder.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                   QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    ASSERT_TRUE(openssl.waitForFinished(60000));
-    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    const Testing::SelfSignedCertificate made;
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+    const QString& key = made.key;
+    const QString& certificate = made.certificate;
 
     std::atomic<bool> served = false;
     LocalServer server(std::make_unique<httplib::SSLServer>(QFile::encodeName(certificate).constData(),

@@ -4,8 +4,10 @@
 #include "speech-bridge/Parlotune/Container.h"
 #include "speech-bridge/RecordingListener.h"
 #include "speech-bridge/Speech/ParlotuneLocationProvider.h"
+#include "support/Await.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttp.h"
+#include "support/FakeLocation.h"
 #include "support/FakeStorage.h"
 
 namespace Tovrin::Parlotune {
@@ -118,6 +120,34 @@ TEST_F(EngineContainerTest, TheAppsLocationIsGivenOnlyWhileEnabled)
     EXPECT_FLOAT_EQ(location->GetLongitude(), 37.62F);
 
     provider.SetIsEnabled(false);
+    EXPECT_FALSE(provider.GetLocation());
+}
+
+// The engine's own provider, when the app gives none: the app's geolocator, behind its consent.
+TEST_F(EngineContainerTest, TheDefaultLocationRunsOnlyWhileEnabled)
+{
+    FakeGeolocator geolocator;
+    geolocator.position = Platform::Geoposition{55.75, 37.62, 30.0, QDateTime::currentDateTimeUtc()};
+    LocationProvider provider(geolocator);
+    EXPECT_FALSE(provider.IsEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(geolocator.positionRequests.isEmpty());
+
+    provider.SetIsEnabled(true);
+    provider.SetIsEnabled(true); // one geolocator only
+    ASSERT_TRUE(WaitUntil([&] { return provider.GetLocation().has_value(); }));
+    EXPECT_EQ(geolocator.positionRequests.size(), 1);
+    EXPECT_FLOAT_EQ(provider.GetLocation()->GetLatitude(), 55.75F);
+    EXPECT_FLOAT_EQ(provider.GetLocation()->GetLongitude(), 37.62F);
+
+    provider.SetIsEnabled(false);
+    EXPECT_FALSE(provider.GetLocation());
+
+    // Without the user's consent there is no position.
+    geolocator.access = Platform::LocationAccess::Denied;
+    provider.SetIsEnabled(true);
+    ASSERT_TRUE(WaitUntil([&] { return geolocator.positionRequests.size() == 2; }));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(provider.GetLocation());
 }
 

@@ -13,6 +13,7 @@
 #include "Themes/ThemeMode.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "speech-bridge/FakeRecognizer.h"
+#include "speech-bridge/FakeSpeechPage.h"
 #include "speech-bridge/ViewModels/SpeechRecognizerViewModel.h"
 #include "support/Await.h"
 
@@ -28,6 +29,7 @@ namespace {
 using Parlotune::RecognizerStatus;
 using Parlotune::UI::RecognizerViewState;
 using Tovrin::Testing::WaitUntil;
+using namespace App::Testing;
 
 QStringList Warnings;
 
@@ -36,40 +38,6 @@ void Record(QtMsgType type, const QMessageLogContext&, const QString& message)
     if (type != QtDebugMsg && type != QtInfoMsg)
         Warnings.append(message);
 }
-
-class InitializedEngine final : public Speech::ISpeechEngine
-{
-public:
-    void ConfigureOnce() override {}
-    bool IsInitializationCompleted() override { return true; }
-    bool InitializeWithXml(const std::string&, const std::string&) override { return true; }
-};
-
-class NoStartup final : public Common::IStartupManager
-{
-public:
-    Patterns::ServiceState State() const override { return Patterns::ServiceState::Ready; }
-    QCoro::Task<> InitializeAsync() override { co_return; }
-    QCoro::Task<> ReinitializeAsync() override { co_return; }
-};
-
-class StoredStartup final : public Storage::IRepository<Startup::StartupModel>
-{
-public:
-    std::shared_ptr<Startup::StartupModel> Model() override { return _model; }
-    void SetModel(std::shared_ptr<Startup::StartupModel>) override {}
-    void SaveModel() override {}
-
-private:
-    std::shared_ptr<Startup::StartupModel> _model = std::make_shared<Startup::StartupModel>();
-};
-
-class RussianLocale final : public Common::ILocaleProvider
-{
-public:
-    QString GetLocale() const override { return QStringLiteral("ru-RU"); }
-    QString GetLanguageId() const override { return QStringLiteral("ru"); }
-};
 
 struct Look
 {
@@ -113,6 +81,7 @@ protected:
         _page->setSize(GetParam().size);
         _window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+        _viewModel.viewReady(); // as the window does once the page is shown
     }
 
     QQuickItem* Find(const char* name) const
@@ -156,9 +125,9 @@ protected:
     Mvvm::EventAggregator _events;
     Mvvm::NavigationService _navigation{_container};
     RussianLocale _locale;
-    NoStartup _startup;
-    StoredStartup _repository;
-    InitializedEngine _speech;
+    FakeStartupManager _startup;
+    FakeStartupRepository _repository;
+    FakeSpeechEngine _speech;
     Parlotune::Testing::FakeEngine _recognizers;
     SpeechRecognizerViewModel _viewModel{_events,     _locale, _navigation,          _startup,
                                          _repository, _speech, _recognizers.Engine()};
@@ -168,6 +137,7 @@ protected:
 
 TEST_P(SpeechPageTest, EveryStateShowsItsPanelsAndTheButtonsWork)
 {
+    _speech.initialized = true;
     Load();
     ASSERT_TRUE(WaitUntil([&] { return !_recognizers.made.empty(); }));
     auto& recognizer = _recognizers.Last();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewModels/SearchMessage.h"
-#include "platform/async/Delay.h"
 #include "speech-bridge/FakeRecognizer.h"
+#include "speech-bridge/FakeSpeechPage.h"
 #include "speech-bridge/Speech/SpeechRecognizerLauncher.h"
 #include "speech-bridge/UI/Strings.h"
 #include "support/Await.h"
@@ -17,65 +17,7 @@ using Parlotune::RecognizerStatus;
 using Parlotune::UI::RecognizerViewState;
 using Patterns::ServiceState;
 using Tovrin::Testing::WaitUntil;
-
-class FakeSpeechEngine final : public Speech::ISpeechEngine
-{
-public:
-    void ConfigureOnce() override { ++configurations; }
-    bool IsInitializationCompleted() override { return initialized; }
-    bool InitializeWithXml(const std::string& xml, const std::string& path) override
-    {
-        documents.emplace_back(xml, path);
-        initialized = true;
-        return true;
-    }
-
-    int configurations = 0;
-    bool initialized = false;
-    std::vector<std::pair<std::string, std::string>> documents;
-};
-
-/// A handshake that ends the way the test says, when the test says.
-class FakeStartupManager final : public Common::IStartupManager
-{
-public:
-    Patterns::ServiceState State() const override { return state; }
-    QCoro::Task<> InitializeAsync() override
-    {
-        ++handshakes;
-        while (!answered)
-            co_await Async::Delay(std::chrono::milliseconds(5));
-        SetState(outcome);
-    }
-    QCoro::Task<> ReinitializeAsync() override { return InitializeAsync(); }
-    void SetState(ServiceState value)
-    {
-        state = value;
-        emit stateChanged(Patterns::StateChangedEventArgs(value));
-    }
-
-    ServiceState state = ServiceState::Stopped;
-    ServiceState outcome = ServiceState::Ready;
-    bool answered = true;
-    int handshakes = 0;
-};
-
-class FakeStartupRepository final : public Storage::IRepository<Startup::StartupModel>
-{
-public:
-    std::shared_ptr<Startup::StartupModel> Model() override { return model; }
-    void SetModel(std::shared_ptr<Startup::StartupModel> value) override { model = std::move(value); }
-    void SaveModel() override {}
-
-    std::shared_ptr<Startup::StartupModel> model = std::make_shared<Startup::StartupModel>();
-};
-
-class FakeLocale final : public Common::ILocaleProvider
-{
-public:
-    QString GetLocale() const override { return QStringLiteral("ru-RU"); }
-    QString GetLanguageId() const override { return QStringLiteral("ru"); }
-};
+using namespace App::Testing;
 
 class HomeScreen final : public Mvvm::Screen, public Mvvm::IHandle<SearchMessage>
 {
@@ -115,7 +57,7 @@ protected:
     Mvvm::Container _container;
     Mvvm::EventAggregator _events;
     Mvvm::NavigationService _navigation{_container};
-    FakeLocale _locale;
+    RussianLocale _locale;
     FakeStartupManager _startup;
     FakeStartupRepository _repository;
     FakeSpeechEngine _engine;

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <QFile>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "platform/Errors.h"
 #include "speech-bridge/RecordingListener.h"
 #include "support/Await.h"
+#include "support/SelfSignedCertificate.h"
 
 namespace Tovrin::Parlotune {
 namespace {
@@ -164,6 +169,31 @@ TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)
         ASSERT_TRUE(WaitUntil([&] { return connection->GetState() == TcpConnection::State::Disposed; }));
         EXPECT_EQ(listener->Reports(), std::vector<std::string>{"error"});
     }
+}
+
+// A server with a certificate of its own making: the handshake is refused, nothing is opened.
+TEST(TcpConnectionFailureTest, AnUntrustedCertificateIsAnError)
+{
+    const Tovrin::Testing::SelfSignedCertificate made;
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+
+    QFile keyFile(made.key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate::fromPath(made.certificate).value(0));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    bool handshakeBegun = false;
+    QObject::connect(&server, &QSslServer::startedEncryptionHandshake, [&] { handshakeBegun = true; });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    auto listener = std::make_shared<RecordingListener>();
+    auto connection = std::make_shared<TcpConnection>(listener);
+    connection->Open(Endpoint("127.0.0.1", server.serverPort(), true));
+    ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+    EXPECT_TRUE(handshakeBegun);
+    EXPECT_EQ(listener->Reports(), std::vector<std::string>{"error"});
 }
 
 } // namespace

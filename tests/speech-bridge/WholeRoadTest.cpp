@@ -174,6 +174,45 @@ TEST_F(Road, SpeechIsRecordedStreamedDecodedAndAnswered)
     EXPECT_EQ(sessions.back().language, "ru-RU");
 }
 
+TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
+{
+    Standin::Speech::ConnectionScript reset;
+    reset.resetAfterChunks = 2;
+    Standin::Speech::ConnectionScript closed;
+    closed.closeAfterChunks = 2;
+    Standin::Speech::ConnectionScript silent;
+    silent.silent = true;
+    // A broken connection is tried twice more, with the audio sent again: every attempt breaks.
+    // A server that never answers is waited for once, until the engine's time-out.
+    const std::vector<std::vector<Standin::Speech::ConnectionScript>> cases = {
+        {reset, reset, reset}, {closed, closed, closed}, {silent}};
+    for (const auto& scripts : cases) {
+        _server->Script(scripts);
+        RecognizerControl control;
+        QStringList finished;
+        QObject::connect(&control, &RecognizerControl::finished,
+                         [&](const QString& text) { finished.append(text); });
+        control.StartRecognition(QStringLiteral("ru-RU"), LanguageModel::General);
+        ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
+        Say(QStringLiteral("ближайшая аптека"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return control.State() == RecognizerViewState::Error || !finished.isEmpty(); },
+                      std::chrono::seconds(60)))
+            << static_cast<int>(control.State());
+        ASSERT_EQ(control.State(), RecognizerViewState::Error) << finished.join(u',').toStdString();
+        EXPECT_FALSE(control.Header().isEmpty());
+
+        _player.waitForFinished();
+        control.retry();
+        ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
+        Say(QStringLiteral("ближайшая аптека"));
+        ASSERT_TRUE(
+            WaitUntil([&] { return !finished.isEmpty() || control.State() == RecognizerViewState::Results; },
+                      std::chrono::seconds(40)));
+        _player.waitForFinished();
+    }
+}
+
 TEST_F(Road, LeavingFiftyTimesLeavesNoThreadSocketOrRecordingBehind)
 {
     const int threads = ThreadCount();

@@ -99,7 +99,11 @@ void App::OnWindowCreated(QWindow& window)
 
 void App::AppBackRequested(Platform::BackRequestedEventArgs* args)
 {
-    auto& navigation = *SearchContainer::Get<Mvvm::NavigationService>();
+    RouteBackRequest(*SearchContainer::Get<Mvvm::NavigationService>(), *args);
+}
+
+void App::RouteBackRequest(Mvvm::NavigationService& navigation, Platform::BackRequestedEventArgs& args)
+{
     const auto page = navigation.Current();
     if (!page)
         return;
@@ -107,13 +111,13 @@ void App::AppBackRequested(Platform::BackRequestedEventArgs* args)
         ::Tovrin::Search::App::ViewModels::CancelEventArgs cancel;
         handler->OnBack(cancel);
         if (cancel.Cancel) {
-            args->handled = true;
+            args.handled = true;
             return;
         }
     }
     if (!navigation.CanGoBack())
         return;
-    args->handled = true;
+    args.handled = true;
     navigation.GoBack();
 }
 

@@ -9,6 +9,7 @@
 #include "app/Container.h"
 #include "app/Program/Registrations.h"
 #include "platform/BackRequests.h"
+#include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Program {
 
@@ -39,6 +40,11 @@ public:
     void OnWindowCreated(QWindow& window);
 
     ::Tovrin::Search::App::Container& GetContainer() { return _container; }
+
+    /// The back request goes to the shown page's view model first when it is an IBackHandler;
+    /// unless that consumed it, the navigation goes back when it can. Only a request acted on is
+    /// marked handled; with no page shown it is left alone.
+    static void RouteBackRequest(Mvvm::NavigationService& navigation, Platform::BackRequestedEventArgs& args);
 
 private:
     void AppBackRequested(Platform::BackRequestedEventArgs* args);

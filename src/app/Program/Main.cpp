@@ -11,16 +11,20 @@
 #include "app/Program/WindowServices.h"
 #include "app/ThemeUtils.h"
 #include "base/Globalization/ResourceLoader.h"
+#include "base/Http/ICounter.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShellServices.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnhandledExceptions.h"
+#include "platform/mvvm/NavigationService.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_SpeechPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
@@ -94,8 +98,18 @@ int main(int argc, char* argv[])
     QObject::connect(&lifecycle, &IApplicationLifecycle::resuming, &app, &App::OnResuming);
     QObject::connect(&lifecycle, &IApplicationLifecycle::activated, &app, &App::OnLaunched);
 
+    // The window shows the navigation's current page, and its progress bar runs while backend
+    // requests are in flight.
+    using Tovrin::Search::App::Container;
+    ProgressIndicator progress;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties(
+        {{QStringLiteral("navigation"),
+          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Mvvm::NavigationService>().get())},
+         {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
+         {QStringLiteral("counter"),
+          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Http::ICounter>().get())}});
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

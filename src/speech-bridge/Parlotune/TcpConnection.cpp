@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <mutex>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include <QEventLoop>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
@@ -23,7 +25,15 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session>
 public:
     explicit Session(std::shared_ptr<IRequestListener> listener)
         : _listener(std::move(listener))
+        , _wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {}
+    ~Session()
+    {
+        if (_wake >= 0)
+            ::close(_wake);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Open(const Endpoint& endpoint)
     {
@@ -117,13 +127,12 @@ private:
             writeTimer.start();
         };
 
-        {
-            const std::lock_guard lock(_contextSync);
-            _context = &loop;
-            for (auto& action : _pending)
-                QMetaObject::invokeMethod(&loop, std::move(action), Qt::QueuedConnection);
-            _pending.clear();
-        }
+        // Calls from other threads arrive through our own queue, and the event counter wakes the
+        // loop for them: no memory passes through another thread's event queue.
+        QSocketNotifier wake(_wake, QSocketNotifier::Read);
+        QObject::connect(&wake, &QSocketNotifier::activated, [this] { RunPosted(); });
+        if (_wake < 0)
+            QMetaObject::invokeMethod(&loop, [this] { Report(Outcome::Failed); }, Qt::QueuedConnection);
 
         const QString host = QString::fromStdString(endpoint.GetHost());
         const auto port = static_cast<quint16>(endpoint.GetPort());
@@ -143,9 +152,11 @@ private:
 
         loop.exec();
 
+        wake.setEnabled(false);
         {
-            const std::lock_guard lock(_contextSync);
-            _context = nullptr;
+            const std::lock_guard lock(_postedSync);
+            _loopEnded = true;
+            _posted.clear();
         }
         writeTimer.stop();
         silenceTimer.stop();
@@ -158,14 +169,33 @@ private:
         _state = State::Disposed;
     }
 
-    /// Runs the action on the connection's thread; before the loop exists it waits for it.
+    /// Runs the action on the connection's thread; before its loop runs, the action waits for it,
+    /// and once the loop has ended it is dropped.
     void Post(std::function<void()> action)
     {
-        const std::lock_guard lock(_contextSync);
-        if (_context != nullptr)
-            QMetaObject::invokeMethod(_context, std::move(action), Qt::QueuedConnection);
-        else
-            _pending.push_back(std::move(action));
+        {
+            const std::lock_guard lock(_postedSync);
+            if (_loopEnded)
+                return;
+            _posted.push_back(std::move(action));
+        }
+        // At one per call the counter cannot overflow, so the write cannot fail.
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
+    }
+
+    void RunPosted()
+    {
+        // Resets the counter; a wake whose actions an earlier one took finds nothing to do.
+        uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
+        std::vector<std::function<void()>> actions;
+        {
+            const std::lock_guard lock(_postedSync);
+            actions.swap(_posted);
+        }
+        for (auto& action : actions)
+            action();
     }
 
     /// Writes every queued block, in order, and hands them to the socket in one go.
@@ -273,9 +303,10 @@ private:
     std::mutex _dataSync;
     std::deque<ByteArray> _dataList;
 
-    std::mutex _contextSync;
-    QPointer<QObject> _context;
-    std::vector<std::function<void()>> _pending;
+    const int _wake;
+    std::mutex _postedSync;
+    std::vector<std::function<void()>> _posted;
+    bool _loopEnded = false;
 };
 
 TcpConnection::TcpConnection(std::shared_ptr<IRequestListener> listener)

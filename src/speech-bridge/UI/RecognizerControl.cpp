@@ -176,8 +176,9 @@ void RecognizerControl::retry()
 
 void RecognizerControl::chooseResult(int index)
 {
+    // A copy: finishing clears the list that the text comes from.
     if (index >= 0 && index < _results.size())
-        Finish(_results.at(index));
+        Finish(QString(_results.at(index)));
 }
 
 void RecognizerControl::Detach()
@@ -240,7 +241,7 @@ void RecognizerControl::ShowError(const QString& text)
     SetHeader(text);
 }
 
-void RecognizerControl::Finish(const QString& text)
+void RecognizerControl::Finish(QString text)
 {
     SetState(RecognizerViewState::Empty);
     emit finished(text);

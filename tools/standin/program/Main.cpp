@@ -14,6 +14,9 @@
 #ifdef TOVRIN_STANDIN_ANALYTICS
 #include "AnalyticsEndpoints.h"
 #endif
+#ifdef TOVRIN_STANDIN_SPEECH
+#include "RecognitionServer.h"
+#endif
 
 namespace {
 
@@ -94,7 +97,15 @@ int main(int argc, char** argv)
 #ifdef TOVRIN_STANDIN_ANALYTICS
     Tovrin::Standin::Analytics::AddAnalyticsEndpoints(*server);
 #endif
+#ifdef TOVRIN_STANDIN_SPEECH
+    // Voice search: the start-up answer sends the speech engine to this recognition server.
+    Tovrin::Standin::Speech::RecognitionServer recognition;
+    server->SetSpeechAddress(recognition.Address());
+#endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
+#ifdef TOVRIN_STANDIN_SPEECH
+    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << std::endl;
+#endif
 
     int received = 0;
     sigwait(&signals, &received);

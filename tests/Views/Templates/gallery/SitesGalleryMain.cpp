@@ -93,8 +93,9 @@ int main(int argc, char* argv[])
     window.resize(parser.value("width").toInt(), parser.value("height").toInt());
     window.setColor(parser.isSet("dark") ? QColor("#121816") : QColor("#F6F3EE"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tovrin.Search.Views.Templates\nSitesList { viewModel: sites }",
-                      QUrl("qrc:/gallery/Sites.qml"));
+    component.setData(
+        "import QtQuick\nimport Tovrin.Search.Views.Templates\nSitesVerticalView { viewModel: sites }",
+        QUrl("qrc:/gallery/Sites.qml"));
     std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
     if (!scene) {
         qCritical().noquote() << component.errorString();

@@ -39,7 +39,7 @@ protected:
         return Load(R"(
             import QtQuick
             import Tovrin.Search.Views.Templates
-            SitesList { objectName: "list"; viewModel: sites }
+            SitesVerticalView { objectName: "list"; viewModel: sites }
         )",
                     {400, 700});
     }
@@ -55,7 +55,7 @@ protected:
         QQuickItem* host = nullptr;
         QMetaObject::invokeMethod(_root.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, host),
                                   Q_ARG(int, index));
-        return host ? qvariant_cast<QQuickItem*>(host->property("row")) : nullptr;
+        return host ? qvariant_cast<QQuickItem*>(host->property("view")) : nullptr;
     }
     static QQuickItem* Named(QQuickItem* row, const char* name)
     {

@@ -27,8 +27,10 @@ ListView {
 
     // Delegates read their list's own members; the bound component scope comes with later Qt.
     // qmllint disable unqualified
-    delegate: TemplateHost {
-        width: ListView.view.width
+    delegate: ViewHost {
+        required viewModel
+
+        width: sitesList.width
         selector: siteSelector
     }
     footer: RequestStateControl {
