@@ -12,14 +12,16 @@ GridView {
     required property ImagesVerticalViewModel viewModel
 
     readonly property real columnWidth: Math.min(Theme.columnMaxWidth, width - 2 * 10)
+    // A cell holds the widest thumbnail and its gap; the three of a row stand in the middle.
+    readonly property int cellSide: Math.max(1, Math.min(Math.floor(grid.columnWidth / 3), 152))
 
     model: grid.viewModel
-    leftMargin: Math.max(10, (width - columnWidth) / 2)
+    leftMargin: Math.max(0, Math.floor((width - 3 * grid.cellSide) / 2))
     rightMargin: leftMargin
     topMargin: Theme.spacingSmall
     bottomMargin: Theme.spacing
-    cellWidth: Math.floor(grid.columnWidth / 3)
-    cellHeight: cellWidth
+    cellWidth: grid.cellSide
+    cellHeight: grid.cellSide
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: true
     activeFocusOnTab: true

@@ -12,6 +12,7 @@
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
 #include "app/ViewModels/Main/MainTesting.h"
+#include "base/Globalization/ResourceLoader.h"
 #include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Views {
@@ -53,6 +54,7 @@ protected:
     ImagesViewTest()
         : MainPageFixture(false)
     {
+        Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
         container.PerRequest<IVerticalViewModel>(
             [this](auto&) { return std::make_shared<ImagesVerticalViewModel>(serp, tombstoning, screen); },
             u"ImagesVerticalModel"_qs);
@@ -112,9 +114,20 @@ protected:
         ASSERT_TRUE(images);
         ASSERT_TRUE(WaitUntil([&] { return Find("pictures") != nullptr; }));
     }
+    /// The first item of that name in the window's visual tree (the pages are made by the stack).
     QQuickItem* Find(const char* name) const
     {
-        return window ? window->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+        return window ? Descendant(window->contentItem(), name) : nullptr;
+    }
+    static QQuickItem* Descendant(QQuickItem* item, const char* name)
+    {
+        for (auto* child : item->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (auto* found = Descendant(child, name))
+                return found;
+        }
+        return nullptr;
     }
     QString Domain() const
     {
