@@ -32,12 +32,9 @@ FocusScope {
     Keys.onLeftPressed: page._move(-1)
     Keys.onRightPressed: page._move(1)
 
-    Connections {
-        target: page.viewModel
-        function onSelectedItemChanged() {
-            page._showSelected();
-        }
-    }
+    // The selection follows the view model, whoever moved it.
+    readonly property int selectedIndex: page.viewModel.selectedIndex
+    onSelectedIndexChanged: page._showSelected()
 
     Rectangle {
         anchors.fill: parent

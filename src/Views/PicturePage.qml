@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: Theme.touchTarget + Theme.spacingSmall
         anchors.bottomMargin: Theme.touchTarget + 2 * Theme.spacing
-        source: root.viewModel.image.toString()
+        source: String(root.viewModel.image)
         description: root.viewModel.domain
         image.onStatusChanged: root.report()
         Component.onCompleted: root.report()

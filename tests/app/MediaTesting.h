@@ -5,6 +5,7 @@
 #include "app/AppTesting.h"
 #include "backend/serp/Models/CellModel.h"
 #include "base/Globalization/ResourceLoader.h"
+#include "base/Hardware/IDeviceInfoProvider.h"
 
 // What the tests of the media tabs share: the services their rows resolve when tapped, and
 // cells made in a line.
@@ -26,6 +27,28 @@ struct MediaServices
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     ScriptedSerpManager serp;
     TombstoningRepository tombstoning;
+};
+
+/// A screen of a given logical width; the rest of the device is blank.
+class FixedScreen final : public Hardware::IDeviceInfoProvider
+{
+public:
+    explicit FixedScreen(double width)
+        : _width(width)
+    {}
+    QString Manufacturer() const override { return {}; }
+    QString Model() const override { return {}; }
+    QString Platform() const override { return {}; }
+    QString OsFamily() const override { return {}; }
+    QString OsVersion() const override { return {}; }
+    QString DeviceId() const override { return {}; }
+    QString DeviceId2() const override { return {}; }
+    QSizeF ScreenSize() const override { return {_width, 800}; }
+    QSizeF LogicalScreenSize() const override { return {_width, 800}; }
+    double ScaleFactor() const override { return 1; }
+
+private:
+    double _width;
 };
 
 inline Serp::Models::TextCellModel Text(QString value)

@@ -9,7 +9,8 @@ import Tovrin.Search.Themes
 GridView {
     id: grid
 
-    required property ImagesVerticalViewModel viewModel
+    // The images tab, by the paging base whose members the grid binds.
+    required property ListVerticalViewModelBase viewModel
 
     readonly property real columnWidth: Math.min(Theme.columnMaxWidth, width - 2 * 10)
     // A cell holds the widest thumbnail and its gap; the three of a row stand in the middle.
@@ -31,20 +32,22 @@ GridView {
     Accessible.role: Accessible.List
     Accessible.name: grid.viewModel.title
 
-    // Delegates read their grid's own members; the bound component scope comes with later Qt.
+    // Delegates and the footer read the grid's own members; the bound component scope comes with
+    // later Qt.
     // qmllint disable unqualified
     delegate: ImageThumbnail {
-        width: GridView.view.cellWidth
-        height: GridView.view.cellHeight
-        highlighted: GridView.isCurrentItem && GridView.view.activeFocus
+        width: grid.cellSide
+        height: grid.cellSide
+        highlighted: GridView.isCurrentItem && grid.activeFocus
     }
-    // qmllint enable unqualified
     footer: RequestStateControl {
         objectName: "requestState"
-        width: GridView.view.width - GridView.view.leftMargin - GridView.view.rightMargin
+        width: grid.width - grid.leftMargin - grid.rightMargin
         requestState: grid.viewModel.state
         retryCommand: grid.viewModel.retryCommand
     }
+    // The current cell is a thumbnail, which QML knows only as an item.
+    // qmllint disable type
     Keys.onReturnPressed: ItemClick.activate(grid.currentItem ? grid.currentItem.viewModel : null)
     Keys.onEnterPressed: ItemClick.activate(grid.currentItem ? grid.currentItem.viewModel : null)
 }

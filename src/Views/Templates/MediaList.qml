@@ -23,6 +23,8 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: list.viewModel.title
 
+    // The footer reads the list's own members; the bound component scope comes with later Qt.
+    // qmllint disable unqualified
     footer: RequestStateControl {
         objectName: "requestState"
         width: ListView.view.width

@@ -13,6 +13,8 @@ ButtonBase {
     padding: 0
     command: root.viewModel.showSiteCommand
     text: root.viewModel.source
+    // The caption's id makes the assignment immediate, as wanted.
+    // qmllint disable deferred-property-id
     contentItem: Column {
         spacing: Theme.spacingTiny
         WebImage {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovrin.Search.App
-import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The news tab of a rubric: its headlines, the first ones with their pictures.
@@ -19,7 +18,7 @@ ListView {
     activeFocusOnTab: true
     ScrollBar.vertical: ScrollBar { }
     Accessible.role: Accessible.List
-    Accessible.name: rubric.viewModel.title
+    Accessible.name: qsTrId("Main.News")
 
     // qmllint disable unqualified
     delegate: NewsRubricRow {

@@ -19,7 +19,7 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar { }
     Accessible.role: Accessible.Pane
-    Accessible.name: story.viewModel.title
+    Accessible.name: qsTrId("Main.News")
 
     Column {
         id: column

@@ -9,10 +9,7 @@
 
 #include "QmlScene.h"
 #include "Views/Templates/PictureServer.h"
-#include "app/ViewModels/Images/ImagesVerticalViewModel.h"
-#include "app/ViewModels/Images/ImagesViewModel.h"
-#include "app/ViewModels/Main/MainTesting.h"
-#include "base/Globalization/ResourceLoader.h"
+#include "app/ImagePageTesting.h"
 #include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Views {
@@ -24,21 +21,6 @@ using App::ViewModels::ImagesViewModel;
 using App::ViewModels::IVerticalViewModel;
 using Tovrin::Testing::WaitUntil;
 
-class WideScreen final : public Hardware::IDeviceInfoProvider
-{
-public:
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {1000, 800}; }
-    QSizeF LogicalScreenSize() const override { return {1000, 800}; }
-    double ScaleFactor() const override { return 1; }
-};
-
 Serp::Models::TextCellModel Cell(QString value)
 {
     Serp::Models::TextCellModel cell;
@@ -48,19 +30,12 @@ Serp::Models::TextCellModel Cell(QString value)
 
 /// The image page in the app's window, opened from a thumbnail of the real images tab: the
 /// pictures come from a local server, some of whose addresses give no picture.
-class ImagesViewTest : public Search::Testing::MainPageFixture
+class ImagesViewTest : public Search::Testing::ImagePageFixture
 {
 protected:
     ImagesViewTest()
-        : MainPageFixture(false)
-    {
-        Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
-        container.PerRequest<IVerticalViewModel>(
-            [this](auto&) { return std::make_shared<ImagesVerticalViewModel>(serp, tombstoning, screen); },
-            u"ImagesVerticalModel"_qs);
-        container.PerRequest<ImagesViewModel>(
-            [this](auto&) { return std::make_shared<ImagesViewModel>(*main); });
-    }
+        : ImagePageFixture(1000)
+    {}
 
     Images::ImageSourceModel Source(const QString& path, const QString& site) const
     {
@@ -86,14 +61,7 @@ protected:
                 Source(QStringLiteral("full%1.png").arg(i), QStringLiteral("site%1.example").arg(i)));
             answer->Items.push_back(image);
         }
-        StartSearch(u"cats"_qs);
-        Serp::Models::SerpResultModel page;
-        page.RequestId = u"req-1"_qs;
-        page.AppRequestId = u"app-1"_qs;
-        page.RequestText = page.OriginalRequestText = u"cats"_qs;
-        page.Verticals = {answer};
-        serp.Answer(page);
-        QCoreApplication::processEvents();
+        auto& tab = AnswerWith(answer);
 
         auto& navigation = *container.Get<Mvvm::NavigationService>();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -108,7 +76,6 @@ protected:
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-        auto& tab = dynamic_cast<ImagesVerticalViewModel&>(*main->Verticals().At(0));
         tab[index].ClickCommand()->execute();
         images = std::dynamic_pointer_cast<ImagesViewModel>(navigation.Current());
         ASSERT_TRUE(images);
@@ -142,7 +109,6 @@ protected:
     }
 
     App::ViewModels::PictureServer pictures;
-    WideScreen screen;
     Controls::Testing::WarningGuard warnings;
     QQmlEngine engine;
     std::unique_ptr<QObject> root;

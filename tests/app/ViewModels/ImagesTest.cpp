@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/MediaTesting.h"
+#include "app/ImagePageTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
-#include "app/ViewModels/Main/MainTesting.h"
 #include "base/Http/Counter.h"
 #include "platform/mvvm/NavigationService.h"
 #include "support/Await.h"
@@ -25,28 +24,6 @@ template <class T> std::shared_ptr<T> Unowned(T& service)
     return std::shared_ptr<T>(&service, [](T*) {});
 }
 using Testing::Text;
-
-/// A screen of a given logical width, the rest of the device as any.
-class Screen final : public Hardware::IDeviceInfoProvider
-{
-public:
-    explicit Screen(double width)
-        : _width(width)
-    {}
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {_width, 800}; }
-    QSizeF LogicalScreenSize() const override { return {_width, 800}; }
-    double ScaleFactor() const override { return 1; }
-
-private:
-    double _width;
-};
 
 Images::ImageSourceModel Source(std::optional<QString> url, QString visibleUrl = u"photos.example"_qs)
 {
@@ -89,7 +66,7 @@ protected:
 
     Container container;
     Testing::MediaServices services{container};
-    Screen screen{360};
+    Testing::FixedScreen screen{360};
     ImagesVerticalViewModel images{services.serp, services.tombstoning, screen};
 };
 
@@ -198,18 +175,11 @@ TEST(PictureFileNameTest, KeepsAPlainNameInsideTheFolder)
 
 /// The image page's services: downloads answered by the test, pictures saved into a folder of
 /// their own, the share sheet and the notices recorded.
-class ImagePage : public Testing::MainPageFixture
+class ImagePage : public Testing::ImagePageFixture
 {
 protected:
     ImagePage()
-        : MainPageFixture(false)
     {
-        Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
-        container.PerRequest<IVerticalViewModel>(
-            [this](auto&) { return std::make_shared<ImagesVerticalViewModel>(serp, tombstoning, screen); },
-            u"ImagesVerticalModel"_qs);
-        container.PerRequest<ImagesViewModel>(
-            [this](auto&) { return std::make_shared<ImagesViewModel>(*main); });
         container.Instance<Tovrin::Common::ILauncher>(Unowned(launcher));
         container.Instance<Http::ICounter>(counter);
         container.Instance<Platform::INoticePresenter>(Unowned(notices));
@@ -222,24 +192,13 @@ protected:
     /// Searches and answers with these images, then opens the page from the thumbnail.
     std::shared_ptr<ImagesViewModel> Open(std::shared_ptr<Images::ImagesVerticalModel> answer, int thumbnail)
     {
-        StartSearch(u"cats"_qs);
-        SerpResultPage page;
-        page.RequestId = u"req-1"_qs;
-        page.AppRequestId = u"app-1"_qs;
-        page.RequestText = page.OriginalRequestText = u"cats"_qs;
-        page.Verticals = {std::move(answer)};
-        serp.Answer(page);
-        QCoreApplication::processEvents();
-        const auto& tab = dynamic_cast<ImagesVerticalViewModel&>(*main->Verticals().At(0));
-        tab[thumbnail].ClickCommand()->execute();
+        AnswerWith(std::move(answer))[thumbnail].ClickCommand()->execute();
         return std::dynamic_pointer_cast<ImagesViewModel>(
             container.Get<Mvvm::NavigationService>()->Current());
     }
 
     QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 
-    using SerpResultPage = Serp::Models::SerpResultModel;
-    Screen screen{360};
     QTemporaryDir folder;
     std::shared_ptr<Http::Counter> counter = std::make_shared<Http::Counter>();
     std::shared_ptr<Tovrin::Testing::FakeShareService> share =

@@ -19,10 +19,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Themes/ThemeMode.h"
+#include "app/ImagePageTesting.h"
 #include "app/MediaTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
-#include "app/ViewModels/Main/MainTesting.h"
 #include "app/ViewModels/News/NewsVerticalViewModels.h"
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
@@ -58,27 +58,6 @@ QByteArray Gradient(int width, int height, QColor from, QColor to)
     return bytes;
 }
 
-class Screen final : public Tovrin::Hardware::IDeviceInfoProvider
-{
-public:
-    explicit Screen(double width)
-        : _width(width)
-    {}
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {_width, 800}; }
-    QSizeF LogicalScreenSize() const override { return {_width, 800}; }
-    double ScaleFactor() const override { return 1; }
-
-private:
-    double _width;
-};
-
 Models::DateCellModel Date(QDateTime value)
 {
     Models::DateCellModel cell;
@@ -87,33 +66,14 @@ Models::DateCellModel Date(QDateTime value)
 }
 
 /// The main page's services, for the image page, which copies the images tab of the main page.
-struct MainPage final : Testing::MainPageFixture
+struct MainPage final : Testing::ImagePageFixture
 {
-    explicit MainPage(Tovrin::Hardware::IDeviceInfoProvider& screen)
-        : MainPageFixture(false)
-    {
-        container.PerRequest<App::ViewModels::IVerticalViewModel>(
-            [this, &screen](auto&) {
-                return std::make_shared<App::ViewModels::ImagesVerticalViewModel>(serp, tombstoning, screen);
-            },
-            u"ImagesVerticalModel"_qs);
-        container.PerRequest<App::ViewModels::ImagesViewModel>(
-            [this](auto&) { return std::make_shared<App::ViewModels::ImagesViewModel>(*main); });
-    }
-    using MainPageFixture::container;
-    using MainPageFixture::main;
+    explicit MainPage(double screenWidth)
+        : ImagePageFixture(screenWidth)
+    {}
+    using ImagePageFixture::AnswerWith;
+    using ImagePageFixture::container;
     void TestBody() override {}
-    void Answer(std::shared_ptr<Models::VerticalBaseModel> vertical)
-    {
-        StartSearch(u"mountains"_qs);
-        Models::SerpResultModel page;
-        page.RequestId = u"req-1"_qs;
-        page.AppRequestId = u"app-1"_qs;
-        page.RequestText = page.OriginalRequestText = u"mountains"_qs;
-        page.Verticals = {std::move(vertical)};
-        serp.Answer(page);
-        QCoreApplication::processEvents();
-    }
 };
 
 } // namespace
@@ -154,12 +114,12 @@ int main(int argc, char* argv[])
 
     const QString tab = parser.value("tab");
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    Screen screen(parser.value("width").toDouble());
+    Testing::FixedScreen screen(parser.value("width").toDouble());
     std::unique_ptr<MainPage> mainPage;
     Tovrin::Search::App::Container ownContainer;
     std::unique_ptr<Testing::MediaServices> services;
     if (tab == u"page") {
-        mainPage = std::make_unique<MainPage>(screen);
+        mainPage = std::make_unique<MainPage>(parser.value("width").toDouble());
     } else {
         services = std::make_unique<Testing::MediaServices>(ownContainer);
     }
@@ -179,10 +139,7 @@ int main(int argc, char* argv[])
             page->Items.push_back(image);
         }
         if (tab == u"page") {
-            mainPage->Answer(page);
-            auto& tab0 =
-                dynamic_cast<App::ViewModels::ImagesVerticalViewModel&>(*mainPage->main->Verticals().At(0));
-            tab0[4].ClickCommand()->execute();
+            mainPage->AnswerWith(page)[4].ClickCommand()->execute();
             viewModel = mainPage->container.Get<Tovrin::Mvvm::NavigationService>()->Current();
             view = "import Tovrin.Search.Views\nImagesView { viewModel: tab }";
         } else {

@@ -20,21 +20,6 @@ using Testing::Text;
 using Tovrin::Testing::WaitUntil;
 namespace News = Serp::Models::News;
 
-class Screen360 final : public Hardware::IDeviceInfoProvider
-{
-public:
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {360, 640}; }
-    QSizeF LogicalScreenSize() const override { return {360, 640}; }
-    double ScaleFactor() const override { return 1; }
-};
-
 /// A media tab's view over its view model, in a real window.
 class MediaTemplatesTest : public QmlScene
 {
@@ -84,7 +69,7 @@ protected:
     PictureServer pictures;
     Container container;
     Testing::MediaServices services{container};
-    Screen360 screen;
+    Testing::FixedScreen screen{360};
     std::vector<std::unique_ptr<QObject>> _kept;
 };
 
