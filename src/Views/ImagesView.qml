@@ -112,6 +112,15 @@ FocusScope {
     // Previous and next, for the mouse and the keyboard.
     IconButton {
         objectName: "previous"
+        // A dark disc keeps the arrow readable over a light picture.
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: 36
+            height: 36
+            radius: 18
+            color: "#66000000"
+        }
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacingTiny
         anchors.verticalCenter: parent.verticalCenter
@@ -123,6 +132,15 @@ FocusScope {
     }
     IconButton {
         objectName: "next"
+        // A dark disc keeps the arrow readable over a light picture.
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: 36
+            height: 36
+            radius: 18
+            color: "#66000000"
+        }
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacingTiny
         anchors.verticalCenter: parent.verticalCenter
