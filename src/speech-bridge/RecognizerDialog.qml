@@ -107,7 +107,7 @@ Item {
                 width: 150
                 height: 150
                 radius: width / 2
-        antialiasing: true
+                antialiasing: true
                 color: Theme.errorSoft
 
                 IconGlyph {
@@ -124,7 +124,7 @@ Item {
                 width: 150
                 height: 150
                 radius: width / 2
-        antialiasing: true
+                antialiasing: true
                 color: Theme.surfaceSunken
 
                 IconGlyph {

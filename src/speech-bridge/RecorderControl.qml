@@ -38,7 +38,7 @@ Item {
                 width: 150 // the fixed circle's diameter
                 height: 150
                 radius: width / 2
-        antialiasing: true
+                antialiasing: true
                 color: "transparent"
                 border.color: Theme.accent
                 border.width: 2

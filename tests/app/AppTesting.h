@@ -50,7 +50,7 @@ public:
     QCoro::Task<QString> RequestExtraSnippetAsync(QString uri) override
     {
         snippetRequests.push_back(uri);
-        co_return extraSnippet;
+        co_return QString(extraSnippet); // a copy: a returned member would be moved out
     }
     void CancelRequests() override
     {

@@ -7,6 +7,7 @@
 
 #include "QmlScene.h"
 #include "app/ViewModels/Main/MainTesting.h"
+#include "app/ViewModels/SearchMessage.h"
 #include "backend/serp/SerpCommunicator.h"
 #include "backend/serp/SerpManager.h"
 #include "backend/serp/SerpQueryBuilder.h"
@@ -135,6 +136,26 @@ TEST_F(MainRoad, ASearchShowsItsTabs)
     ASSERT_TRUE(WaitUntil([&] { return TabCount() >= 1; })) << "the results' tabs";
     EXPECT_TRUE(Shows(RequestState::Idle));
     EXPECT_TRUE(server.WaitForRequest("GET", "/search/searchapi", std::chrono::seconds(5)));
+}
+
+// What the speech page publishes when it has heard something: the window shows the text and the
+// results' tabs, and the server learns that the query was spoken.
+TEST_F(MainRoad, AVoiceSearchShowsItsTabsAndTellsTheServerItsSource)
+{
+    container.Get<Mvvm::EventAggregator>()->Publish(
+        App::ViewModels::SearchMessage(QStringLiteral("weather in vienna tomorrow"),
+                                       Serp::QuerySource::voice),
+        Mvvm::Delivery::UiThread);
+    ASSERT_TRUE(WaitUntil([&] { return TabCount() >= 1; })) << "the results' tabs";
+    EXPECT_TRUE(Shows(RequestState::Idle));
+    EXPECT_EQ(bar->property("text").toString(), QStringLiteral("weather in vienna tomorrow"));
+    const auto request = server.WaitForRequest(
+        [](const Standin::RecordedRequest& r) {
+            return r.Path() == "/search/searchapi" &&
+                   r.Query().find("query_source=voice") != std::string_view::npos;
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(request.has_value()) << "the voice source on the wire";
 }
 
 TEST_F(MainRoad, BadAnswersShowTheErrorAndRetryWorks)

@@ -16,25 +16,29 @@ namespace {
 using Testing::RecordingListener;
 using Tovrin::Testing::WaitUntil;
 
-/// Answers each request with the given pieces of bytes, a moment apart, then closes.
+/// Answers each request with the given pieces of bytes, a moment apart, then closes; a request
+/// for "/final" gets the pieces given for it.
 class ScriptedServer
 {
 public:
-    explicit ScriptedServer(std::vector<QByteArray> pieces)
+    explicit ScriptedServer(std::vector<QByteArray> pieces, std::vector<QByteArray> atFinal = {})
         : _pieces(std::move(pieces))
+        , _final(std::move(atFinal))
     {
         EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
         QObject::connect(&_server, &QTcpServer::newConnection, [this] {
             auto* socket = _server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                if (!socket->readAll().contains("\r\n\r\n"))
+                const QByteArray request = socket->readAll();
+                if (!request.contains("\r\n\r\n"))
                     return;
-                for (int i = 0; i < static_cast<int>(_pieces.size()); ++i)
-                    QTimer::singleShot(i * 20, socket, [socket, piece = _pieces[static_cast<size_t>(i)]] {
+                const auto& pieces = request.startsWith("GET /final ") ? _final : _pieces;
+                for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
+                    QTimer::singleShot(i * 20, socket, [socket, piece = pieces[static_cast<size_t>(i)]] {
                         socket->write(piece);
                         socket->flush();
                     });
-                QTimer::singleShot(static_cast<int>(_pieces.size()) * 20 + 20, socket,
+                QTimer::singleShot(static_cast<int>(pieces.size()) * 20 + 20, socket,
                                    [socket] { socket->disconnectFromHost(); });
             });
         });
@@ -48,6 +52,7 @@ public:
 private:
     QTcpServer _server;
     std::vector<QByteArray> _pieces;
+    std::vector<QByteArray> _final;
 };
 
 struct Case
@@ -56,6 +61,7 @@ struct Case
     std::vector<QByteArray> answer;
     std::vector<std::string> reports;
     std::string body;
+    std::vector<QByteArray> atFinal = {};
 };
 
 TEST(HttpGetRequestTest, ReportsTheHeadThenTheWholeBodyOrOneError)
@@ -85,10 +91,19 @@ TEST(HttpGetRequestTest, ReportsTheHeadThenTheWholeBodyOrOneError)
          {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello"},
          {"response -1 200 Connection=close", "error"},
          ""},
+        {"a redirect: only the final answer's head is reported",
+         {"HTTP/1.1 302 Found\r\nLocation: /final\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+         {"response 5 200 Content-Length=5", "data", "closed 200"},
+         "moved",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nmoved"}},
+        {"a redirect without a target",
+         {"HTTP/1.1 302 Found\r\nContent-Length: 4\r\n\r\ngone"},
+         {"error"},
+         ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        ScriptedServer server(test.answer);
+        ScriptedServer server(test.answer, test.atFinal);
         auto listener = std::make_shared<RecordingListener>();
         HttpGetRequest(listener).RequestAsync(server.Url());
         ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));

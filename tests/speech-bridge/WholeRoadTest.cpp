@@ -8,10 +8,14 @@
 #include <QTemporaryDir>
 
 #include "RecognitionServer.h"
+#include "app/ViewModels/SearchMessage.h"
+#include "speech-bridge/FakeSpeechPage.h"
 #include "speech-bridge/Parlotune/ParlotuneInitializer.h"
 #include "speech-bridge/Parlotune/ParlotuneLibrary.h"
+#include "speech-bridge/Speech/LibrarySpeechEngine.h"
 #include "speech-bridge/Speech/ParlotuneLocationProvider.h"
 #include "speech-bridge/UI/RecognizerControl.h"
+#include "speech-bridge/ViewModels/SpeechRecognizerViewModel.h"
 #include "support/Await.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttp.h"
@@ -33,6 +37,19 @@ public:
     {
         co_return std::nullopt;
     }
+};
+
+constexpr const char* ApiKey = "7a1c0f5e-3b9d-4e2a-8c61-5d0f9e2b7a44";
+
+/// The page that voice search was started from; it runs what the speech page publishes.
+class HomeScreen final : public Mvvm::Screen, public Mvvm::IHandle<Search::App::ViewModels::SearchMessage>
+{
+public:
+    void Handle(const Search::App::ViewModels::SearchMessage& message) override
+    {
+        searches.emplace_back(message.Text(), message.Source());
+    }
+    std::vector<std::pair<QString, Search::Serp::QuerySource>> searches;
 };
 
 int ThreadCount()
@@ -78,7 +95,7 @@ protected:
         _server = new Standin::Speech::RecognitionServer();
         _platform = new Platform;
         _location = std::make_shared<Search::App::Speech::ParlotuneLocationProvider>(_platform->position);
-        ParlotuneInitializer::Configure("7a1c0f5e-3b9d-4e2a-8c61-5d0f9e2b7a44", _location, _platform->Host());
+        ParlotuneInitializer::Configure(ApiKey, _location, _platform->Host());
         const std::string xml =
             "<?xml version=\"1.0\"?><startup><parlotune><query_hosts><host type=\"voice\">" +
             _server->Address() + "</host><host type=\"orvo\">" + _server->Address() +
@@ -172,6 +189,55 @@ TEST_F(Road, SpeechIsRecordedStreamedDecodedAndAnswered)
     EXPECT_TRUE(sessions.back().lastChunk);
     EXPECT_GT(sessions.back().decodedSamples, 16000 / 2) << "half a second of speech at least";
     EXPECT_EQ(sessions.back().language, "ru-RU");
+}
+
+// The speech page over the same road: what it hears becomes a voice search on the page it was
+// opened from, and the page is left.
+TEST_F(Road, WhatTheSpeechPageHearsBecomesAVoiceSearchOnThePageItCameFrom)
+{
+    namespace App = Search::App;
+    Mvvm::Container container;
+    Mvvm::EventAggregator events;
+    Mvvm::NavigationService navigation{container};
+    App::Testing::RussianLocale locale;
+    App::Testing::FakeStartupManager startup; // not asked: the engine already has its settings
+    App::Testing::FakeStartupRepository repository;
+    App::Speech::LibrarySpeechEngine engine([] {
+        return App::Speech::LibrarySpeechEngine::Configuration{ApiKey, _location,
+                                                               [] { return _platform->Host(); }};
+    });
+    auto home = std::make_shared<HomeScreen>();
+    container.Singleton<HomeScreen>([&](Mvvm::Container&) { return home; });
+    container.PerRequest<App::ViewModels::SpeechRecognizerViewModel>([&](Mvvm::Container&) {
+        return std::make_shared<App::ViewModels::SpeechRecognizerViewModel>(events, locale, navigation,
+                                                                            startup, repository, engine);
+    });
+    events.Subscribe(home.get());
+    navigation.NavigateTo<HomeScreen>();
+    navigation.NavigateTo<App::ViewModels::SpeechRecognizerViewModel>();
+    auto& page = dynamic_cast<App::ViewModels::SpeechRecognizerViewModel&>(*navigation.Current());
+    const QPointer<RecognizerControl> control = page.RecognizerObject();
+    page.viewReady();
+
+    ASSERT_TRUE(WaitUntil([&] { return control && control->State() == RecognizerViewState::Recording; }));
+    Say(QStringLiteral("погода в вене завтра"));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (control && control->State() == RecognizerViewState::Results)
+                control->chooseResult(0);
+            return !home->searches.empty() || (control && control->State() == RecognizerViewState::Error);
+        },
+        std::chrono::seconds(40)));
+    // The stand-in answers each utterance with its next sample phrase.
+    ASSERT_EQ(home->searches.size(), 1U) << (control ? control->Header().toStdString() : std::string());
+    const auto phrases = Standin::Speech::ServerOptions{}.phrases;
+    EXPECT_NE(std::find(phrases.begin(), phrases.end(), home->searches[0].first.toStdString()), phrases.end())
+        << home->searches[0].first.toStdString();
+    EXPECT_EQ(home->searches[0].second, Search::Serp::QuerySource::voice);
+    EXPECT_EQ(_server->Sessions().back().language, "ru-RU");
+    EXPECT_EQ(navigation.Current().get(), home.get());
+    EXPECT_EQ(startup.handshakes, 0);
+    _player.waitForFinished();
 }
 
 TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)

@@ -27,7 +27,7 @@ public:
                                                                std::chrono::milliseconds timeout) override
     {
         requests.append({maximumAge, timeout});
-        co_return position;
+        co_return std::optional<Platform::Geoposition>(position); // a copy, not the member
     }
     std::optional<Platform::Geoposition> position;
     QList<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> requests;
@@ -53,7 +53,7 @@ public:
         positionRequests.append({maximumAge, timeout});
         if (access != Platform::LocationAccess::Allowed)
             co_return std::nullopt;
-        co_return position;
+        co_return std::optional<Platform::Geoposition>(position); // a copy, not the member
     }
 
     Platform::LocationAccess access = Platform::LocationAccess::Allowed;

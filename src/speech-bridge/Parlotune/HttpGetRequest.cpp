@@ -42,8 +42,14 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
     qint64 declared = -1;
     QByteArray body;
 
+    // A redirect carries a head of its own, before its target is known: only the final answer's
+    // head counts. A redirect that is not followed ends the reply without a head, as an error.
+    const auto isRedirect = [&] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return status >= 300 && status <= 399;
+    };
     const auto reportHead = [&] {
-        if (headReported || failed)
+        if (headReported || failed || isRedirect())
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status < 200 || status > 299) {
@@ -68,8 +74,7 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reportHead);
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
-        // Redirect answers carry their own head; only the final answer's is reported.
-        if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
+        if (isRedirect())
             return;
         reportHead();
         if (!failed)

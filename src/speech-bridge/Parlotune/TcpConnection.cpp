@@ -118,7 +118,8 @@ private:
         const auto opened = [this, &writeTimer] {
             {
                 const std::lock_guard lock(_stateSync);
-                if (_state != State::Opening)
+                // A connection that the engine dropped while it was connecting reports nothing.
+                if (_state != State::Opening || _abandoned)
                     return;
                 _state = State::Opened;
             }

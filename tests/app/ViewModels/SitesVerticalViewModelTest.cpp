@@ -185,7 +185,9 @@ TEST_F(SitesVerticalTest, ShowMoreSwapsInTheExtendedSnippet)
     auto document = std::make_shared<Sites::WebDocumentModel>();
     document->AjaxUrl = QStringLiteral("https://example.org/snippet");
     document->RequestId = QStringLiteral("r1");
-    Add({document});
+    auto second = std::make_shared<Sites::WebDocumentModel>(*document);
+    second->AjaxUrl = QStringLiteral("https://example.org/snippet2");
+    Add({document, second});
     auto& row = static_cast<WebDocumentViewModel&>(vertical[0]);
     EXPECT_FALSE(row.TextVisibility()) << "no snippet yet";
     EXPECT_TRUE(row.MoreVisibility());
@@ -197,10 +199,17 @@ TEST_F(SitesVerticalTest, ShowMoreSwapsInTheExtendedSnippet)
     EXPECT_FALSE(row.MoreVisibility());
     EXPECT_FALSE(row.LoadingVisibility());
 
+    // Every row that asks gets the answer, not only the first one.
+    auto& other = static_cast<WebDocumentViewModel&>(vertical[1]);
+    Tovrin::Testing::Await(other.LoadMoreAsync());
+    EXPECT_EQ(other.Text(), "The whole story.");
+
     serp->extraSnippet = QString(); // an empty answer keeps the text
     Tovrin::Testing::Await(row.LoadMoreAsync());
     EXPECT_EQ(row.Text(), "The whole story.");
-    EXPECT_EQ(serp->snippetRequests.size(), 2U);
+    const std::vector<QString> asked = {"https://example.org/snippet", "https://example.org/snippet2",
+                                        "https://example.org/snippet"};
+    EXPECT_EQ(serp->snippetRequests, asked);
 }
 
 TEST_F(SitesVerticalTest, EventsAndTimetableRows)
@@ -246,6 +255,12 @@ TEST(TimetableDurationTest, LeavesOutMinutesBesideDaysAndHours)
     for (const auto& [duration, expected] : cases)
         EXPECT_EQ(TimetableRouteViewModel::DurationText(duration), QString::fromUtf8(expected))
             << duration.count();
+
+    Serp::Models::Sites::TimetableRouteModel shortRoute;
+    shortRoute.Duration.emplace();
+    shortRoute.Duration->Value = seconds(40);
+    EXPECT_TRUE(TimetableRouteViewModel(shortRoute, 0).Duration().isEmpty())
+        << "no caption without a duration to show";
 }
 
 TEST_F(SitesVerticalTest, VideoSnippetWithoutVideoHasNoVideo)

@@ -36,9 +36,11 @@ TimetableRouteViewModel::TimetableRouteViewModel(Serp::Models::Sites::TimetableR
     if (_model.DepartureTime && _model.ArrivalTime)
         _time = Format(Culture::Current(), u"{0:t} \u2014 {1:t}", _model.DepartureTime->Value,
                        _model.ArrivalTime->Value);
+    // Under a minute there is no duration to show: the row leaves it out rather than showing
+    // the caption alone.
     if (_model.Duration)
-        _duration = Format(Culture::Current(), Resources::SitesStrings::TimetableDurationFormat(),
-                           DurationText(_model.Duration->Value));
+        if (const QString text = DurationText(_model.Duration->Value); !text.isEmpty())
+            _duration = Format(Culture::Current(), Resources::SitesStrings::TimetableDurationFormat(), text);
     if (const QString stops = GetValue(_model.Stops); !stops.isEmpty())
         _stops = Format(Culture::Current(), Resources::SitesStrings::TimetableStopsFormat(), stops);
     _price = GetValue(_model.Price);
