@@ -27,6 +27,7 @@
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/mvvm/NavigationService.h"
+#include "support/GradientPicture.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
@@ -42,21 +43,6 @@ using namespace Tovrin::Search;
 namespace Models = Serp::Models;
 using Testing::Picture;
 using Testing::Text;
-
-QByteArray Gradient(int width, int height, QColor from, QColor to)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 Models::DateCellModel Date(QDateTime value)
 {
@@ -104,7 +90,8 @@ int main(int argc, char* argv[])
         const int n = std::stoi(request.matches[1]);
         const auto& tone = tones[n % 4];
         response.set_content(
-            Gradient(n % 3 == 0 ? 600 : 400, n % 3 == 0 ? 400 : 500, tone[0], tone[1]).toStdString(),
+            Tovrin::Testing::GradientPicture(n % 3 == 0 ? 600 : 400, n % 3 == 0 ? 400 : 500, tone[0], tone[1])
+                .toStdString(),
             "image/png");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
