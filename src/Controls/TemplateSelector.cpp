@@ -45,6 +45,16 @@ void TemplateSelector::SetViewFolder(const QUrl& folder)
     if (folder == _viewFolder)
         return;
     _viewFolder = folder;
+    _views.clear();
+    emit viewFolderChanged();
+}
+
+void TemplateSelector::SetViewFolders(const QList<QUrl>& folders)
+{
+    if (folders == _viewFolders)
+        return;
+    _viewFolders = folders;
+    _views.clear();
     emit viewFolderChanged();
 }
 
@@ -64,10 +74,8 @@ QQmlComponent* TemplateSelector::select(QObject* item)
             if (!entry->Type().isEmpty() && chain.contains(entry->Type()))
                 return entry->Component();
         }
-        if (!_viewFolder.isEmpty()) {
-            if (auto* view = LocateView(*item))
-                return view;
-        }
+        if (auto* view = LocateView(*item))
+            return view;
     }
     Common::Logger::SendError(QStringLiteral("No suitable template for [%1]").arg(TextForm(item)));
     return nullptr;
@@ -92,11 +100,23 @@ QQmlComponent* TemplateSelector::LocateView(const QObject& item)
     const QString viewName = className.chopped(ModelSuffix.size()) + QStringLiteral("View");
     if (auto found = _views.constFind(viewName); found != _views.cend())
         return *found;
+    if (auto* view = LoadView(_viewFolder, viewName))
+        return view;
+    for (const QUrl& folder : std::as_const(_viewFolders)) {
+        if (auto* view = LoadView(folder, viewName))
+            return view;
+    }
+    return nullptr;
+}
 
-    QUrl folder = _viewFolder;
-    if (!folder.path().endsWith(u'/'))
-        folder.setPath(folder.path() + u'/');
-    const QUrl url = folder.resolved(QUrl(viewName + QStringLiteral(".qml")));
+QQmlComponent* TemplateSelector::LoadView(const QUrl& folder, const QString& viewName)
+{
+    if (folder.isEmpty())
+        return nullptr;
+    QUrl base = folder;
+    if (!base.path().endsWith(u'/'))
+        base.setPath(base.path() + u'/');
+    const QUrl url = base.resolved(QUrl(viewName + QStringLiteral(".qml")));
     QQmlEngine* engine = qmlEngine(this);
     if (!engine || !QFile::exists(LocalPath(url)))
         return nullptr;

@@ -37,9 +37,10 @@ private:
 };
 
 /// Picks the template of an item by the item's class, in the order of the cases; the first
-/// class the item belongs to wins. Where no case matches and `viewFolder` is set, the view is
-/// located by name: a view model `FooViewModel` is shown by `FooView.qml` in that folder. A miss
-/// is sent to the error log and gives no template; a case without a component gives none quietly.
+/// class the item belongs to wins. Where no case matches, the view is located by name: a view
+/// model `FooViewModel` is shown by `FooView.qml` in `viewFolder`, else in the first of
+/// `viewFolders` that has it (the views of other modules). A miss is sent to the
+/// error log and gives no template; a case without a component gives none quietly.
 ///   Loader { sourceComponent: selector.select(viewModel) }
 class TemplateSelector : public QObject
 {
@@ -47,6 +48,7 @@ class TemplateSelector : public QObject
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<Tovrin::Search::Controls::TemplateCase> cases READ Cases)
     Q_PROPERTY(QUrl viewFolder READ ViewFolder WRITE SetViewFolder NOTIFY viewFolderChanged)
+    Q_PROPERTY(QList<QUrl> viewFolders READ ViewFolders WRITE SetViewFolders NOTIFY viewFolderChanged)
     Q_CLASSINFO("DefaultProperty", "cases")
 
 public:
@@ -56,6 +58,8 @@ public:
     const QList<TemplateCase*>& CaseList() const { return _cases; }
     QUrl ViewFolder() const { return _viewFolder; }
     void SetViewFolder(const QUrl& folder);
+    const QList<QUrl>& ViewFolders() const { return _viewFolders; }
+    void SetViewFolders(const QList<QUrl>& folders);
 
     /// The template for an item, or null.
     Q_INVOKABLE QQmlComponent* select(QObject* item);
@@ -70,9 +74,11 @@ signals:
 
 private:
     QQmlComponent* LocateView(const QObject& item);
+    QQmlComponent* LoadView(const QUrl& folder, const QString& viewName);
 
     QList<TemplateCase*> _cases;
     QUrl _viewFolder;
+    QList<QUrl> _viewFolders;
     QHash<QString, QQmlComponent*> _views;
 };
 

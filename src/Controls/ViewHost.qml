@@ -3,7 +3,8 @@ import Tovrin.Search.Controls
 
 // Shows the view that `selector` picks for `viewModel`, made with that view model as its
 // `viewModel`; a new view model makes a new view, and none (or a miss of the selector) shows
-// nothing. The host is as tall as the view wants and as wide as it is given.
+// nothing. A view ends at once with its view model. The host is as tall as the view wants and
+// as wide as it is given.
 Item {
     id: root
 
@@ -35,6 +36,7 @@ Item {
         if (root.fillHeight)
             properties.height = Qt.binding(() => root.height);
         root._view = component.createObject(root, properties);
+        ViewTie.tie(root._view, root.viewModel);
     }
 
     implicitWidth: root._view !== null ? root._view.implicitWidth : 0

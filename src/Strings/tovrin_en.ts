@@ -439,5 +439,53 @@
         <source>The picture could not be loaded</source>
         <translation>The picture could not be loaded</translation>
     </message>
+    <message id="Converter.Amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="Converter.From">
+        <source>Convert from</source>
+        <translation>Convert from</translation>
+    </message>
+    <message id="Converter.To">
+        <source>Convert to</source>
+        <translation>Convert to</translation>
+    </message>
+    <message id="Converter.Result">
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message id="Weather.Today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="Translation.From">
+        <source>Translate from</source>
+        <translation>Translate from</translation>
+    </message>
+    <message id="Translation.To">
+        <source>Translate into</source>
+        <translation>Translate into</translation>
+    </message>
+    <message id="Translation.Swap">
+        <source>Swap languages</source>
+        <translation>Swap languages</translation>
+    </message>
+    <message id="Translation.Placeholder">
+        <source>Text to translate</source>
+        <translation>Text to translate</translation>
+    </message>
+    <message id="Translation.Translate">
+        <source>Translate</source>
+        <translation>Translate</translation>
+    </message>
+    <message id="Translation.NotFound">
+        <source>No translation found</source>
+        <translation>No translation found</translation>
+    </message>
+    <message id="Maps.ShowMap">
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
 </context>
 </TS>

@@ -439,5 +439,53 @@
         <source>The picture could not be loaded</source>
         <translation>Не удалось загрузить картинку</translation>
     </message>
+    <message id="Converter.Amount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="Converter.From">
+        <source>Convert from</source>
+        <translation>Исходная единица</translation>
+    </message>
+    <message id="Converter.To">
+        <source>Convert to</source>
+        <translation>Целевая единица</translation>
+    </message>
+    <message id="Converter.Result">
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message id="Weather.Today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="Translation.From">
+        <source>Translate from</source>
+        <translation>С языка</translation>
+    </message>
+    <message id="Translation.To">
+        <source>Translate into</source>
+        <translation>На язык</translation>
+    </message>
+    <message id="Translation.Swap">
+        <source>Swap languages</source>
+        <translation>Поменять языки местами</translation>
+    </message>
+    <message id="Translation.Placeholder">
+        <source>Text to translate</source>
+        <translation>Текст для перевода</translation>
+    </message>
+    <message id="Translation.Translate">
+        <source>Translate</source>
+        <translation>Перевести</translation>
+    </message>
+    <message id="Translation.NotFound">
+        <source>No translation found</source>
+        <translation>Перевод не найден</translation>
+    </message>
+    <message id="Maps.ShowMap">
+        <source>Show on map</source>
+        <translation>На карте</translation>
+    </message>
 </context>
 </TS>

@@ -439,5 +439,53 @@
         <source>The picture could not be loaded</source>
         <translation>Görsel yüklenemedi</translation>
     </message>
+    <message id="Converter.Amount">
+        <source>Amount</source>
+        <translation>Miktar</translation>
+    </message>
+    <message id="Converter.From">
+        <source>Convert from</source>
+        <translation>Kaynak birim</translation>
+    </message>
+    <message id="Converter.To">
+        <source>Convert to</source>
+        <translation>Hedef birim</translation>
+    </message>
+    <message id="Converter.Result">
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message id="Weather.Today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="Translation.From">
+        <source>Translate from</source>
+        <translation>Kaynak dil</translation>
+    </message>
+    <message id="Translation.To">
+        <source>Translate into</source>
+        <translation>Hedef dil</translation>
+    </message>
+    <message id="Translation.Swap">
+        <source>Swap languages</source>
+        <translation>Dillerin yerini değiştir</translation>
+    </message>
+    <message id="Translation.Placeholder">
+        <source>Text to translate</source>
+        <translation>Çevrilecek metin</translation>
+    </message>
+    <message id="Translation.Translate">
+        <source>Translate</source>
+        <translation>Çevir</translation>
+    </message>
+    <message id="Translation.NotFound">
+        <source>No translation found</source>
+        <translation>Çeviri bulunamadı</translation>
+    </message>
+    <message id="Maps.ShowMap">
+        <source>Show on map</source>
+        <translation>Haritada göster</translation>
+    </message>
 </context>
 </TS>

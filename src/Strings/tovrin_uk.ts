@@ -439,5 +439,53 @@
         <source>The picture could not be loaded</source>
         <translation>Не вдалося завантажити зображення</translation>
     </message>
+    <message id="Converter.Amount">
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message id="Converter.From">
+        <source>Convert from</source>
+        <translation>Вихідна одиниця</translation>
+    </message>
+    <message id="Converter.To">
+        <source>Convert to</source>
+        <translation>Цільова одиниця</translation>
+    </message>
+    <message id="Converter.Result">
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message id="Weather.Today">
+        <source>Today</source>
+        <translation>Сьогодні</translation>
+    </message>
+    <message id="Translation.From">
+        <source>Translate from</source>
+        <translation>З мови</translation>
+    </message>
+    <message id="Translation.To">
+        <source>Translate into</source>
+        <translation>На мову</translation>
+    </message>
+    <message id="Translation.Swap">
+        <source>Swap languages</source>
+        <translation>Поміняти мови місцями</translation>
+    </message>
+    <message id="Translation.Placeholder">
+        <source>Text to translate</source>
+        <translation>Текст для перекладу</translation>
+    </message>
+    <message id="Translation.Translate">
+        <source>Translate</source>
+        <translation>Перекласти</translation>
+    </message>
+    <message id="Translation.NotFound">
+        <source>No translation found</source>
+        <translation>Переклад не знайдено</translation>
+    </message>
+    <message id="Maps.ShowMap">
+        <source>Show on map</source>
+        <translation>На мапі</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@ import QtQuick
 // The glyphs of the icon font (Theme.iconFontFamily), by name.
 QtObject {
     readonly property string arrowBack: "\ue5c4"
+    readonly property string arrowDownward: "\ue5db"
     readonly property string brokenImage: "\ue3ad"
     readonly property string check: "\ue5ca"
     readonly property string chevronLeft: "\ue5cb"
@@ -38,6 +39,7 @@ QtObject {
     readonly property string star: "\ue838"
     readonly property string share: "\ue80d"
     readonly property string sunny: "\ue430"
+    readonly property string swapHoriz: "\ue8d4"
     readonly property string translate: "\ue8e2"
     readonly property string wifiOff: "\ue648"
 }

@@ -6,7 +6,7 @@ import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The app's one window. It shows the navigation's current page (`<Stem>View.qml` beside this
-// file for a `<Stem>ViewModel`), with the thin progress bar atop it, which runs while backend
+// file or in the speech module for a `<Stem>ViewModel`), with the thin progress bar atop it, which runs while backend
 // requests are in flight, and the notices of the view models near its foot. The program hands
 // it the navigation, the progress indicator and the request counter.
 Window {
@@ -91,9 +91,11 @@ Window {
         restoreMode: Binding.RestoreNone
     }
 
+    // The pages beside this file; the speech page is in the speech module.
     TemplateSelector {
         id: pageSelector
         viewFolder: Qt.resolvedUrl(".")
+        viewFolders: [Qt.resolvedUrl("../Speech/")]
     }
 
     StackView {

@@ -5,10 +5,15 @@
 #include "app/Container.h"
 #include "app/IInitializationManager.h"
 #include "app/PluralsFactory.h"
+#include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
+#include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
+#include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
 #include "backend/common/IClidProvider.h"
 #include "backend/common/ICountryInitProvider.h"
 #include "backend/common/IHostProvider.h"
@@ -118,6 +123,23 @@ TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheir
     EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
     EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
     EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
+}
+
+/// The tab of a vertical kind: new for each request, of the class that shows that kind.
+template <class Tab> void ExpectTab(Mvvm::Container& container, const QString& key)
+{
+    const auto first = container.Get<IVerticalViewModel>(key);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tab>(first)) << key.toStdString();
+    EXPECT_NE(first, container.Get<IVerticalViewModel>(key)) << key.toStdString();
+}
+
+TEST_F(RegistrationsTest, EachVerticalKindHasItsTab)
+{
+    ExpectTab<SitesVerticalViewModel>(container, QStringLiteral("SitesVerticalModel"));
+    ExpectTab<MapsVerticalViewModel>(container, QStringLiteral("MapsVerticalModel"));
+    ExpectTab<WeatherVerticalViewModel>(container, QStringLiteral("WeatherVerticalModel"));
+    ExpectTab<TranslationVerticalViewModel>(container, QStringLiteral("TranslationVerticalModel"));
+    ExpectTab<ConverterVerticalViewModel>(container, QStringLiteral("ConverterVerticalModel"));
 }
 
 TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesThem)

@@ -203,6 +203,16 @@ TEST_F(ResultsTest, OnDemandVerticalsAnswerWithTheirViewAlone)
     const auto& point = maps.at("viewports").at(0).at("addresses").at(0).at("address").at("coordinate");
     EXPECT_DOUBLE_EQ(point.at("latitude").get<double>(), 41.0082);
     EXPECT_EQ(maps.at("viewports").at(0).at("organizations").size(), 4u);
+
+    // A search sent without the app's identifier is given one, and a tab asked for later with it
+    // is answered.
+    const auto typed =
+        Get("/search/searchapi?" + CommonQuery() + "&text=zanderfish&type=sites&query_source=type");
+    const auto id = typed.at("info").at("appRequestId").get<std::string>();
+    ASSERT_FALSE(id.empty());
+    const auto tab = Get("/search/searchapi?" + CommonQuery() +
+                         "&text=zanderfish&type=maps&query_source=type&app_req_id=" + id + "&noreask=1");
+    EXPECT_EQ(Types(tab), std::vector<std::string>{"MapView"});
 }
 
 TEST_F(ResultsTest, TheConverterAgreesWithItsRatesDocument)

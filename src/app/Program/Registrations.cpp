@@ -12,14 +12,18 @@
 #include "app/StartupClidProvider.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
+#include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Maps/MapsVerticalViewModel.h"
 #include "app/ViewModels/News/NewsVerticalViewModels.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
+#include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
+#include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
 #include "backend/converter/ConverterManager.h"
 #include "backend/converter/ConverterQueryBuilder.h"
 #include "backend/converter/Dto/ConverterResponse.h"
@@ -489,6 +493,23 @@ void AddViewModels(Container& c)
     c.PerRequest<IVerticalViewModel>(
         [](Container&) { return std::make_shared<NewsStoryVerticalViewModel>(); },
         QStringLiteral("NewsStoryVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<MapsVerticalViewModel>(Use<Geolocation::ILocationProvider>(c));
+        },
+        QStringLiteral("MapsVerticalModel"));
+    c.PerRequest<IVerticalViewModel>([](Container&) { return std::make_shared<WeatherVerticalViewModel>(); },
+                                     QStringLiteral("WeatherVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<TranslationVerticalViewModel>(Use<Serp::ISerpManager>(c));
+        },
+        QStringLiteral("TranslationVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<ConverterVerticalViewModel>(Use<Converter::IConverterManager>(c));
+        },
+        QStringLiteral("ConverterVerticalModel"));
     c.PerRequest<ImagesViewModel>(
         [](Container& c) { return std::make_shared<ImagesViewModel>(Use<MainViewModel>(c)); });
     c.PerRequest<MoreVerticalViewModel>([](Container& c) {

@@ -157,6 +157,39 @@ TEST_F(TemplateSelectorTest, LocatesAViewByTheViewModelsName)
     ASSERT_TRUE(WaitUntil([] { return Sink()->Errors().size() == 1; }));
 }
 
+/// A view that is not in the first folder is found in the first of the further ones that has it.
+TEST_F(TemplateSelectorTest, LocatesAViewInTheFurtherFolders)
+{
+    QTemporaryDir first, second, third;
+    const auto write = [](const QTemporaryDir& folder, const char* file, const char* name) {
+        QFile view(folder.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(view.open(QIODevice::WriteOnly));
+        view.write(QByteArray("import QtQuick\nItem { objectName: \"") + name + "\" }\n");
+    };
+    write(first, "AlertView.qml", "alert in the first");
+    write(second, "WeatherVerticalView.qml", "weather in the second");
+    write(third, "WeatherVerticalView.qml", "weather in the third");
+    const auto url = [](const QTemporaryDir& folder) {
+        return QUrl::fromLocalFile(folder.path()).toEncoded();
+    };
+
+    auto* selector = LoadSelector("viewFolder: \"" + url(first) + "\"; viewFolders: [\"" + url(second) +
+                                  "\", \"" + url(third) + "\"]");
+    ASSERT_TRUE(selector);
+    AlertViewModel alert;
+    WeatherVerticalViewModel weather;
+    for (const auto& [item, name] : {std::pair<QObject*, const char*>{&alert, "alert in the first"},
+                                     std::pair<QObject*, const char*>{&weather, "weather in the second"}}) {
+        QQmlComponent* component = selector->select(item);
+        ASSERT_TRUE(component) << name;
+        std::unique_ptr<QObject> made(component->create());
+        EXPECT_EQ(made->objectName(), name);
+    }
+    SitesVerticalViewModel sites; // in none of them
+    EXPECT_EQ(selector->select(&sites), nullptr);
+    ASSERT_TRUE(WaitUntil([] { return Sink()->Errors().size() == 1; }));
+}
+
 TEST_F(TemplateSelectorTest, LanguageSelectorTakesExactIdentifiersOnly)
 {
     auto* root = Load(R"(

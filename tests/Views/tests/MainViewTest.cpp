@@ -57,8 +57,11 @@ protected:
         EXPECT_TRUE(ok);
         return height.toDouble();
     }
+    /// Returns once the panel has told its new height and slid in: a notice still pending would
+    /// otherwise be counted by a test of the notices.
     void ShowSuggestions(int historyCount)
     {
+        QSignalSpy notices(suggest, SIGNAL(suggestHeightChanged()));
         for (int i = 0; i < historyCount; ++i)
             vm.suggest.history.Append(
                 std::make_shared<HistoryItemViewModel>(QStringLiteral("query %1").arg(i)));
@@ -66,7 +69,7 @@ protected:
         Set(vm.suggest, vm.suggest.suggestVisibility, true, &SuggestViewModel::suggestVisibilityChanged);
         Set(vm, vm.suggestVisibility, true, &MainViewModel::suggestVisibilityChanged);
         ASSERT_TRUE(WaitUntil([&] {
-            return SuggestHeight() > 0 && ShiftOf("suggestShift") == 0 && !Animating();
+            return !notices.isEmpty() && SuggestHeight() > 0 && ShiftOf("suggestShift") == 0 && !Animating();
         })) << "slid in";
     }
     bool Animating() const { return Object("storyboard")->property("running").toBool(); }

@@ -983,7 +983,9 @@ Answer SerpEndpoint::Handle(const RecordedRequest& request, const ServerFacts& f
     Json answer;
     answer["info"] = {{"timestamp", NowMilliseconds()},
                       {"requestId", NewRequestId()},
-                      {"appRequestId", appRequestId.value_or("")},
+                      // A search that came without the app's identifier gets one of ours, which the
+                      // app sends back with the tabs it asks for later.
+                      {"appRequestId", appRequestId.value_or("a" + NewRequestId())},
                       {"requestText", search.text},
                       {"originalRequestText", search.typed},
                       {"isPorno", MatchesAny(typedFolded, data.at("adult"))}};

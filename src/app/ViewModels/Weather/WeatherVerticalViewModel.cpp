@@ -1,0 +1,134 @@
+#include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
+
+#include <algorithm>
+
+#include "app/Resources/MainStrings.h"
+#include "app/Resources/WeatherStrings.h"
+#include "app/ThemeUtils.h"
+#include "app/ViewModels/Weather/WeatherUtils.h"
+#include "base/Globalization/Culture.h"
+#include "base/Globalization/Format.h"
+#include "platform/async/Clock.h"
+
+namespace Tovrin::Search::App::ViewModels {
+namespace {
+
+using Common::Models::WeatherDayPartType;
+using Resources::WeatherStrings;
+using Serp::Models::Weather::WeatherDayPartModel;
+
+std::optional<QString> Caption(WeatherDayPartType type)
+{
+    switch (type) {
+    case WeatherDayPartType::Morning:
+        return WeatherStrings::AtMorning();
+    case WeatherDayPartType::Day:
+    case WeatherDayPartType::DayShort:
+        return WeatherStrings::AtDay();
+    case WeatherDayPartType::Evening:
+        return WeatherStrings::AtEvening();
+    case WeatherDayPartType::Night:
+    case WeatherDayPartType::NightShort:
+        return WeatherStrings::AtNight();
+    }
+    return std::nullopt;
+}
+
+/// A part's date; a part without one cannot be placed on a day.
+std::optional<QDateTime> DateOf(const WeatherDayPartModel& part)
+{
+    auto date = BlockViewModelBase::GetValue(part.Date);
+    if (date && !date->isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+CurrentWeatherViewModel::CurrentWeatherViewModel(QString city, QString temperature, QString imageUrl)
+    : _city(std::move(city))
+    , _temperature(std::move(temperature))
+    , _imageUrl(std::move(imageUrl))
+{}
+
+WeatherDayPartViewModel::WeatherDayPartViewModel(QString dayPart, QString imageUrl, QString temperature)
+    : _dayPart(std::move(dayPart))
+    , _imageUrl(std::move(imageUrl))
+    , _temperature(std::move(temperature))
+{}
+
+WeatherDayViewModel::WeatherDayViewModel(std::optional<QString> date, QColor backgroundColor,
+                                         std::vector<std::shared_ptr<WeatherDayPartViewModel>> parts)
+    : _date(std::move(date))
+    , _backgroundColor(backgroundColor)
+{
+    _parts.AppendRange(std::move(parts));
+}
+
+WeatherVerticalViewModel::WeatherVerticalViewModel()
+    : SimpleVerticalViewModel(u"WeatherVerticalViewModel")
+{
+    SetTitle(Resources::MainStrings::Weather());
+}
+
+QString WeatherVerticalViewModel::GetTemperatureText(
+    const std::optional<Serp::Models::QuantityCellModel>& temperature)
+{
+    const auto degrees = GetValue(temperature).value_or(Globalization::Decimal{}).Truncated().ToInt64();
+    return Globalization::Format(Globalization::Culture::Current(), WeatherStrings::TemperatureFormat(),
+                                 degrees);
+}
+
+void WeatherVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Weather::WeatherVerticalModel> model)
+{
+    _currentWeather = std::make_shared<CurrentWeatherViewModel>(
+        GetValue(model->City), GetTemperatureText(model->Temperature),
+        WeatherUtils::GetImageUrl(GetValue(model->Image)));
+    emit currentWeatherChanged();
+
+    const QDateTime today = Async::CurrentClock().UtcNow().toLocalTime().date().startOfDay();
+    std::vector<QDateTime> dates;
+    for (const auto& part : model->Forecast) {
+        const auto date = DateOf(part);
+        if (date && *date >= today && std::find(dates.begin(), dates.end(), *date) == dates.end())
+            dates.push_back(*date);
+    }
+    std::vector<std::shared_ptr<WeatherDayViewModel>> days;
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        days.push_back(BuildDay(*model, dates[i], static_cast<int>(i)));
+    _forecast.AppendRange(std::move(days));
+}
+
+std::shared_ptr<WeatherDayViewModel>
+WeatherVerticalViewModel::BuildDay(const Serp::Models::Weather::WeatherVerticalModel& model,
+                                   const QDateTime& date, int position) const
+{
+    const QDate today = Async::CurrentClock().UtcNow().toLocalTime().date();
+    const QDateTime midnight = date.date().startOfDay();
+    std::optional<QString> dateText;
+    if (date.date() == today.addDays(1))
+        dateText = Globalization::Format(Globalization::Culture::Current(),
+                                         WeatherStrings::TomorrowDateFormat(), midnight);
+    else if (date.date() != today)
+        dateText =
+            Globalization::Format(Globalization::Culture::Current(), WeatherStrings::DateFormat(), midnight);
+
+    std::vector<const WeatherDayPartModel*> candidates;
+    std::vector<const WeatherDayPartModel*> relevant;
+    for (const auto& part : model.Forecast) {
+        if (DateOf(part) != date)
+            continue;
+        candidates.push_back(&part);
+        if (WeatherUtils::IsActual(part.Type, date))
+            relevant.push_back(&part);
+    }
+    std::vector<std::shared_ptr<WeatherDayPartViewModel>> parts;
+    for (const auto* part : relevant.empty() ? candidates : relevant)
+        parts.push_back(std::make_shared<WeatherDayPartViewModel>(
+            Caption(part->Type).value_or(QString()), WeatherUtils::GetImageUrl(GetValue(part->Image)),
+            GetTemperatureText(part->Temperature)));
+    return std::make_shared<WeatherDayViewModel>(std::move(dateText),
+                                                 ThemeUtils::GetBackgroundColor(position), std::move(parts));
+}
+
+} // namespace Tovrin::Search::App::ViewModels
