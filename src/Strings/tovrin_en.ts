@@ -399,6 +399,46 @@
         <source>Suggestions</source>
         <translation>Suggestions</translation>
     </message>
+    <message id="Templates.Picture">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="Images.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Images.Position">
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message id="Images.Previous">
+        <source>Previous picture</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message id="Images.Next">
+        <source>Next picture</source>
+        <translation>Next picture</translation>
+    </message>
+    <message id="Images.OpenSite">
+        <source>Open site</source>
+        <translation>Open site</translation>
+    </message>
+    <message id="Images.Share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="Images.Save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="Images.NoPictures">
+        <source>No pictures to show</source>
+        <translation>No pictures to show</translation>
+    </message>
+    <message id="Images.LoadingFailed">
+        <source>The picture could not be loaded</source>
+        <translation>The picture could not be loaded</translation>
+    </message>
     <message id="Converter.Amount">
         <source>Amount</source>
         <translation>Amount</translation>

@@ -399,6 +399,46 @@
         <source>Suggestions</source>
         <translation>Подсказки</translation>
     </message>
+    <message id="Templates.Picture">
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message id="Images.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="Images.Position">
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message id="Images.Previous">
+        <source>Previous picture</source>
+        <translation>Предыдущая картинка</translation>
+    </message>
+    <message id="Images.Next">
+        <source>Next picture</source>
+        <translation>Следующая картинка</translation>
+    </message>
+    <message id="Images.OpenSite">
+        <source>Open site</source>
+        <translation>На сайт</translation>
+    </message>
+    <message id="Images.Share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message id="Images.Save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="Images.NoPictures">
+        <source>No pictures to show</source>
+        <translation>Здесь нет картинок</translation>
+    </message>
+    <message id="Images.LoadingFailed">
+        <source>The picture could not be loaded</source>
+        <translation>Не удалось загрузить картинку</translation>
+    </message>
     <message id="Converter.Amount">
         <source>Amount</source>
         <translation>Сумма</translation>

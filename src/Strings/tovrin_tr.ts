@@ -399,6 +399,46 @@
         <source>Suggestions</source>
         <translation>Öneriler</translation>
     </message>
+    <message id="Templates.Picture">
+        <source>Picture</source>
+        <translation>Görsel</translation>
+    </message>
+    <message id="Images.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="Images.Position">
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="Images.Previous">
+        <source>Previous picture</source>
+        <translation>Önceki görsel</translation>
+    </message>
+    <message id="Images.Next">
+        <source>Next picture</source>
+        <translation>Sonraki görsel</translation>
+    </message>
+    <message id="Images.OpenSite">
+        <source>Open site</source>
+        <translation>Siteye git</translation>
+    </message>
+    <message id="Images.Share">
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
+    <message id="Images.Save">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="Images.NoPictures">
+        <source>No pictures to show</source>
+        <translation>Gösterilecek görsel yok</translation>
+    </message>
+    <message id="Images.LoadingFailed">
+        <source>The picture could not be loaded</source>
+        <translation>Görsel yüklenemedi</translation>
+    </message>
     <message id="Converter.Amount">
         <source>Amount</source>
         <translation>Miktar</translation>

@@ -399,6 +399,46 @@
         <source>Suggestions</source>
         <translation>Підказки</translation>
     </message>
+    <message id="Templates.Picture">
+        <source>Picture</source>
+        <translation>Зображення</translation>
+    </message>
+    <message id="Images.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="Images.Position">
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message id="Images.Previous">
+        <source>Previous picture</source>
+        <translation>Попереднє зображення</translation>
+    </message>
+    <message id="Images.Next">
+        <source>Next picture</source>
+        <translation>Наступне зображення</translation>
+    </message>
+    <message id="Images.OpenSite">
+        <source>Open site</source>
+        <translation>На сайт</translation>
+    </message>
+    <message id="Images.Share">
+        <source>Share</source>
+        <translation>Поділитися</translation>
+    </message>
+    <message id="Images.Save">
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message id="Images.NoPictures">
+        <source>No pictures to show</source>
+        <translation>Тут немає зображень</translation>
+    </message>
+    <message id="Images.LoadingFailed">
+        <source>The picture could not be loaded</source>
+        <translation>Не вдалося завантажити зображення</translation>
+    </message>
     <message id="Converter.Amount">
         <source>Amount</source>
         <translation>Сума</translation>

@@ -13,14 +13,18 @@
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
+#include "app/ViewModels/Images/ImagesVerticalViewModel.h"
+#include "app/ViewModels/Images/ImagesViewModel.h"
 #include "app/ViewModels/Kavlo/KavloViewModel.h"
 #include "app/ViewModels/Kavlo/ServicesViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/News/NewsVerticalViewModels.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
+#include "app/ViewModels/Video/VideoVerticalViewModel.h"
 #include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
 #include "app/WeatherAppLauncher.h"
 #include "backend/converter/ConverterManager.h"
@@ -71,6 +75,8 @@
 #include "base/Storage/ApplicationSettingsRepository.h"
 #include "base/Storage/LocalFileAsyncRepository.h"
 #include "base/Storage/LocalFileRepository.h"
+#include "platform/HttpClient.h"
+#include "platform/ShellServices.h"
 #include "speech-bridge/Speech/SpeechRegistrations.h"
 
 namespace Tovrin::Search::Program {
@@ -184,6 +190,15 @@ void AddShellServices(Container& c)
         return std::make_shared<App::ClidProvider>(Use<Repository<Startup::StartupModel>>(c));
     });
     c.Singleton<Http::ICounter>([](Container&) { return std::make_shared<Http::Counter>(); });
+    // Saving and sharing pictures.
+    c.Singleton<Tovrin::Platform::IHttpClient>(
+        [](Container&) { return std::make_shared<Tovrin::Platform::HttpClient>(); });
+    c.Singleton<Tovrin::Platform::IPictureLibrary>(
+        [](Container&) { return std::make_shared<Tovrin::Platform::PictureLibrary>(); });
+    c.Singleton<Tovrin::Platform::IShareService>([](Container& c) {
+        return std::make_shared<Tovrin::Platform::ClipboardShareService>(
+            Use<Tovrin::Platform::INoticePresenter>(c));
+    });
     c.Singleton<Common::ICountryInitProvider>([](Container& c) {
         return std::make_shared<App::CountryInitProvider>(Use<IApplicationSettings>(c));
     });
@@ -459,6 +474,31 @@ void AddViewModels(Container& c)
         QStringLiteral("SitesVerticalModel"));
     c.PerRequest<IVerticalViewModel>(
         [](Container& c) {
+            return std::make_shared<ImagesVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c),
+                Use<Hardware::IDeviceInfoProvider>(c));
+        },
+        QStringLiteral("ImagesVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<VideoVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
+        },
+        QStringLiteral("VideoVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
+            return std::make_shared<NewsArticlesVerticalViewModel>(
+                Use<Serp::ISerpManager>(c), Use<Repository<App::Models::MainViewTombstoningModel>>(c));
+        },
+        QStringLiteral("NewsArticlesVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container&) { return std::make_shared<NewsRubricVerticalViewModel>(); },
+        QStringLiteral("NewsRubricVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container&) { return std::make_shared<NewsStoryVerticalViewModel>(); },
+        QStringLiteral("NewsStoryVerticalModel"));
+    c.PerRequest<IVerticalViewModel>(
+        [](Container& c) {
             return std::make_shared<MapsVerticalViewModel>(Use<Geolocation::ILocationProvider>(c));
         },
         QStringLiteral("MapsVerticalModel"));
@@ -474,6 +514,8 @@ void AddViewModels(Container& c)
             return std::make_shared<ConverterVerticalViewModel>(Use<Converter::IConverterManager>(c));
         },
         QStringLiteral("ConverterVerticalModel"));
+    c.PerRequest<ImagesViewModel>(
+        [](Container& c) { return std::make_shared<ImagesViewModel>(Use<MainViewModel>(c)); });
     c.PerRequest<MoreVerticalViewModel>([](Container& c) {
         return std::make_shared<MoreVerticalViewModel>(
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Startup::IFeaturesProvider>(c),

@@ -21,30 +21,12 @@
 #include "GalleryOptions.h"
 #include "platform/ShellServices.h"
 #include "platform/mvvm/ObjectListModel.h"
+#include "support/GradientPicture.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
-
-namespace {
-
-QByteArray Picture(int width, int height, QColor from, QColor to)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -56,12 +38,16 @@ int main(int argc, char* argv[])
 
     httplib::Server server;
     server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Picture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140)).toStdString(),
-                             "image/png");
+        response.set_content(
+            Tovrin::Testing::GradientPicture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140))
+                .toStdString(),
+            "image/png");
     });
     server.Get("/poster.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Picture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80)).toStdString(),
-                             "image/png");
+        response.set_content(
+            Tovrin::Testing::GradientPicture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80))
+                .toStdString(),
+            "image/png");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&server] { server.listen_after_bind(); });

@@ -26,12 +26,13 @@ QString VideoViewModel::RelativeDate(const std::optional<QDateTime>& date, const
 {
     if (!date || !date->isValid())
         return QStringLiteral("");
+    const QDateTime local = date->toLocalTime();
     const QDate today = Async::CurrentClock().UtcNow().toLocalTime().date();
-    const QDate day = date->date();
+    const QDate day = local.date();
     const QString& format = day == today               ? todayFormat
                             : day == today.addDays(-1) ? yesterdayFormat
                                                        : dateFormat;
-    return Format(Culture::Current(), format, *date);
+    return Format(Culture::Current(), format, local);
 }
 
 QString VideoViewModel::DurationText(std::optional<std::chrono::seconds> duration)
@@ -41,7 +42,8 @@ QString VideoViewModel::DurationText(std::optional<std::chrono::seconds> duratio
     if (duration->count() <= 0)
         return QStringLiteral("");
     const auto total = duration->count();
-    const std::int64_t hours = (total / 3600) % 24;
+    // Whole hours, days included: a video of 25 hours shows 25, not 1.
+    const std::int64_t hours = total / 3600;
     const std::int64_t minutes = (total / 60) % 60;
     const std::int64_t seconds = total % 60;
     if (hours != 0)

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <thread>
 
-#include <QBuffer>
-#include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Controls/tests/QmlScene.h"
+#include "Views/Templates/PictureServer.h"
 #include "Views/Templates/SampleSites.h"
 #include "app/SitesTesting.h"
 #include "app/ViewModels/Main/VerticalLinkViewModel.h"
@@ -27,39 +24,6 @@ namespace {
 
 namespace Sites = Serp::Models::Sites;
 using Controls::Testing::QmlScene;
-
-/// Serves one small picture at every address, so that the cards' pictures load.
-class PictureServer
-{
-public:
-    PictureServer()
-    {
-        QImage image(32, 24, QImage::Format_RGB32);
-        image.fill(QColor(14, 90, 90));
-        QBuffer buffer(&_png);
-        image.save(&buffer, "PNG");
-        _server.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(_png.toStdString(), "image/png");
-        });
-        // An idle connection of the picture loader must not hold up the end of a test.
-        _server.set_keep_alive_max_count(1);
-        _server.set_read_timeout(0, 200000);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~PictureServer()
-    {
-        _server.stop();
-        _serving.join();
-    }
-    QString Address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
-
-private:
-    QByteArray _png;
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
-};
 
 /// The sites list over a vertical with every kind of row, in a real window.
 class SitesTemplatesTest : public QmlScene

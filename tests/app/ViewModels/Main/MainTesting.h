@@ -121,7 +121,9 @@ using NewsStoryTab = RecordingVertical<Serp::Models::News::NewsStoryVerticalMode
 class MainPageFixture : public AppContainerFixture
 {
 protected:
-    MainPageFixture()
+    /// `recordingImages`: the images tab is a recording one; a fixture that registers the real
+    /// tab passes false.
+    explicit MainPageFixture(bool recordingImages = true)
     {
         using Search::App::ViewModels::IVerticalViewModel;
         container.PerRequest<IVerticalViewModel>(
@@ -129,9 +131,10 @@ protected:
                 return std::make_shared<SitesTab>(u"SitesVerticalViewModel", serp, tombstoning);
             },
             u"SitesVerticalModel"_qs);
-        container.PerRequest<IVerticalViewModel>(
-            [](auto&) { return std::make_shared<ImagesTab>(u"ImagesVerticalViewModel"); },
-            u"ImagesVerticalModel"_qs);
+        if (recordingImages)
+            container.PerRequest<IVerticalViewModel>(
+                [](auto&) { return std::make_shared<ImagesTab>(u"ImagesVerticalViewModel"); },
+                u"ImagesVerticalModel"_qs);
         container.PerRequest<IVerticalViewModel>(
             [](auto&) { return std::make_shared<VideoTab>(u"VideoVerticalViewModel"); },
             u"VideoVerticalModel"_qs);

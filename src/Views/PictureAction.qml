@@ -1,0 +1,37 @@
+import QtQuick
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// An action of the image page: a glyph over its caption, light on the dark page.
+ButtonBase {
+    id: root
+
+    property string glyph
+
+    padding: Theme.spacingTiny
+    leftPadding: Theme.spacingSmall
+    rightPadding: Theme.spacingSmall
+    contentItem: Column {
+        spacing: 2
+        opacity: root.enabled ? 1 : 0.4
+        IconGlyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: root.glyph
+            color: "#FFFFFF"
+        }
+        PlainText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.text
+            color: "#FFFFFF"
+            font.pixelSize: Theme.fontCaption
+            wrapMode: Text.NoWrap
+        }
+    }
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: root.pressed ? "#33FFFFFF" : root.hovered ? "#1FFFFFFF" : "transparent"
+        FocusRing {
+            shown: root.visualFocus
+        }
+    }
+}

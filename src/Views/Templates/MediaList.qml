@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tovrin.Search.App
+import Tovrin.Search.Controls
+import Tovrin.Search.Themes
+
+// A paged results tab of one kind of row (videos, articles): the rows one below the other,
+// loaded page by page as the list nears its end, with the state of the page request at the foot.
+ListView {
+    id: list
+
+    required property ListVerticalViewModelBase viewModel
+
+    model: list.viewModel
+    spacing: Theme.spacingSmall
+    topMargin: Theme.spacingSmall
+    bottomMargin: Theme.spacing
+    boundsBehavior: Flickable.StopAtBounds
+    keyNavigationEnabled: true
+    activeFocusOnTab: true
+    cacheBuffer: 0
+    ScrollBar.vertical: ScrollBar { }
+    Accessible.role: Accessible.List
+    Accessible.name: list.viewModel.title
+
+    // The footer reads the list's own members; the bound component scope comes with later Qt.
+    // qmllint disable unqualified
+    footer: RequestStateControl {
+        objectName: "requestState"
+        width: ListView.view.width
+        requestState: list.viewModel.state
+        retryCommand: list.viewModel.retryCommand
+    }
+}

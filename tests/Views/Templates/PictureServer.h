@@ -1,0 +1,52 @@
+#pragma once
+
+#include <httplib.h>
+#include <string>
+#include <thread>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace Tovrin::Search::App::ViewModels {
+
+/// Serves one small picture at every address, so that the cards' pictures load; an address
+/// whose path holds "broken" gets bytes that are no picture.
+class PictureServer
+{
+public:
+    PictureServer()
+    {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(QColor(14, 90, 90));
+        QBuffer buffer(&_png);
+        image.save(&buffer, "PNG");
+        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.find("broken") != std::string::npos)
+                response.set_content("not a picture", "image/png");
+            else
+                response.set_content(_png.toStdString(), "image/png");
+        });
+        // An idle connection of the picture loader must not hold up the end of a test.
+        _server.set_keep_alive_max_count(1);
+        _server.set_read_timeout(0, 200000);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _serving = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~PictureServer()
+    {
+        _server.stop();
+        _serving.join();
+    }
+    QString Address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
+
+private:
+    QByteArray _png;
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _serving;
+};
+
+} // namespace Tovrin::Search::App::ViewModels

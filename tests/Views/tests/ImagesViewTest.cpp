@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "QmlScene.h"
+#include "Views/Templates/PictureServer.h"
+#include "app/ImagePageTesting.h"
+#include "platform/mvvm/NavigationService.h"
+
+namespace Tovrin::Search::Views {
+namespace {
+
+namespace Images = Serp::Models::Images;
+using App::ViewModels::ImagesVerticalViewModel;
+using App::ViewModels::ImagesViewModel;
+using App::ViewModels::IVerticalViewModel;
+using Tovrin::Testing::WaitUntil;
+
+Serp::Models::TextCellModel Cell(QString value)
+{
+    Serp::Models::TextCellModel cell;
+    cell.Value = std::move(value);
+    return cell;
+}
+
+/// The image page in the app's window, opened from a thumbnail of the real images tab: the
+/// pictures come from a local server, some of whose addresses give no picture.
+class ImagesViewTest : public Search::Testing::ImagePageFixture
+{
+protected:
+    ImagesViewTest()
+        : ImagePageFixture(1000)
+    {}
+
+    Images::ImageSourceModel Source(const QString& path, const QString& site) const
+    {
+        Images::ImageSourceModel source;
+        source.Image = Serp::Models::ImageCellModel{};
+        source.Image->Url = pictures.Address() + path;
+        source.VisibleUrl = Cell(site);
+        return source;
+    }
+
+    /// Answers a search with three pictures, the second one's first source broken, and opens
+    /// the page from the thumbnail at `index`.
+    void OpenAt(int index)
+    {
+        auto answer = std::make_shared<Images::ImagesVerticalModel>();
+        for (int i = 0; i < 3; ++i) {
+            Images::ImageModel image;
+            image.Thumb = Serp::Models::ImageCellModel{};
+            image.Thumb->Url = pictures.Address() + QStringLiteral("thumb%1.png").arg(i);
+            if (i == 1)
+                image.Sources.push_back(Source(u"broken.png"_qs, u"gone.example"_qs));
+            image.Sources.push_back(
+                Source(QStringLiteral("full%1.png").arg(i), QStringLiteral("site%1.example").arg(i)));
+            answer->Items.push_back(image);
+        }
+        auto& tab = AnswerWith(answer);
+
+        auto& navigation = *container.Get<Mvvm::NavigationService>();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
+        root.reset(component.createWithInitialProperties(
+            {{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&navigation)}}));
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->resize(400, 720);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+        tab[index].ClickCommand()->execute();
+        images = std::dynamic_pointer_cast<ImagesViewModel>(navigation.Current());
+        ASSERT_TRUE(images);
+        ASSERT_TRUE(WaitUntil([&] { return Find("pictures") != nullptr; }));
+    }
+    /// The first item of that name in the window's visual tree (the pages are made by the stack).
+    QQuickItem* Find(const char* name) const
+    {
+        return window ? Descendant(window->contentItem(), name) : nullptr;
+    }
+    static QQuickItem* Descendant(QQuickItem* item, const char* name)
+    {
+        for (auto* child : item->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (auto* found = Descendant(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QString Domain() const
+    {
+        return Find("domain") ? Find("domain")->property("text").toString() : QString();
+    }
+    void TearDown() override
+    {
+        root.reset();
+        QCoreApplication::processEvents();
+        for (const QString& warning : warnings.Take())
+            ADD_FAILURE() << "QML warning: " << warning.toStdString();
+    }
+
+    App::ViewModels::PictureServer pictures;
+    Controls::Testing::WarningGuard warnings;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    std::shared_ptr<ImagesViewModel> images;
+};
+
+TEST_F(ImagesViewTest, ShowsTheTappedPictureFromItsFirstWorkingSourceAndMovesOn)
+{
+    OpenAt(1);
+    EXPECT_EQ(images->SelectedIndex(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return Domain() == u"site1.example"_qs; }))
+        << "the broken source gives way to the next: " << Domain().toStdString();
+    EXPECT_FALSE(images->SelectedItem()->LoadingFailedVisibility());
+    for (const QString& warning : warnings.Take())
+        EXPECT_TRUE(warning.contains(u"broken.png"_qs))
+            << "only the broken picture's report: " << warning.toStdString();
+
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(WaitUntil([&] { return images->SelectedIndex() == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return Domain() == u"site2.example"_qs; }));
+    auto* previous = Find("previous");
+    ASSERT_TRUE(previous);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      previous->mapToScene(QPointF(previous->width() / 2, previous->height() / 2)).toPoint());
+    EXPECT_TRUE(WaitUntil([&] { return images->SelectedIndex() == 1; }));
+    auto* pictures = Find("pictures");
+    EXPECT_TRUE(WaitUntil([&] { return pictures->property("currentIndex").toInt() == 1; }));
+}
+
+} // namespace
+} // namespace Tovrin::Search::Views
