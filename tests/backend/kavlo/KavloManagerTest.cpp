@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "backend/BackendTesting.h"
+#include "backend/FakeLocationManager.h"
 #include "backend/FakeStartupManager.h"
 #include "backend/kavlo/KavloCommunicator.h"
 #include "backend/kavlo/KavloQueryBuilder.h"
@@ -19,22 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Tovrin::Testing::Await;
-
-class Regions final : public Common::ILocationManager
-{
-public:
-    bool IsRegionDetectionEnabled() const override { return detection; }
-    std::optional<Common::Models::RegionModel> Region() const override { return region; }
-    QList<Common::Models::RegionModel> RegionsHistory() const override { return {}; }
-    void UpdateRegion(bool isRegionDetectionEnabled,
-                      std::optional<Common::Models::RegionModel> value) override
-    {
-        detection = isRegionDetectionEnabled;
-        region = std::move(value);
-    }
-    bool detection = true;
-    std::optional<Common::Models::RegionModel> region;
-};
 
 class KavloManagerTest : public ::testing::Test
 {
@@ -56,7 +41,7 @@ protected:
                                    facts.locale,      facts.location,   facts.uuids};
     std::unique_ptr<KavloCommunicator> communicator =
         services.Make<KavloCommunicator, Serialization::JsonSerializer<Dto::KavloResponse>>(queryBuilder);
-    Regions regions;
+    Testing::FakeLocationManager regions;
     Tovrin::Testing::FakeLocalFolder folder;
     Serialization::JsonSerializer<Models::KavloModel> modelSerializer;
     Storage::LocalFileAsyncRepository<Models::KavloModel> repository{folder, modelSerializer};

@@ -10,6 +10,7 @@
 #include "app/ViewModels/Kavlo/ServicesViewModel.h"
 #include "app/ViewModels/WebBrowserParameters.h"
 #include "app/WeatherAppLauncher.h"
+#include "backend/FakeLocationManager.h"
 #include "backend/common/ISpeechRecognizerLauncher.h"
 #include "base/App/ApplicationSettings.h"
 #include "base/Common/IScheduler.h"
@@ -152,25 +153,6 @@ public:
     bool weatherInstalled = true;
 };
 
-class FakeRegions final : public Common::ILocationManager
-{
-public:
-    bool IsRegionDetectionEnabled() const override { return detection; }
-    std::optional<Common::Models::RegionModel> Region() const override { return region; }
-    QList<Common::Models::RegionModel> RegionsHistory() const override { return {}; }
-    void UpdateRegion(bool isRegionDetectionEnabled,
-                      std::optional<Common::Models::RegionModel> value) override
-    {
-        updates.push_back({isRegionDetectionEnabled, value});
-        detection = isRegionDetectionEnabled;
-        region = std::move(value);
-        emit regionUpdated();
-    }
-    bool detection = true;
-    std::optional<Common::Models::RegionModel> region;
-    std::vector<std::pair<bool, std::optional<Common::Models::RegionModel>>> updates;
-};
-
 /// A stored model in memory.
 class MemoryRepository final : public Storage::IAsyncRepository<KavloModel>
 {
@@ -223,7 +205,7 @@ public:
     std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
     Tovrin::Testing::FakeSettingsStore settingsStore;
     FakeApplications applications;
-    FakeRegions regions;
+    Testing::FakeLocationManager regions;
     MemoryRepository repository;
     Tovrin::App::ApplicationSettings settings{settingsStore};
 };
