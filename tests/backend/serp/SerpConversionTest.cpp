@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include "backend/serp/Converters/SerpResponseConverter.h"
@@ -26,8 +24,7 @@ using Testing::LogRecorder;
 
 std::string Fixture(const char* name)
 {
-    QFile file(
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"data/"_qs + QString::fromLatin1(name)));
+    QFile file(u":/serp/"_qs + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll().toStdString();
 }
