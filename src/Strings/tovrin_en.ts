@@ -495,5 +495,13 @@
         <source>Services</source>
         <translation>Services</translation>
     </message>
+    <message id="Platform.LinkCopied">
+        <source>Link copied</source>
+        <translation>Link copied</translation>
+    </message>
+    <message id="Platform.NoAppForLink">
+        <source>No app on this computer opens this link</source>
+        <translation>No app on this computer opens this link</translation>
+    </message>
 </context>
 </TS>

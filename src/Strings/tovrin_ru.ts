@@ -495,5 +495,13 @@
         <source>Services</source>
         <translation>Сервисы</translation>
     </message>
+    <message id="Platform.LinkCopied">
+        <source>Link copied</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
+    <message id="Platform.NoAppForLink">
+        <source>No app on this computer opens this link</source>
+        <translation>На этом компьютере нет приложения, которое открывает такие ссылки</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,13 @@
         <source>Services</source>
         <translation>Hizmetler</translation>
     </message>
+    <message id="Platform.LinkCopied">
+        <source>Link copied</source>
+        <translation>Bağlantı kopyalandı</translation>
+    </message>
+    <message id="Platform.NoAppForLink">
+        <source>No app on this computer opens this link</source>
+        <translation>Bu bilgisayarda bu bağlantıyı açan bir uygulama yok</translation>
+    </message>
 </context>
 </TS>

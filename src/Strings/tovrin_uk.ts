@@ -495,5 +495,13 @@
         <source>Services</source>
         <translation>Сервіси</translation>
     </message>
+    <message id="Platform.LinkCopied">
+        <source>Link copied</source>
+        <translation>Посилання скопійовано</translation>
+    </message>
+    <message id="Platform.NoAppForLink">
+        <source>No app on this computer opens this link</source>
+        <translation>На цьому комп’ютері немає застосунку, що відкриває такі посилання</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 #include "platform/ShellServices.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,7 +19,7 @@ void ClipboardShareService::ShareLink(const QUrl& link, const QString& title)
 {
     static_cast<void>(title);
     QGuiApplication::clipboard()->setText(link.toString(QUrl::FullyEncoded));
-    _notices.ShowNotice(QCoreApplication::translate("ShareService", "Link copied"));
+    _notices.ShowNotice(qtTrId("Platform.LinkCopied"));
 }
 
 WindowTile::WindowTile(QWindow& window)

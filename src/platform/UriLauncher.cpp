@@ -1,6 +1,5 @@
 #include "platform/UriLauncher.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace Tovrin::Platform {
@@ -39,8 +38,7 @@ LaunchResult UriLauncher::Launch(const QUrl& uri)
     }
     if (_opener(uri))
         return LaunchResult::Launched;
-    _notices.ShowNotice(
-        QCoreApplication::translate("UriLauncher", "No app on this computer opens this link"));
+    _notices.ShowNotice(qtTrId("Platform.NoAppForLink"));
     return LaunchResult::NoHandler;
 }
 
