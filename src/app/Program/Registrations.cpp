@@ -134,7 +134,7 @@ template <class T> void AddAsyncFileRepository(Container& container)
 {
     container.Singleton<AsyncRepository<T>>([](Container& c) {
         return std::make_shared<Storage::LocalFileAsyncRepository<T>>(Use<Tovrin::Platform::ILocalFolder>(c),
-                                                                      Use<Serializer<T>>(c));
+                                                                      c.Get<Serializer<T>>());
     });
 }
 

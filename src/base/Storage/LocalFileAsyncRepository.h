@@ -15,62 +15,81 @@ namespace Tovrin::Storage {
 /// A model kept as a JSON file of the local folder named after its type (no extension), read
 /// and written on the thread pool. Saves replace the file atomically, so an interrupted or failed
 /// save leaves the previous file whole. One load or save at a time; saves run in call order.
+/// A load or save in flight holds the repository's state, so that the repository may go (with the
+/// container, at exit) while the pool still reads or writes its file.
 template <class T> class LocalFileAsyncRepository final : public IAsyncRepository<T>
 {
 public:
     LocalFileAsyncRepository(const Platform::ILocalFolder& localFolder,
-                             const Serialization::ISerializerDeserializer<T>& serializer)
-        : _serializer(serializer)
-        , _fullName(FullModelName<T>())
-        , _path(QDir(localFolder.Path()).filePath(SimpleModelName<T>()))
-    {}
+                             std::shared_ptr<const Serialization::ISerializerDeserializer<T>> serializer)
+        : _state(std::make_shared<State>(std::move(serializer), FullModelName<T>(),
+                                         QDir(localFolder.Path()).filePath(SimpleModelName<T>())))
+    {
+        if (!_state->serializer)
+            throw ArgumentNullException("serializer");
+    }
 
     QCoro::Task<std::shared_ptr<T>> GetModelAsync() override
     {
-        co_await InitializeAsync();
+        const auto state = _state;
+        co_await InitializeAsync(state);
         // A copy: QCoro's co_return moves from an lvalue, which would empty the member.
-        co_return std::shared_ptr<T>(_model);
+        co_return std::shared_ptr<T>(state->model);
     }
 
     void SetModel(std::shared_ptr<T> model) override
     {
         if (!model)
             throw ArgumentNullException("model");
-        _model = std::move(model);
+        _state->model = std::move(model);
     }
 
     QCoro::Task<> SaveAsync() override
     {
-        co_await InitializeAsync();
-        const auto lock = co_await _semaphore.LockAsync();
+        const auto state = _state;
+        co_await InitializeAsync(state);
+        const auto lock = co_await state->semaphore.LockAsync();
         try {
-            co_await Async::RunOnPool([path = _path, bytes = Detail::SerializedBytes(*_model, _serializer)] {
-                Platform::WriteFileAtomically(path, bytes);
-            });
+            co_await Async::RunOnPool(
+                [path = state->path, bytes = Detail::SerializedBytes(*state->model, *state->serializer)] {
+                    Platform::WriteFileAtomically(path, bytes);
+                });
         } catch (...) {
-            Common::Logger::SendError(u"Failed to save model [%1]"_qs.arg(_fullName),
+            Common::Logger::SendError(u"Failed to save model [%1]"_qs.arg(state->fullName),
                                       std::current_exception());
         }
     }
 
 private:
-    QCoro::Task<> InitializeAsync()
+    struct State
     {
-        if (_model)
+        State(std::shared_ptr<const Serialization::ISerializerDeserializer<T>> serializer, QString fullName,
+              QString path)
+            : serializer(std::move(serializer))
+            , fullName(std::move(fullName))
+            , path(std::move(path))
+        {}
+
+        const std::shared_ptr<const Serialization::ISerializerDeserializer<T>> serializer;
+        const QString fullName;
+        const QString path;
+        Async::AsyncSemaphore semaphore;
+        std::shared_ptr<T> model; ///< touched on the thread that uses the repository
+    };
+
+    static QCoro::Task<> InitializeAsync(std::shared_ptr<State> state)
+    {
+        if (state->model)
             co_return;
-        const auto lock = co_await _semaphore.LockAsync();
-        if (_model)
+        const auto lock = co_await state->semaphore.LockAsync();
+        if (state->model)
             co_return;
         auto read = co_await Async::RunOnPool(
-            [this] { return Detail::ReadModelFile(_path, _serializer, _fullName); });
-        _model = read ? std::make_shared<T>(std::move(*read)) : std::make_shared<T>();
+            [state] { return Detail::ReadModelFile(state->path, *state->serializer, state->fullName); });
+        state->model = read ? std::make_shared<T>(std::move(*read)) : std::make_shared<T>();
     }
 
-    const Serialization::ISerializerDeserializer<T>& _serializer;
-    const QString _fullName;
-    const QString _path;
-    Async::AsyncSemaphore _semaphore;
-    std::shared_ptr<T> _model; ///< touched on the thread that uses the repository
+    const std::shared_ptr<State> _state;
 };
 
 } // namespace Tovrin::Storage

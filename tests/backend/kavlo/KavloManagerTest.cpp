@@ -43,8 +43,8 @@ protected:
         services.Make<KavloCommunicator, Serialization::JsonSerializer<Dto::KavloResponse>>(queryBuilder);
     Testing::FakeLocationManager regions;
     Tovrin::Testing::FakeLocalFolder folder;
-    Serialization::JsonSerializer<Models::KavloModel> modelSerializer;
-    Storage::LocalFileAsyncRepository<Models::KavloModel> repository{folder, modelSerializer};
+    Storage::LocalFileAsyncRepository<Models::KavloModel> repository{
+        folder, std::make_shared<Serialization::JsonSerializer<Models::KavloModel>>()};
     Testing::FakeStartupManager startup;
     KavloManager manager{*communicator, regions, services.network, repository, startup};
 };
@@ -71,7 +71,8 @@ TEST_F(KavloManagerTest, AsksForTheScreenTheRegionAndThePositionAndStoresTheHome
     EXPECT_EQ(startup.initializations, 1);
 
     // The stored file is the model that came back.
-    Storage::LocalFileAsyncRepository<Models::KavloModel> reread{folder, modelSerializer};
+    Storage::LocalFileAsyncRepository<Models::KavloModel> reread{
+        folder, std::make_shared<Serialization::JsonSerializer<Models::KavloModel>>()};
     EXPECT_EQ(Serialization::WriteJson(*Await(reread.GetModelAsync())), Serialization::WriteJson(*model));
 }
 

@@ -101,7 +101,8 @@ struct AppRun
     {
         facts.device.advertisingId = advertisingId;
         deviceInfo = std::make_unique<Hardware::DeviceInfoProvider>(facts.device, facts.screen);
-        repository = std::make_unique<Storage::LocalFileAsyncRepository<LogsModel>>(folder, modelSerializer);
+        repository = std::make_unique<Storage::LocalFileAsyncRepository<LogsModel>>(
+            folder, std::make_shared<Serialization::JsonSerializer<LogsModel>>());
         serializer = std::make_shared<LogsSerializer>(deviceInfo->DeviceId2(), deployment.searchLogSalt,
                                                       deployment.searchLogIv);
         communicator = std::make_unique<LogsCommunicator>(
@@ -114,7 +115,6 @@ struct AppRun
     const Tovrin::Platform::DeploymentSettings deployment = Tovrin::Platform::LoadDeployment();
     Testing::AppFacts facts;
     std::unique_ptr<Hardware::DeviceInfoProvider> deviceInfo;
-    Serialization::JsonSerializer<LogsModel> modelSerializer;
     std::unique_ptr<Storage::LocalFileAsyncRepository<LogsModel>> repository;
     Http::Counter counter;
     Testing::Network network;

@@ -87,6 +87,8 @@ protected:
     }
 
     Serialization::JsonSerializer<NoteModel> json;
+    const std::shared_ptr<const Serialization::JsonSerializer<NoteModel>> sharedJson =
+        std::make_shared<Serialization::JsonSerializer<NoteModel>>();
     Testing::FakeLocalFolder folder;
     const QString mainPath = folder.FilePath(u"NoteModel"_qs);
     const QString tempPath = folder.FilePath(u"NoteModelTemp"_qs);
@@ -199,7 +201,7 @@ TEST_F(RepositoryTest, FileRepositorySaveLeavesOnlyTheWholeFile)
 TEST_F(RepositoryTest, AsyncRepositoryLoadsOnceAndReportsADamagedFile)
 {
     WriteFile(mainPath, R"({"text":"cut sh)");
-    LocalFileAsyncRepository<NoteModel> repository(folder, json);
+    LocalFileAsyncRepository<NoteModel> repository(folder, sharedJson);
     const auto first = Await(repository.GetModelAsync());
     EXPECT_EQ(first->count, 0);
     EXPECT_EQ(Await(repository.GetModelAsync()), first);
@@ -209,13 +211,30 @@ TEST_F(RepositoryTest, AsyncRepositoryLoadsOnceAndReportsADamagedFile)
 
     EXPECT_THROW(repository.SetModel(nullptr), ArgumentNullException);
 
-    LocalFileAsyncRepository<NoteModel> fresh(*std::make_unique<Testing::FakeLocalFolder>(), json);
+    LocalFileAsyncRepository<NoteModel> fresh(*std::make_unique<Testing::FakeLocalFolder>(), sharedJson);
     EXPECT_EQ(Await(fresh.GetModelAsync())->count, 0); // a first start is not reported
+}
+
+TEST_F(RepositoryTest, AsyncLoadsAndSavesOutliveTheRepository)
+{
+    // The container may let the repository go while the pool still reads or writes its file.
+    WriteFile(mainPath, R"({"text":"kept","count":4})");
+    auto repository = std::make_unique<LocalFileAsyncRepository<NoteModel>>(folder, sharedJson);
+    auto load = repository->GetModelAsync();
+    repository.reset();
+    EXPECT_EQ(Await(std::move(load))->text, u"kept");
+
+    repository = std::make_unique<LocalFileAsyncRepository<NoteModel>>(folder, sharedJson);
+    Await(repository->GetModelAsync())->count = 9;
+    auto save = repository->SaveAsync();
+    repository.reset();
+    Await(std::move(save));
+    EXPECT_EQ(ReadFile(mainPath), R"({"text":"kept","count":9})");
 }
 
 TEST_F(RepositoryTest, AsyncSavesRunInOrderAndNeverLeaveAPartFile)
 {
-    LocalFileAsyncRepository<NoteModel> repository(folder, json);
+    LocalFileAsyncRepository<NoteModel> repository(folder, sharedJson);
     auto model = Await(repository.GetModelAsync());
     model->count = 1;
     auto first = repository.SaveAsync();
@@ -227,8 +246,7 @@ TEST_F(RepositoryTest, AsyncSavesRunInOrderAndNeverLeaveAPartFile)
     Await(std::move(second));
     EXPECT_EQ(ReadFile(mainPath), R"({"text":null,"count":2})");
 
-    FailingSerializer failing;
-    LocalFileAsyncRepository<NoteModel> interrupted(folder, failing);
+    LocalFileAsyncRepository<NoteModel> interrupted(folder, std::make_shared<FailingSerializer>());
     Await(interrupted.GetModelAsync())->count = 3;
     Await(interrupted.SaveAsync());
     EXPECT_EQ(Reported(1).size(), 1u);

@@ -252,8 +252,8 @@ TEST_F(KavloViewModelTest, DamagedStoredPageStartsEmptyAndReloads)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"({"Lang":"en","Items":[{"$type":"Nowhere.Model, Nowhere","TimeToHide":3)");
     }
-    Serialization::JsonSerializer<KavloModel> serializer;
-    Storage::LocalFileAsyncRepository<KavloModel> stored(folder, serializer);
+    Storage::LocalFileAsyncRepository<KavloModel> stored(
+        folder, std::make_shared<Serialization::JsonSerializer<KavloModel>>());
     KavloViewModel home(regions, manager, stored);
     auto initialized = home.InitializeAsync();
     ASSERT_TRUE(WaitUntil([&] { return manager.PendingCount() == 1; }));
