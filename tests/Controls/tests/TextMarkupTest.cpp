@@ -59,8 +59,9 @@ TEST_F(HighlightedTextTest, MarkupInOutsideTextStaysText)
     auto* marked = Find("marked");
     EXPECT_EQ(marked->property("text").toString(),
               QStringLiteral("<b>Tovrin</b> &lt;a href='x'&gt;link&lt;/a&gt;"));
-    EXPECT_EQ(marked->property("textFormat").toInt(), Qt::TextFormat(4)); // Text.StyledText
-    EXPECT_EQ(Find("plain")->property("textFormat").toInt(), Qt::PlainText);
+    constexpr int StyledText = 4; // Text.StyledText, which Qt::TextFormat does not name
+    EXPECT_EQ(marked->property("textFormat").toInt(), StyledText);
+    EXPECT_EQ(Find("plain")->property("textFormat").toInt(), int(Qt::PlainText));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ double Luminance(const QColor& color)
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    // The list form: the two-argument one returns references to the temporaries.
+    const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
