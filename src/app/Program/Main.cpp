@@ -21,7 +21,6 @@
 #include "platform/ShellServices.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnhandledExceptions.h"
-#include "platform/async/Detach.h"
 #include "platform/mvvm/NavigationService.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
@@ -90,9 +89,7 @@ int main(int argc, char* argv[])
     UriLauncher uriLauncher(windowServices);
     Geolocator geolocator(settings, windowServices, options.deployment.device.locationAccess,
                           MakePositionSource(options.deployment.device));
-    // The settings page's location privacy link asks for the consent again.
-    uriLauncher.SetInAppHandler(QString::fromLatin1(Geolocator::PrivacySettingsUri),
-                                [&geolocator] { Tovrin::Async::Detach(geolocator.AskAgainAsync()); });
+    HandlePrivacySettingsUri(uriLauncher, geolocator);
     DesktopEntryPackages installedPackages;
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
