@@ -225,6 +225,8 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             width: row.availableWidth - Theme.iconSize - Theme.spacing
                             text: row.text
+                            // One line, centred on the glyph.
+                            lineHeight: 1
                             elide: Text.ElideRight
                         }
                     }
