@@ -13,11 +13,19 @@ FocusScope {
 
     required property SettingsViewModel viewModel
 
-    readonly property bool selecting: page.viewModel.isSelectingRegion
+    // A page left for good loses its view model while it is still on its way out: everything
+    // is read null-safely, and nothing is written back without one.
+    readonly property bool selecting: page.viewModel?.isSelectingRegion ?? false
+    readonly property bool detecting: page.viewModel?.isRegionDetectionEnabled ?? false
+    readonly property string regionName: page.viewModel?.regionName ?? ""
 
     function _run(command) {
-        if (command.canExecute())
+        if (command && command.canExecute())
             command.execute();
+    }
+    function _setSelecting(selecting) {
+        if (page.viewModel)
+            page.viewModel.isSelectingRegion = selecting;
     }
 
     Rectangle {
@@ -80,7 +88,7 @@ FocusScope {
                         objectName: "detectionSwitch"
                         width: parent.width
                         text: qsTrId("Settings.RegionDetection")
-                        checked: page.viewModel.isRegionDetectionEnabled
+                        checked: page.detecting
                         onToggled: page.viewModel.isRegionDetectionEnabled = detection.checked
                     }
                     PlainText {
@@ -99,9 +107,9 @@ FocusScope {
                         topPadding: Theme.spacingSmall
                         bottomPadding: Theme.spacingSmall
                         // Disabled while the region is detected; the name still shows.
-                        enabled: !page.viewModel.isRegionDetectionEnabled
-                        command: page.viewModel.selectRegionCommand
-                        text: qsTrId("Settings.ChosenRegion") + " " + page.viewModel.regionName
+                        enabled: !page.detecting
+                        command: page.viewModel?.selectRegionCommand ?? null
+                        text: qsTrId("Settings.ChosenRegion") + " " + page.regionName
                         contentItem: Column {
                             PlainText {
                                 width: parent.width - Theme.iconSize - Theme.spacingSmall
@@ -112,7 +120,7 @@ FocusScope {
                             PlainText {
                                 objectName: "regionName"
                                 width: parent.width - Theme.iconSize - Theme.spacingSmall
-                                text: page.viewModel.regionName
+                                text: page.regionName
                                 font.pixelSize: Theme.fontSubtitle
                                 elide: Text.ElideRight
                             }
@@ -145,7 +153,7 @@ FocusScope {
                 leftPadding: Theme.spacing
                 glyph: Icons.place
                 text: qsTrId("Settings.LocationPrivacy")
-                command: page.viewModel.openLocationSettingsCommand
+                command: page.viewModel?.openLocationSettingsCommand ?? null
             }
         }
 
@@ -165,15 +173,15 @@ FocusScope {
                 placeholderText: qsTrId("Settings.RegionSearchPlaceholder")
                 inputMethodHints: Qt.ImhNoPredictiveText
                 // Written back on the user's change only; the view model ignores an equal text.
-                text: page.viewModel.regionSearchText
+                text: page.viewModel?.regionSearchText ?? ""
                 onTextEdited: page.viewModel.regionSearchText = searchBox.text
-                Keys.onReturnPressed: page._run(page.viewModel.selectTypedRegionCommand)
-                Keys.onEnterPressed: page._run(page.viewModel.selectTypedRegionCommand)
+                Keys.onReturnPressed: page._run(page.viewModel?.selectTypedRegionCommand ?? null)
+                Keys.onEnterPressed: page._run(page.viewModel?.selectTypedRegionCommand ?? null)
             }
             FocusBehavior {
                 target: searchBox
-                isFocused: page.viewModel.isSelectingRegion
-                onIsFocusedChanged: page.viewModel.isSelectingRegion = isFocused
+                isFocused: page.selecting
+                onIsFocusedChanged: page._setSelecting(isFocused)
             }
 
             PlainText {
@@ -200,7 +208,7 @@ FocusScope {
                 clip: true
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
-                model: page.viewModel.suggestedRegions
+                model: page.viewModel?.suggestedRegions ?? null
                 Accessible.role: Accessible.List
                 Accessible.name: qsTrId("Settings.Region")
 

@@ -176,5 +176,20 @@ TEST_F(SettingsViewTest, TheLocationPrivacyLinkOpensThePlatformsPage)
     EXPECT_EQ(launcher.launched, std::vector<QString>{u"ms-settings:privacy-location"_qs});
 }
 
+TEST_F(SettingsViewTest, APageLeftForGoodEndsQuietly)
+{
+    Show();
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<SettingsViewModel>();
+    auto* pages = Find("pages");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 2 && !pages->property("busy").toBool(); }));
+    Click(Find("regionButton"));
+    ASSERT_TRUE(navigation.GoBack());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 1 && !pages->property("busy").toBool(); }));
+    EXPECT_EQ(navigation.Current(), page);
+}
+
 } // namespace
 } // namespace Tovrin::Search::Views
