@@ -503,5 +503,45 @@
         <source>No app on this computer opens this link</source>
         <translation>No app on this computer opens this link</translation>
     </message>
+    <message id="Settings.Title">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Settings.Region">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="Settings.RegionDetection">
+        <source>Detect my region automatically</source>
+        <translation>Detect my region automatically</translation>
+    </message>
+    <message id="Settings.RegionDetectionHint">
+        <source>Local results and the home page follow where you are. Turn it off to choose a region yourself.</source>
+        <translation>Local results and the home page follow where you are. Turn it off to choose a region yourself.</translation>
+    </message>
+    <message id="Settings.ChosenRegion">
+        <source>Current region</source>
+        <translation>Current region</translation>
+    </message>
+    <message id="Settings.LocationPrivacy">
+        <source>Location privacy</source>
+        <translation>Location privacy</translation>
+    </message>
+    <message id="Settings.RegionSearchPlaceholder">
+        <source>Region or city</source>
+        <translation>Region or city</translation>
+    </message>
+    <message id="Settings.RecentRegions">
+        <source>Recent regions</source>
+        <translation>Recent regions</translation>
+    </message>
+    <message id="Settings.NoRegions">
+        <source>No region by that name</source>
+        <translation>No region by that name</translation>
+    </message>
+    <message id="Settings.RegionSearchHint">
+        <source>Type the name of a city or region</source>
+        <translation>Type the name of a city or region</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,45 @@
         <source>No app on this computer opens this link</source>
         <translation>На этом компьютере нет приложения, которое открывает такие ссылки</translation>
     </message>
+    <message id="Settings.Title">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="Settings.Region">
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message id="Settings.RegionDetection">
+        <source>Detect my region automatically</source>
+        <translation>Определять регион автоматически</translation>
+    </message>
+    <message id="Settings.RegionDetectionHint">
+        <source>Local results and the home page follow where you are. Turn it off to choose a region yourself.</source>
+        <translation>Местные результаты и главная страница подбираются по тому, где вы находитесь. Выключите, чтобы выбрать регион самостоятельно.</translation>
+    </message>
+    <message id="Settings.ChosenRegion">
+        <source>Current region</source>
+        <translation>Текущий регион</translation>
+    </message>
+    <message id="Settings.LocationPrivacy">
+        <source>Location privacy</source>
+        <translation>Доступ к местоположению</translation>
+    </message>
+    <message id="Settings.RegionSearchPlaceholder">
+        <source>Region or city</source>
+        <translation>Регион или город</translation>
+    </message>
+    <message id="Settings.RecentRegions">
+        <source>Recent regions</source>
+        <translation>Недавние регионы</translation>
+    </message>
+    <message id="Settings.NoRegions">
+        <source>No region by that name</source>
+        <translation>Регион с таким названием не найден</translation>
+    </message>
+    <message id="Settings.RegionSearchHint">
+        <source>Type the name of a city or region</source>
+        <translation>Введите название города или региона</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,45 @@
         <source>No app on this computer opens this link</source>
         <translation>Bu bilgisayarda bu bağlantıyı açan bir uygulama yok</translation>
     </message>
+    <message id="Settings.Title">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="Settings.Region">
+        <source>Region</source>
+        <translation>Bölge</translation>
+    </message>
+    <message id="Settings.RegionDetection">
+        <source>Detect my region automatically</source>
+        <translation>Bölgemi otomatik olarak algıla</translation>
+    </message>
+    <message id="Settings.RegionDetectionHint">
+        <source>Local results and the home page follow where you are. Turn it off to choose a region yourself.</source>
+        <translation>Yerel sonuçlar ve ana sayfa bulunduğunuz yere göre seçilir. Bölgeyi kendiniz seçmek için kapatın.</translation>
+    </message>
+    <message id="Settings.ChosenRegion">
+        <source>Current region</source>
+        <translation>Geçerli bölge</translation>
+    </message>
+    <message id="Settings.LocationPrivacy">
+        <source>Location privacy</source>
+        <translation>Konum gizliliği</translation>
+    </message>
+    <message id="Settings.RegionSearchPlaceholder">
+        <source>Region or city</source>
+        <translation>Bölge veya şehir</translation>
+    </message>
+    <message id="Settings.RecentRegions">
+        <source>Recent regions</source>
+        <translation>Son bölgeler</translation>
+    </message>
+    <message id="Settings.NoRegions">
+        <source>No region by that name</source>
+        <translation>Bu adda bir bölge bulunamadı</translation>
+    </message>
+    <message id="Settings.RegionSearchHint">
+        <source>Type the name of a city or region</source>
+        <translation>Bir şehir veya bölge adı yazın</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,45 @@
         <source>No app on this computer opens this link</source>
         <translation>На цьому комп’ютері немає застосунку, що відкриває такі посилання</translation>
     </message>
+    <message id="Settings.Title">
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="Settings.Region">
+        <source>Region</source>
+        <translation>Регіон</translation>
+    </message>
+    <message id="Settings.RegionDetection">
+        <source>Detect my region automatically</source>
+        <translation>Визначати регіон автоматично</translation>
+    </message>
+    <message id="Settings.RegionDetectionHint">
+        <source>Local results and the home page follow where you are. Turn it off to choose a region yourself.</source>
+        <translation>Місцеві результати й головна сторінка добираються за тим, де ви перебуваєте. Вимкніть, щоб вибрати регіон самостійно.</translation>
+    </message>
+    <message id="Settings.ChosenRegion">
+        <source>Current region</source>
+        <translation>Поточний регіон</translation>
+    </message>
+    <message id="Settings.LocationPrivacy">
+        <source>Location privacy</source>
+        <translation>Доступ до місцезнаходження</translation>
+    </message>
+    <message id="Settings.RegionSearchPlaceholder">
+        <source>Region or city</source>
+        <translation>Регіон або місто</translation>
+    </message>
+    <message id="Settings.RecentRegions">
+        <source>Recent regions</source>
+        <translation>Нещодавні регіони</translation>
+    </message>
+    <message id="Settings.NoRegions">
+        <source>No region by that name</source>
+        <translation>Регіон із такою назвою не знайдено</translation>
+    </message>
+    <message id="Settings.RegionSearchHint">
+        <source>Type the name of a city or region</source>
+        <translation>Введіть назву міста або регіону</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "platform/async/Clock.h"
+#include "platform/async/Detach.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -162,6 +163,12 @@ std::unique_ptr<IPositionSource> MakePositionSource(const DeviceOverrides& devic
     if (device.position)
         return std::make_unique<FixedPositionSource>(*device.position);
     return std::make_unique<QtPositionSource>(QGeoPositionInfoSource::createDefaultSource(nullptr));
+}
+
+void HandlePrivacySettingsUri(UriLauncher& launcher, IGeolocator& geolocator)
+{
+    launcher.SetInAppHandler(QString::fromLatin1(Geolocator::PrivacySettingsUri),
+                             [&geolocator] { Async::Detach(geolocator.AskAgainAsync()); });
 }
 
 } // namespace Tovrin::Platform

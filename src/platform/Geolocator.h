@@ -10,6 +10,7 @@
 
 #include "platform/Deployment.h"
 #include "platform/SettingsStore.h"
+#include "platform/UriLauncher.h"
 
 class QGeoPositionInfoSource;
 
@@ -97,6 +98,10 @@ private:
     std::unique_ptr<IPositionSource> _source;
     bool _asking = false;
 };
+
+/// The app opens no system page for location privacy: the launcher's in-app URI of that page
+/// asks the user again instead.
+void HandlePrivacySettingsUri(UriLauncher& launcher, IGeolocator& geolocator);
 
 /// The position source that the deployment names, else the system's (which may be none, in
 /// which case every request ends at once with nothing).

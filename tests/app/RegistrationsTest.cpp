@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "app/Container.h"
 #include "app/IInitializationManager.h"
 #include "app/PluralsFactory.h"
@@ -11,6 +13,7 @@
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
@@ -144,6 +147,31 @@ TEST_F(RegistrationsTest, EachVerticalKindHasItsTab)
     ExpectTab<WeatherVerticalViewModel>(container, QStringLiteral("WeatherVerticalModel"));
     ExpectTab<TranslationVerticalViewModel>(container, QStringLiteral("TranslationVerticalModel"));
     ExpectTab<ConverterVerticalViewModel>(container, QStringLiteral("ConverterVerticalModel"));
+}
+
+TEST_F(RegistrationsTest, TheMainPageOpensANewSettingsPageWhoseChoiceReachesTheHomePage)
+{
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<MainViewModel>();
+    container.Get<MainViewModel>()->SettingsCommand()->execute();
+    const auto settings = std::dynamic_pointer_cast<SettingsViewModel>(navigation.Current());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(navigation.GoBack());
+    container.Get<MainViewModel>()->SettingsCommand()->execute();
+    EXPECT_NE(navigation.Current(), settings) << "a new page for each visit";
+
+    // The home page reloads on the shared location manager's regionUpdated: a region detected,
+    // then kept by hand from the settings page.
+    const auto again = std::dynamic_pointer_cast<SettingsViewModel>(navigation.Current());
+    ASSERT_TRUE(again);
+    QSignalSpy updated(container.Get<Common::ILocationManager>().get(),
+                       &Common::ILocationManager::regionUpdated);
+    container.Get<Common::ILocationManager>()->UpdateRegion(
+        true, Common::Models::RegionModel{213, u"Moscow"_qs, {}});
+    again->SetIsRegionDetectionEnabled(false);
+    EXPECT_EQ(updated.count(), 2);
+    EXPECT_FALSE(container.Get<Common::ILocationManager>()->IsRegionDetectionEnabled());
+    EXPECT_EQ(again->RegionName(), u"Moscow"_qs);
 }
 
 TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesThem)

@@ -116,6 +116,30 @@ TEST(GeolocatorTest, TheUserIsAskedOnceBeforeAnyPositionAndTheAnswerKept)
     EXPECT_EQ(later.asked, 0);
 }
 
+TEST(GeolocatorTest, TheLocationPrivacyPageAsksAgainInTheApp)
+{
+    Testing::FakeSettingsStore settings;
+    Testing::FakeConsentPrompt prompt;
+    Geolocator geolocator(settings, prompt, LocationAccessMode::Ask,
+                          std::make_unique<Testing::FakePositionSource>());
+    Testing::FakeNoticePresenter notices;
+    QList<QUrl> opened;
+    UriLauncher launcher(notices, [&](const QUrl& uri) {
+        opened.append(uri);
+        return true;
+    });
+    HandlePrivacySettingsUri(launcher, geolocator);
+    prompt.answer = false;
+    EXPECT_EQ(Await(geolocator.RequestAccessAsync()), LocationAccess::Denied);
+
+    prompt.answer = true;
+    EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(Geolocator::PrivacySettingsUri))),
+              LaunchResult::InApp);
+    ASSERT_TRUE(WaitUntil([&] { return prompt.asked == 2; }));
+    EXPECT_TRUE(opened.isEmpty()) << "no system page is looked for";
+    EXPECT_EQ(Await(geolocator.RequestAccessAsync()), LocationAccess::Allowed) << "the new answer is kept";
+}
+
 TEST(GeolocatorTest, TheDeploymentDecidesAndConcurrentRequestsShareOnePrompt)
 {
     Testing::FakeSettingsStore settings;

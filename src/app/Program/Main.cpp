@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
     UriLauncher uriLauncher(windowServices);
     Geolocator geolocator(settings, windowServices, options.deployment.device.locationAccess,
                           MakePositionSource(options.deployment.device));
+    HandlePrivacySettingsUri(uriLauncher, geolocator);
     DesktopEntryPackages installedPackages;
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,

@@ -21,6 +21,7 @@
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
 #include "app/ViewModels/News/NewsVerticalViewModels.h"
+#include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
@@ -528,6 +529,11 @@ void AddViewModels(Container& c)
     });
     c.PerRequest<ServicesViewModel>([](Container& c) {
         return std::make_shared<ServicesViewModel>(Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
+    });
+    c.PerRequest<SettingsViewModel>([](Container& c) {
+        return std::make_shared<SettingsViewModel>(Use<Common::ILocationManager>(c),
+                                                   Use<Locusia::ILocusiaManager>(c),
+                                                   Use<Tovrin::Common::ILauncher>(c));
     });
     c.Singleton<App::WeatherAppLauncher>([](Container& c) {
         return std::make_shared<App::WeatherAppLauncher>(

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,6 +8,7 @@
 
 #include "QmlScene.h"
 #include "Views/Templates/PictureServer.h"
+#include "Views/tests/AppWindow.h"
 #include "app/ImagePageTesting.h"
 #include "platform/mvvm/NavigationService.h"
 
@@ -64,13 +64,10 @@ protected:
         auto& tab = AnswerWith(answer);
 
         auto& navigation = *container.Get<Mvvm::NavigationService>();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
-        root.reset(component.createWithInitialProperties(
-            {{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&navigation)}}));
+        QString error;
+        root = Testing::MakeAppWindow(engine, navigation, error);
         window = qobject_cast<QQuickWindow*>(root.get());
-        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(window) << error.toStdString();
         window->resize(400, 720);
         window->show();
         window->requestActivate();
@@ -84,17 +81,9 @@ protected:
     /// The first item of that name in the window's visual tree (the pages are made by the stack).
     QQuickItem* Find(const char* name) const
     {
-        return window ? Descendant(window->contentItem(), name) : nullptr;
-    }
-    static QQuickItem* Descendant(QQuickItem* item, const char* name)
-    {
-        for (auto* child : item->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (auto* found = Descendant(child, name))
-                return found;
-        }
-        return nullptr;
+        return window
+                   ? Controls::Testing::QmlScene::Descendant(window->contentItem(), QString::fromLatin1(name))
+                   : nullptr;
     }
     QString Domain() const
     {

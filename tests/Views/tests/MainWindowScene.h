@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "Views/tests/AppWindow.h"
 #include "Views/tests/FakeViewModels.h"
 #include "platform/mvvm/Container.h"
 #include "platform/mvvm/NavigationService.h"
@@ -28,13 +28,8 @@ struct MainWindowScene
     /// Makes the window; call it once the view model holds what the first frame shows.
     QQuickWindow* Open()
     {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
-        root.reset(component.createWithInitialProperties(
-            {{QStringLiteral("navigation"), QVariant::fromValue<QObject*>(&navigation)}}));
+        root = MakeAppWindow(engine, navigation, error);
         window = qobject_cast<QQuickWindow*>(root.get());
-        error = component.errorString();
         return window;
     }
 

@@ -8,6 +8,7 @@
 #include "app/Container.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "base/Common/Logger.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "base/Http/HttpUtils.h"
@@ -92,8 +93,7 @@ MainViewModel::MainViewModel(
                 self->_historyManager.Clear();
         }));
     })
-    , _settingsCommand([this] { _pages.at(MainPage::Settings)(_navigationService); },
-                       [this] { return _pages.contains(MainPage::Settings); })
+    , _settingsCommand([this] { _navigationService.NavigateTo<SettingsViewModel>(); })
     , _aboutCommand([this] { _pages.at(MainPage::About)(_navigationService); },
                     [this] { return _pages.contains(MainPage::About); })
 {

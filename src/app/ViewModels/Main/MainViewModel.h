@@ -38,7 +38,6 @@ namespace Tovrin::Search::App::ViewModels {
 enum class MainPage : std::uint8_t
 {
     Scanner,
-    Settings,
     About,
 };
 

@@ -467,10 +467,10 @@ TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
     EXPECT_TRUE(history.GetItems().empty());
 
     EXPECT_FALSE(main->SpeechCommand()->IsExecutable());
-    EXPECT_FALSE(main->SettingsCommand()->IsExecutable()) << "no settings page yet";
+    EXPECT_FALSE(main->AboutCommand()->IsExecutable()) << "no about page yet";
     int shown = 0;
-    main->SetPageNavigation(Search::App::ViewModels::MainPage::Settings,
+    main->SetPageNavigation(Search::App::ViewModels::MainPage::About,
                             [&shown](Mvvm::NavigationService&) { ++shown; });
-    main->SettingsCommand()->execute();
+    main->AboutCommand()->execute();
     EXPECT_EQ(shown, 1);
 }
