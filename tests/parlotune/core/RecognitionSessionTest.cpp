@@ -1,5 +1,6 @@
-#include <dirent.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "RecognitionServer.h"
 #include "parlotune/core/Parlotune.h"
@@ -20,15 +21,16 @@ ConnectionScript scripted(const std::function<void(ConnectionScript&)>& change)
     return script;
 }
 
+/// The process's threads as the kernel counts them. A listing of /proc/self/task is no count: it
+/// stops early when the thread it stands on exits meanwhile, and so misses threads still alive.
 int threadCount()
 {
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            count += entry->d_name[0] != '.';
-        closedir(tasks);
-    }
-    return count;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Threads:"))
+            return std::stoi(line.substr(8));
+    return -1;
 }
 
 /// Keeps every notification; the test waits for the final one.
