@@ -1,11 +1,10 @@
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 
 #include "RecognitionServer.h"
 #include "parlotune/core/Parlotune.h"
 #include "parlotune/core/RecognizerImpl.h"
 #include "parlotune/support/LoopbackSession.h"
+#include "support/ThreadCount.h"
 
 namespace Parlotune {
 namespace {
@@ -13,24 +12,13 @@ namespace {
 using Tovrin::Standin::Speech::ConnectionScript;
 using Tovrin::Standin::Speech::RecognitionServer;
 using Tovrin::Standin::Speech::SessionRecord;
+using Tovrin::Testing::ThreadCount;
 
 ConnectionScript scripted(const std::function<void(ConnectionScript&)>& change)
 {
     ConnectionScript script;
     change(script);
     return script;
-}
-
-/// The process's threads as the kernel counts them. A listing of /proc/self/task is no count: it
-/// stops early when the thread it stands on exits meanwhile, and so misses threads still alive.
-int threadCount()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("Threads:"))
-            return std::stoi(line.substr(8));
-    return -1;
 }
 
 /// Keeps every notification; the test waits for the final one.
@@ -120,7 +108,7 @@ class RecognitionSessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        baselineThreads = threadCount();
+        baselineThreads = ThreadCount();
         ParlotuneFactory::setInstance(factory);
         auto& engine = ParlotuneImpl::getInstance();
         engine.setApiKey("00000000-0000-0000-0000-000000000000");
@@ -133,9 +121,9 @@ protected:
     {
         recognizer.reset();
         // Every thread of the session ends by itself once the session is over.
-        for (int i = 0; i < 3000 && threadCount() > baselineThreads; ++i)
+        for (int i = 0; i < 3000 && ThreadCount() > baselineThreads; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_LE(threadCount(), baselineThreads) << "a session thread is left";
+        EXPECT_LE(ThreadCount(), baselineThreads) << "a session thread is left";
         ParlotuneFactory::setInstance(nullptr);
     }
 
