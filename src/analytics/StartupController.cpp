@@ -38,7 +38,9 @@ QCoro::Task<bool> StartupController::ValidateStartupAsync(Async::CancellationTok
     if (!result)
         co_return IsKnown(config);
 
-    if (isUUIDEmpty)
+    // The record as it stands now: an emergency save may have changed it during the exchange.
+    config = co_await _configRepository.GetConfigAsync();
+    if (Common::IsBlank(config.UUID))
         config.UUID = result->UUID;
     // The server's clock minus ours; without a date from the server there is no offset.
     config.ServerTimeOffset =

@@ -64,6 +64,7 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
         &_applicationLifetimeEventSource, &Source::UnhandledException, &_connections,
         [this](std::exception_ptr exception) { OnCrash(std::move(exception)); }, Qt::DirectConnection);
 
+    _configReadDone = _configReadPromise.get_future().share();
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("Tessavo worker"));
     _workerContext = new Common::ThreadInbox;
@@ -71,12 +72,7 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
     QObject::connect(_thread.get(), &QThread::finished, _workerContext, &QObject::deleteLater);
     _thread->start();
 
-    // The stored options are in force before the constructor returns.
-    auto read = std::make_shared<std::promise<void>>();
-    auto readDone = read->get_future();
-    _workerContext->Post([this, read] { RunAndSignal(ReadConfigAsync(), read); });
-    readDone.wait();
-
+    // The worker reads the stored options first; nothing here waits for it.
     _workerRunning = true;
     _workerContext->Post([this] { Async::Detach(WorkerAsync()); });
     EnqueueCommands({MakeCommand(CommandType::Restart)});
@@ -115,7 +111,9 @@ void TessavoService::EnqueueCommands(std::vector<Command> commands)
         const std::lock_guard lock(_commandsLock);
         for (Command& command : commands)
             _commands.push_back(std::move(command));
-        wake = _commands.size() > MaxReportsCount();
+        // Before the stored options are read the count is 0, so every command wakes the worker.
+        const std::lock_guard options(_optionsLock);
+        wake = _commands.size() > _options.maxReportsCount;
     }
     if (wake)
         PingWorker();
@@ -234,129 +232,121 @@ QCoro::Task<StartupIdentifiers> TessavoService::GetStartupIdentifiersAsync()
 
 // ---- options ----
 
-std::optional<QString> TessavoService::ApiKey() const
+template <typename Read> auto TessavoService::ReadOption(OptionBit bit, Read read) const
+{
+    std::unique_lock lock(_optionsLock);
+    if (!_configRead && !(_optionsSet & bit) && QThread::currentThread() != _thread.get()) {
+        lock.unlock();
+        _configReadDone.wait();
+        lock.lock();
+    }
+    return read(_options);
+}
+
+template <typename Write> void TessavoService::WriteOption(OptionBit bit, Write write)
 {
     const std::lock_guard lock(_optionsLock);
-    return _options.apiKey;
+    write(_options);
+    _optionsSet |= bit;
+}
+
+std::optional<QString> TessavoService::ApiKey() const
+{
+    return ReadOption(ApiKeyBit, [](const Options& options) { return options.apiKey; });
 }
 
 void TessavoService::SetApiKey(QString apiKey)
 {
     if (!ApiKeyValidator::IsApiKeyValid(apiKey))
         throw ArgumentException("ApiKey should be a valid GUID string", "ApiKey");
-    {
-        const std::lock_guard lock(_optionsLock);
-        _options.apiKey = std::move(apiKey);
-    }
+    WriteOption(ApiKeyBit, [&](Options& options) { options.apiKey = std::move(apiKey); });
     PingWorker();
 }
 
 std::chrono::milliseconds TessavoService::DispatchPeriod() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.dispatchPeriod;
+    return ReadOption(DispatchPeriodBit, [](const Options& options) { return options.dispatchPeriod; });
 }
 
 void TessavoService::SetDispatchPeriod(std::chrono::milliseconds period)
 {
-    {
-        const std::lock_guard lock(_optionsLock);
-        _options.dispatchPeriod = period;
-    }
+    WriteOption(DispatchPeriodBit, [&](Options& options) { options.dispatchPeriod = period; });
     PingWorker();
 }
 
 std::chrono::milliseconds TessavoService::SessionTimeout() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.sessionTimeout;
+    return ReadOption(SessionTimeoutBit, [](const Options& options) { return options.sessionTimeout; });
 }
 
 void TessavoService::SetSessionTimeout(std::chrono::milliseconds timeout)
 {
-    {
-        const std::lock_guard lock(_optionsLock);
-        _options.sessionTimeout = std::max(timeout, MinimalSessionTimeout);
-    }
+    WriteOption(SessionTimeoutBit,
+                [&](Options& options) { options.sessionTimeout = std::max(timeout, MinimalSessionTimeout); });
     PingWorker();
 }
 
 std::uint32_t TessavoService::MaxReportsCount() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.maxReportsCount;
+    return ReadOption(MaxReportsCountBit, [](const Options& options) { return options.maxReportsCount; });
 }
 
 void TessavoService::SetMaxReportsCount(std::uint32_t count)
 {
-    {
-        const std::lock_guard lock(_optionsLock);
-        _options.maxReportsCount = count;
-    }
+    WriteOption(MaxReportsCountBit, [&](Options& options) { options.maxReportsCount = count; });
     PingWorker();
 }
 
 bool TessavoService::TrackLocationEnabled() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.trackLocationEnabled;
+    return ReadOption(TrackLocationBit, [](const Options& options) { return options.trackLocationEnabled; });
 }
 
 void TessavoService::SetTrackLocationEnabled(bool enabled)
 {
-    {
-        const std::lock_guard lock(_optionsLock);
-        _options.trackLocationEnabled = enabled;
-    }
+    WriteOption(TrackLocationBit, [&](Options& options) { options.trackLocationEnabled = enabled; });
     PingWorker();
 }
 
 std::optional<QUrl> TessavoService::CustomStartuptUrl() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.customStartupUrl;
+    return ReadOption(CustomStartupUrlBit, [](const Options& options) { return options.customStartupUrl; });
 }
 
 void TessavoService::SetCustomStartuptUrl(std::optional<QUrl> url)
 {
-    const std::lock_guard lock(_optionsLock);
-    _options.customStartupUrl = std::move(url);
+    WriteOption(CustomStartupUrlBit, [&](Options& options) { options.customStartupUrl = std::move(url); });
 }
 
 std::optional<QVersionNumber> TessavoService::CustomAppVersion() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.customAppVersion;
+    return ReadOption(CustomAppVersionBit, [](const Options& options) { return options.customAppVersion; });
 }
 
 void TessavoService::SetCustomAppVersion(std::optional<QVersionNumber> version)
 {
-    const std::lock_guard lock(_optionsLock);
-    _options.customAppVersion = std::move(version);
+    WriteOption(CustomAppVersionBit,
+                [&](Options& options) { options.customAppVersion = std::move(version); });
 }
 
 bool TessavoService::ReportCrashesEnabled() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.reportCrashesEnabled;
+    return ReadOption(ReportCrashesBit, [](const Options& options) { return options.reportCrashesEnabled; });
 }
 
 void TessavoService::SetReportCrashesEnabled(bool enabled)
 {
-    const std::lock_guard lock(_optionsLock);
-    _options.reportCrashesEnabled = enabled;
+    WriteOption(ReportCrashesBit, [&](Options& options) { options.reportCrashesEnabled = enabled; });
 }
 
 std::optional<DL::Config::Location> TessavoService::CustomLocation() const
 {
-    const std::lock_guard lock(_optionsLock);
-    return _options.customLocation;
+    return ReadOption(CustomLocationBit, [](const Options& options) { return options.customLocation; });
 }
 
 void TessavoService::SetCustomLocation(std::optional<DL::Config::Location> location)
 {
-    const std::lock_guard lock(_optionsLock);
-    _options.customLocation = location;
+    WriteOption(CustomLocationBit, [&](Options& options) { options.customLocation = location; });
 }
 
 // ---- emergency save ----
@@ -376,10 +366,11 @@ void TessavoService::EmergencySave()
 
 QCoro::Task<void> TessavoService::EmergencySaveAsync()
 {
+    // Under the permit, which the worker holds while it reads the stored options.
+    const auto lock = co_await _workerSemaphore.LockAsync();
     // Before activation nothing is stored: the first session must carry the key.
     if (!ApiKeyValidator::IsApiKeyValid(ApiKey()))
         co_return;
-    const auto lock = co_await _workerSemaphore.LockAsync();
     // The options first: they pass the location switch on to the provider.
     co_await UpdateConfigAsync();
     const auto location = co_await GetLocationAsync(true);
@@ -390,22 +381,39 @@ QCoro::Task<void> TessavoService::EmergencySaveAsync()
 
 QCoro::Task<void> TessavoService::ReadConfigAsync()
 {
-    const DL::Config config = co_await _configRepository.GetConfigAsync();
+    DL::Config config;
+    try {
+        config = co_await _configRepository.GetConfigAsync();
+    } catch (...) {
+        // The defaults stand; the options must still come into force, or callers would wait.
+    }
     {
         const std::lock_guard lock(_optionsLock);
-        if (ApiKeyValidator::IsApiKeyValid(config.ApiKey))
+        // What a caller set before this read stands: it came later than the stored value.
+        const auto stored = [this](OptionBit bit) { return !(_optionsSet & bit); };
+        if (stored(ApiKeyBit) && ApiKeyValidator::IsApiKeyValid(config.ApiKey))
             _options.apiKey = config.ApiKey;
-        _options.dispatchPeriod = std::chrono::milliseconds(config.DispatchPeriodMilliseconds);
-        _options.sessionTimeout = std::chrono::milliseconds(config.SessionInactivityTimeoutMilliseconds);
-        _options.maxReportsCount = config.MaxReportsCount;
-        _options.trackLocationEnabled = config.TrackLocationEnabled;
+        if (stored(DispatchPeriodBit))
+            _options.dispatchPeriod = std::chrono::milliseconds(config.DispatchPeriodMilliseconds);
+        if (stored(SessionTimeoutBit))
+            _options.sessionTimeout = std::chrono::milliseconds(config.SessionInactivityTimeoutMilliseconds);
+        if (stored(MaxReportsCountBit))
+            _options.maxReportsCount = config.MaxReportsCount;
+        if (stored(TrackLocationBit))
+            _options.trackLocationEnabled = config.TrackLocationEnabled;
         // A stored value that cannot be read counts as absent rather than breaking every start.
-        _options.customStartupUrl = Common::ParseWebAddress(config.CustomStartupUrl);
-        _options.customAppVersion =
-            config.CustomAppVersion ? Common::ParseVersion(*config.CustomAppVersion) : std::nullopt;
-        _options.reportCrashesEnabled = config.ReportCrashesEnabled;
-        _options.customLocation = config.CustomLocation;
+        if (stored(CustomStartupUrlBit))
+            _options.customStartupUrl = Common::ParseWebAddress(config.CustomStartupUrl);
+        if (stored(CustomAppVersionBit))
+            _options.customAppVersion =
+                config.CustomAppVersion ? Common::ParseVersion(*config.CustomAppVersion) : std::nullopt;
+        if (stored(ReportCrashesBit))
+            _options.reportCrashesEnabled = config.ReportCrashesEnabled;
+        if (stored(CustomLocationBit))
+            _options.customLocation = config.CustomLocation;
+        _configRead = true;
     }
+    _configReadPromise.set_value();
     PingWorker();
 }
 
@@ -413,6 +421,11 @@ QCoro::Task<void> TessavoService::WorkerAsync()
 {
     _workerEnded.emplace();
     const auto token = _cancellationTokenSource.Token();
+    {
+        // Taken at once (this is the thread's first task), so every emergency save comes after.
+        const auto lock = co_await _workerSemaphore.LockAsync();
+        co_await ReadConfigAsync();
+    }
     try {
         while (!token.IsCancellationRequested()) {
             // Read before the options are written, so that a Start seen here finds its key stored.
@@ -455,23 +468,27 @@ QCoro::Task<void> TessavoService::SleepAsync(std::chrono::milliseconds wait)
 QCoro::Task<void> TessavoService::DoAsync(Async::CancellationToken token)
 {
     bool needToSend = false;
+    const auto location = co_await GetLocationAsync(false);
+    bool sendNow = false;
     {
-        const auto location = co_await GetLocationAsync(false);
         const auto lock = co_await _workerSemaphore.LockAsync(token);
-        const bool sendNow = co_await ConvertCommandsToEventsAsync(false, location);
-        if (_serverInteractionEnabled) {
-            const auto period = DispatchPeriod();
-            const auto elapsed =
-                std::chrono::milliseconds(_lastReportTime.msecsTo(Async::CurrentClock().UtcNow()));
-            if (co_await _startupController.ValidateStartupAsync(token)) {
-                co_await UpdateStartupIdentifiersAsync();
-                std::size_t pending = 0;
-                for (const auto& session : *co_await _sessionController.GetSessionsAsync())
-                    pending += session.Events.size();
-                const auto maxReports = MaxReportsCount();
-                needToSend =
-                    pending > 0 && (sendNow || maxReports == 0 || pending >= maxReports || elapsed > period);
-            }
+        sendNow = co_await ConvertCommandsToEventsAsync(false, location);
+    }
+    if (_serverInteractionEnabled) {
+        const auto period = DispatchPeriod();
+        const auto elapsed =
+            std::chrono::milliseconds(_lastReportTime.msecsTo(Async::CurrentClock().UtcNow()));
+        // The start-up exchange may take its retries; it runs without the permit, so that an
+        // emergency save never waits for the network.
+        if (co_await _startupController.ValidateStartupAsync(token)) {
+            const auto lock = co_await _workerSemaphore.LockAsync(token);
+            co_await UpdateStartupIdentifiersAsync();
+            std::size_t pending = 0;
+            for (const auto& session : *co_await _sessionController.GetSessionsAsync())
+                pending += session.Events.size();
+            const auto maxReports = MaxReportsCount();
+            needToSend =
+                pending > 0 && (sendNow || maxReports == 0 || pending >= maxReports || elapsed > period);
         }
     }
     if (!needToSend || !_serverInteractionEnabled)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,14 +37,16 @@ class ThreadInbox;
 /// fresh, reports and removes what was delivered. Everything that touches sessions, files or the
 /// network runs on that thread; a one-slot semaphore keeps conversions, removals and emergency
 /// saves apart, while posting runs outside it. Suspension, exit and crashes save at once and
-/// wait for the save, 2 s at most.
+/// wait for the save, 2 s at most. Construction does not wait: the worker reads the stored
+/// options first, and options set before that read win over the stored ones.
 class TessavoService final : public Interface::ITessavoService, public Interface::ICounterConfig
 {
 public:
     static constexpr std::chrono::milliseconds MinimalSessionTimeout = std::chrono::seconds(10);
     static constexpr std::chrono::milliseconds EmergencySaveLimit = std::chrono::seconds(2);
 
-    /// Reads the stored options before it returns, then starts the worker and queues a Restart.
+    /// Starts the worker, which reads the stored options before anything else, and queues a
+    /// Restart; returns without waiting for either.
     TessavoService(ITessavoClient& tessavoClient, ISessionController& sessionController,
                    IStartupController& startupController, Interface::IConfigRepository& configRepository,
                    Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
@@ -95,6 +98,19 @@ public:
     bool IsWorkerRunning() const { return _workerRunning; }
 
 private:
+    /// The options, one bit each, that a caller has set (ahead of the stored ones).
+    enum OptionBit : unsigned
+    {
+        ApiKeyBit = 1U << 0,
+        DispatchPeriodBit = 1U << 1,
+        SessionTimeoutBit = 1U << 2,
+        MaxReportsCountBit = 1U << 3,
+        TrackLocationBit = 1U << 4,
+        CustomStartupUrlBit = 1U << 5,
+        CustomAppVersionBit = 1U << 6,
+        ReportCrashesBit = 1U << 7,
+        CustomLocationBit = 1U << 8,
+    };
     struct Options
     {
         std::optional<QString> apiKey;
@@ -109,6 +125,11 @@ private:
     };
     using Location = DTO::ReportMessage::Location;
 
+    /// Reads one option. Before the stored options are read, an option that no caller has set
+    /// waits for that read (except on the worker's thread, which reads them itself).
+    template <typename Read> auto ReadOption(OptionBit bit, Read read) const;
+    /// Sets one option and marks it as the caller's.
+    template <typename Write> void WriteOption(OptionBit bit, Write write);
     void EnqueueCommands(std::vector<Command> commands);
     void PingWorker();
     void ValidateConfig() const;
@@ -158,6 +179,10 @@ private:
 
     mutable std::mutex _optionsLock;
     Options _options;
+    unsigned _optionsSet = 0;                 ///< OptionBits set by callers before the read
+    std::atomic<bool> _configRead = false;    ///< the stored options are in force
+    std::shared_future<void> _configReadDone; ///< ready once they are
+    std::promise<void> _configReadPromise;
     std::atomic<bool> _started = false;
     std::atomic<bool> _reportsEnabled = true;
     std::atomic<bool> _serverInteractionEnabled = true;

@@ -9,9 +9,10 @@ import Tovrin.Search.Themes
 Item {
     id: dialog
 
+    // Null while the page goes away with its view model.
     required property RecognizerControl control
 
-    readonly property int state: dialog.control.state
+    readonly property int state: dialog.control ? dialog.control.state : RecognizerViewState.Initializing
     readonly property bool isInitializing: dialog.state === RecognizerViewState.Initializing
     readonly property bool isRecording: dialog.state === RecognizerViewState.Recording
     readonly property bool isProcessing: dialog.state === RecognizerViewState.Processing
@@ -63,7 +64,7 @@ Item {
             Layout.leftMargin: Theme.pageMargin
             Layout.rightMargin: Theme.pageMargin
             Layout.minimumHeight: Math.ceil(Theme.fontHeadline * Theme.lineHeight * 2)
-            text: dialog.control.header
+            text: dialog.control ? dialog.control.header : ""
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: dialog.isError ? Theme.error : Theme.textPrimary
@@ -89,7 +90,7 @@ Item {
                 objectName: "recorderControl"
                 anchors.centerIn: parent
                 visible: dialog.isRecording
-                power: dialog.control.power
+                power: dialog.control ? dialog.control.power : 0
             }
             ProcessingControl {
                 objectName: "processingControl"
@@ -156,7 +157,7 @@ Item {
                 objectName: "finishButton"
                 anchors.centerIn: parent
                 visible: dialog.isRecording
-                text: dialog.control.finishText
+                text: dialog.control ? dialog.control.finishText : ""
                 glyph: Icons.check
                 onClicked: dialog.control.finish()
             }
@@ -166,7 +167,7 @@ Item {
                 anchors.centerIn: parent
                 visible: dialog.isError || dialog.isResults
                 kind: dialog.isResults ? TextButton.Tonal : TextButton.Filled
-                text: dialog.control.retryText
+                text: dialog.control ? dialog.control.retryText : ""
                 glyph: Icons.refresh
                 onClicked: dialog.control.retry()
             }

@@ -41,7 +41,7 @@ Rectangle {
         RecognizerDialog {
             objectName: "recognizerDialog"
             anchors.fill: parent
-            control: root.viewModel.recognizer
+            control: root.viewModel ? root.viewModel.recognizer : null
         }
     }
 }

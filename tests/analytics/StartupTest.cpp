@@ -184,6 +184,27 @@ TEST_F(StartupExchangeTest, WhenItAsksAgainAndWhatALaterAnswerMayChange)
     }
 }
 
+TEST_F(StartupExchangeTest, WhatIsStoredDuringTheExchangeStaysWhenTheAnswerIsStored)
+{
+    // The worker does not hold its permit over the exchange, so an emergency save may mark the
+    // record suspended meanwhile; the answer must not write the earlier copy back over it.
+    Answer slow = StartupAnswer("dev-1", "https://r.example", std::nullopt);
+    slow.delay = std::chrono::milliseconds(300);
+    server.Script("GET", "/analytics/startup", slow);
+    auto validation = controller.ValidateStartupAsync({});
+    ASSERT_EQ(server.WaitForRequests("GET", "/analytics/startup", 1, std::chrono::seconds(10)).size(), 1U);
+    DL::Config suspended = Stored();
+    suspended.Suspended = true;
+    suspended.LastStopTime = 1704067100;
+    Tovrin::Testing::Await(configRepository.SetConfigAsync(suspended));
+
+    EXPECT_TRUE(Tovrin::Testing::Await(std::move(validation)));
+    const DL::Config stored = Stored();
+    EXPECT_EQ(stored.UUID, QStringLiteral("dev-1"));
+    EXPECT_TRUE(stored.Suspended);
+    EXPECT_EQ(stored.LastStopTime, 1704067100U);
+}
+
 TEST_F(StartupExchangeTest, AReportAddressThatIsNotAbsoluteHttpCountsAsAbsent)
 {
     for (const char* address : {"ftp://r.example/", "/report", "javascript:alert(1)", "  "}) {

@@ -17,6 +17,7 @@
 #include "fakes/AnalyticsFakes.h"
 #include "platform/HttpClient.h"
 #include "platform/async/Clock.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "support/Await.h"
 
 namespace Tovrin::Tessavo {
@@ -333,6 +334,75 @@ TEST_F(TessavoServiceTest, ACrashSaveWritesWhatTheWorkerConvertedButDidNotSave)
     EXPECT_EQ(types[0], EventType::EVENT_FIRST);
     EXPECT_EQ(std::count(types.begin(), types.end(), EventType::EVENT_CRASH), 0) << "reports are off";
     service.reset(); // before the watcher goes
+}
+
+/// The real state repository whose first read waits until the test opens the gate.
+struct GatedConfig final : Interface::IConfigRepository
+{
+    explicit GatedConfig(Interface::IConfigRepository& inner)
+        : inner(inner)
+    {}
+    QCoro::Task<DL::Config> GetConfigAsync() override
+    {
+        if (!open) {
+            reads.fetch_add(1);
+            co_await gate.Task();
+        }
+        co_return co_await inner.GetConfigAsync();
+    }
+    QCoro::Task<void> SetConfigAsync(DL::Config config) override
+    {
+        co_await inner.SetConfigAsync(std::move(config));
+    }
+    void Open()
+    {
+        open = true;
+        gate.TrySetResult();
+    }
+
+    Interface::IConfigRepository& inner;
+    Async::TaskCompletionSource<> gate;
+    std::atomic<bool> open = false;
+    std::atomic<int> reads = 0;
+};
+
+TEST_F(TessavoServiceTest, ActivationDoesNotWaitForTheStoredOptionsAndWhatItSetsWinsOverThem)
+{
+    // Stored: another key, a dispatch period and tracking off.
+    DL::Config stored;
+    stored.ApiKey = QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+    stored.DispatchPeriodMilliseconds = 45000;
+    stored.TrackLocationEnabled = false;
+    configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    GatedConfig gated(configRepository);
+    service = std::make_unique<TessavoService>(client, sessionController, startup, gated, lifetime, facts,
+                                               location, folder.path());
+    service->SetServerInteractionEnabled(false);
+    service->SetApiKey(QString::fromLatin1(Key));
+    service->Start(); // returns although the stored options are not read yet
+    service->ReportEvent(QStringLiteral("early"), std::optional<QString>());
+    ASSERT_TRUE(WaitUntil([&] { return gated.reads > 0; }));
+    EXPECT_TRUE(StoredSessions().empty()) << "nothing is converted before the stored options are in force";
+
+    gated.Open();
+    service->Stop();
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto types = Types(StoredSessions());
+        return !types.empty() && types.back() == EventType::EVENT_ALIVE;
+    }));
+    const auto sessions = StoredSessions();
+    ASSERT_FALSE(sessions.empty());
+    const auto types = Types(sessions);
+    EXPECT_EQ(types.front(), EventType::EVENT_FIRST);
+    EXPECT_EQ(types.back(), EventType::EVENT_ALIVE);
+    for (const auto& session : sessions)
+        for (const auto& event : session.Events)
+            EXPECT_FALSE(event.Location) << "tracking is off as stored";
+    EXPECT_EQ(service->DispatchPeriod(), std::chrono::seconds(45)) << "what the caller did not set is stored";
+    EXPECT_EQ(configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))->ApiKey,
+              std::optional(QString::fromLatin1(Key)))
+        << "the key set at activation is the one in force and stored";
+    service.reset(); // before the gate goes
 }
 
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)

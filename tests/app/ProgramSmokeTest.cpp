@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "AnalyticsEndpoints.h"
 #include "platform/ApplicationLifecycle.h"
+#include "standin/Server.h"
 #include "support/Await.h"
 
 // The real program, started as a process against the stand-in in a display of its own.
@@ -44,72 +46,144 @@ QString AwaitLine(QProcess& process, const QRegularExpression& pattern)
     return found;
 }
 
+/// A display of its own and a deployment whose hosts are all `host`, with `device` facts.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QString& host, const QJsonObject& device = {})
+    {
+        QJsonObject deployment;
+        if (!device.isEmpty())
+            deployment.insert(u"device"_qs, device);
+        for (const char* key : {"startupHost", "defaultHost", "regionHost", "mapsHost", "weatherIconHost",
+                                "speechStartupHost", "analyticsStartupHost"})
+            deployment.insert(QLatin1String(key), host);
+        QFile deploymentFile(folder.filePath(u"deployment.json"_qs));
+        if (deploymentFile.open(QIODevice::WriteOnly))
+            deploymentFile.write(QJsonDocument(deployment).toJson());
+        deploymentPath = deploymentFile.fileName();
+
+        display.process.start(u"Xvfb"_qs,
+                              {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1024x768x24"_qs});
+        const QString number = AwaitLine(display.process, QRegularExpression(u"^(\\d+)\\s"_qs));
+        if (!number.isEmpty())
+            displayName = u":"_qs + number;
+        environment.insert(u"DISPLAY"_qs, displayName);
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        environment.insert(u"LANGUAGE"_qs, u"en"_qs);
+    }
+
+    /// Starts the program on the run's data folder.
+    void Start(Child& app)
+    {
+        app.process.setProcessEnvironment(environment);
+        app.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
+                          {u"--deployment"_qs, deploymentPath, u"--data-dir"_qs, DataFolder()});
+    }
+    /// Whether the app's window is mapped on the display under its name.
+    bool AwaitWindow(Child& app)
+    {
+        return WaitUntil([&] {
+                   QProcess windows;
+                   windows.start(u"xwininfo"_qs, {u"-display"_qs, displayName, u"-root"_qs, u"-tree"_qs});
+                   windows.waitForFinished();
+                   tree = QString::fromUtf8(windows.readAllStandardOutput());
+                   return tree.contains(u"\"Tovrin\""_qs) || app.process.state() == QProcess::NotRunning;
+               }) &&
+               app.process.state() == QProcess::Running;
+    }
+    /// SIGTERM, as the session manager ends the app; whether it then ended cleanly.
+    static bool Terminate(Child& app)
+    {
+        app.process.terminate();
+        return WaitUntil([&] { return app.process.state() == QProcess::NotRunning; }) &&
+               app.process.exitStatus() == QProcess::NormalExit && app.process.exitCode() == 0;
+    }
+    QString DataFolder() const { return folder.filePath(u"app"_qs); }
+
+    QTemporaryDir folder;
+    QString deploymentPath;
+    Child display;
+    QString displayName;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString tree; ///< the display's windows, as last looked at
+};
+
 TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEndsTheRunCleanly)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-
     Child standin;
     standin.process.start(QStringLiteral(TOVRIN_STANDIN_PROGRAM),
                           {u"--port"_qs, u"0"_qs, u"--data"_qs, QStringLiteral(TOVRIN_STANDIN_DATA)});
     const QString host = AwaitLine(standin.process, QRegularExpression(u"(http://127\\.0\\.0\\.1:\\d+)"_qs));
     ASSERT_FALSE(host.isEmpty()) << "the stand-in did not start";
 
-    QJsonObject deployment;
-    for (const char* key : {"startupHost", "defaultHost", "regionHost", "mapsHost", "weatherIconHost",
-                            "speechStartupHost", "analyticsStartupHost"})
-        deployment.insert(QLatin1String(key), host);
-    QFile deploymentFile(folder.filePath(u"deployment.json"_qs));
-    ASSERT_TRUE(deploymentFile.open(QIODevice::WriteOnly));
-    deploymentFile.write(QJsonDocument(deployment).toJson());
-    deploymentFile.close();
-
-    Child display;
-    display.process.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1024x768x24"_qs});
-    const QString displayNumber = AwaitLine(display.process, QRegularExpression(u"^(\\d+)\\s"_qs));
-    ASSERT_FALSE(displayNumber.isEmpty())
-        << "Xvfb did not start: " << display.process.errorString().toStdString();
-    const QString displayName = u":"_qs + displayNumber;
-
+    ProgramRun run(host);
+    ASSERT_FALSE(run.displayName.isEmpty())
+        << "Xvfb did not start: " << run.display.process.errorString().toStdString();
     Child app;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_qs, displayName);
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-    environment.insert(u"LANGUAGE"_qs, u"en"_qs);
-    app.process.setProcessEnvironment(environment);
-    app.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString dataFolder = folder.filePath(u"app"_qs);
-    app.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
-                      {u"--deployment"_qs, deploymentFile.fileName(), u"--data-dir"_qs, dataFolder});
-
-    // The window is mapped on the display under the app's name.
-    QString tree;
-    const bool windowShown = WaitUntil([&] {
-        QProcess windows;
-        windows.start(u"xwininfo"_qs, {u"-display"_qs, displayName, u"-root"_qs, u"-tree"_qs});
-        windows.waitForFinished();
-        tree = QString::fromUtf8(windows.readAllStandardOutput());
-        return tree.contains(u"\"Tovrin\""_qs) || app.process.state() == QProcess::NotRunning;
-    });
-    ASSERT_TRUE(windowShown && app.process.state() == QProcess::Running) << tree.toStdString();
+    run.Start(app);
+    ASSERT_TRUE(run.AwaitWindow(app)) << run.tree.toStdString();
 
     // A second start on the same data folder hands over to the running app and ends.
     Child second;
-    second.process.setProcessEnvironment(environment);
-    second.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
-                         {u"--deployment"_qs, deploymentFile.fileName(), u"--data-dir"_qs, dataFolder});
+    run.Start(second);
     ASSERT_TRUE(WaitUntil([&] { return second.process.state() == QProcess::NotRunning; }));
     EXPECT_EQ(second.process.exitCode(), 0);
     EXPECT_EQ(app.process.state(), QProcess::Running) << "the activated app goes on";
 
-    app.process.terminate();
-    ASSERT_TRUE(WaitUntil([&] { return app.process.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.process.exitCode(), 0);
+    EXPECT_TRUE(ProgramRun::Terminate(app));
 
     // The next start learns that the run was terminated, not killed.
-    Platform::ExecutionStateFile state(dataFolder + u"/execution-state"_qs);
+    Platform::ExecutionStateFile state(run.DataFolder() + u"/execution-state"_qs);
     EXPECT_EQ(state.BeginRun(), Platform::PreviousExecutionState::Terminated);
+}
+
+TEST(ProgramSmokeTest, TerminatedWhileTheAnalyticsStartupHangsItStillSavesAndTheNextRunDeliversIt)
+{
+    // The first run's analytics start-up request is held open, so that its worker is still
+    // waiting for the network when the app is told to end.
+    Standin::Server server;
+    const auto reports = Standin::Analytics::AddAnalyticsEndpoints(server);
+    Standin::Answer held = Standin::Answer::Text(200, "");
+    held.delay = std::chrono::minutes(5);
+    server.ScriptOnce("GET", "/analytics/startup", held);
+
+    // No position is asked for, so that the worker's cycle goes straight to the start-up.
+    ProgramRun run(QString::fromStdString(server.Address()), {{u"locationAccess"_qs, u"deny"_qs}});
+    ASSERT_FALSE(run.displayName.isEmpty());
+    {
+        Child first;
+        run.Start(first);
+        ASSERT_TRUE(run.AwaitWindow(first)) << run.tree.toStdString();
+        ASSERT_FALSE(
+            server.WaitForRequests("GET", "/analytics/startup", 1, std::chrono::seconds(30)).empty());
+        EXPECT_TRUE(ProgramRun::Terminate(first));
+    }
+    EXPECT_TRUE(reports->Reports().empty()) << "the first run could not report";
+
+    // The second run finds the first one's events saved and delivers them: its first start, and
+    // the alive event that the termination queued.
+    Child second;
+    run.Start(second);
+    const auto delivered = [&](int type) {
+        for (const auto& report : reports->Reports())
+            for (const auto& session : report.sessions)
+                for (const auto& event : session.events)
+                    if (event.type == type)
+                        return true;
+        return false;
+    };
+    constexpr int First = 13;
+    constexpr int Alive = 7;
+    EXPECT_TRUE(WaitUntil([&] { return delivered(First) && delivered(Alive); }, std::chrono::seconds(60)))
+        << reports->Reports().size() << " reports; requests:" << [&] {
+               std::string seen;
+               for (const auto& request : server.Requests())
+                   seen += " " + std::string(request.Path());
+               return seen;
+           }();
+    EXPECT_TRUE(ProgramRun::Terminate(second));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include "RecognitionServer.h"
 #include "parlotune/core/Parlotune.h"
 #include "parlotune/core/RecognizerImpl.h"
 #include "parlotune/support/LoopbackSession.h"
+#include "support/ThreadCount.h"
 
 namespace Parlotune {
 namespace {
@@ -12,23 +12,13 @@ namespace {
 using Tovrin::Standin::Speech::ConnectionScript;
 using Tovrin::Standin::Speech::RecognitionServer;
 using Tovrin::Standin::Speech::SessionRecord;
+using Tovrin::Testing::ThreadCount;
 
 ConnectionScript scripted(const std::function<void(ConnectionScript&)>& change)
 {
     ConnectionScript script;
     change(script);
     return script;
-}
-
-int threadCount()
-{
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            count += entry->d_name[0] != '.';
-        closedir(tasks);
-    }
-    return count;
 }
 
 /// Keeps every notification; the test waits for the final one.
@@ -118,7 +108,7 @@ class RecognitionSessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        baselineThreads = threadCount();
+        baselineThreads = ThreadCount();
         ParlotuneFactory::setInstance(factory);
         auto& engine = ParlotuneImpl::getInstance();
         engine.setApiKey("00000000-0000-0000-0000-000000000000");
@@ -131,9 +121,9 @@ protected:
     {
         recognizer.reset();
         // Every thread of the session ends by itself once the session is over.
-        for (int i = 0; i < 3000 && threadCount() > baselineThreads; ++i)
+        for (int i = 0; i < 3000 && ThreadCount() > baselineThreads; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_LE(threadCount(), baselineThreads) << "a session thread is left";
+        EXPECT_LE(ThreadCount(), baselineThreads) << "a session thread is left";
         ParlotuneFactory::setInstance(nullptr);
     }
 

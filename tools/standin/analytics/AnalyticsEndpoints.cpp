@@ -120,7 +120,8 @@ Answer StartupEndpoint::Handle(const RecordedRequest& request, const ServerFacts
             *pairs,
             {{"query_hosts", "1"}, {"analytics_sdk_version", "202"}, {"analytics_sdk_version_name", "2.2"}}))
         return Answer::BadRequest(*fault);
-    for (const char* key : {"app_platform", "manufacturer", "model", "os_version", "app_id", "locale"}) {
+    // The maker and model are left out when the device does not tell them, as the client must.
+    for (const char* key : {"app_platform", "os_version", "app_id", "locale"}) {
         if (!pairs->contains(key))
             return Answer::BadRequest(std::string(key) + " is missing");
     }
