@@ -251,8 +251,17 @@ TEST_F(ReportingProcessTest, DamagedFilesThatStillDecodeLoseOnlyTheDamagedValues
     // description, and the state file a report address and a version that cannot be parsed.
     // The next run must drop only those, deliver the rest and write its files again.
     QByteArray damagedSessions;
+    // The start-up exchange runs beside the recording, so the report address may be stored after
+    // the tenth event: the damage needs it in the file.
+    const auto storesTheReportAddress = [&] {
+        QFile state(FileOf("Tovrin.Tessavo.Config"));
+        if (!state.open(QIODevice::ReadOnly))
+            return false;
+        Protobuf::InputStream in(state.readAll());
+        return DL::ConfigProtoSerializer().Deserialize(in).ReportUrl.has_value();
+    };
     KillThenDeliver(
-        [&] { return ReadProgress(Progress()) >= 10; },
+        [&] { return ReadProgress(Progress()) >= 10 && storesTheReportAddress(); },
         [&] {
             QFile sessions(FileOf("Tovrin.Tessavo.Sessions"));
             ASSERT_TRUE(sessions.open(QIODevice::ReadWrite));
