@@ -19,6 +19,7 @@ bool CarriesReferenceId(std::uint8_t code)
 Value LegacyDeserializer::Deserialize(QIODevice& stream)
 {
     _reader.Open(stream);
+    _arrayElementBudget = _reader.Remaining();
     const std::uint8_t code = _reader.ReadElementCode();
     QString name = _reader.ReadName();
     Property* root = ReadElement(code, std::move(name), nullptr, 0);
@@ -129,15 +130,17 @@ void LegacyDeserializer::ReadBody(Property& property, const TypeRef& ownType, in
             DimensionInfo dimension;
             dimension.Length = _reader.ReadNumber();
             dimension.LowerBound = _reader.ReadNumber();
-            // The writer stores every element, and each takes a byte at least.
+            // The writer stores every element, and each takes a byte at least: all the arrays of a
+            // file together hold no more elements than it has bytes.
             elements *= std::max(dimension.Length, 0);
-            if (dimension.Length < 0 || elements > _reader.Remaining())
+            if (dimension.Length < 0 || elements > _reader.Remaining() || elements > _arrayElementBudget)
                 throw LegacyFormatException("An array's dimensions do not fit the bytes left");
             if (std::int64_t(dimension.LowerBound) + dimension.Length >
                 std::numeric_limits<std::int32_t>::max())
                 throw LegacyFormatException("An array's dimension runs past the largest index");
             array->DimensionInfos->push_back(dimension);
         }
+        _arrayElementBudget -= elements;
         const std::int32_t count = _reader.ReadCount();
         for (std::int32_t i = 0; i < count; ++i) {
             MultiDimensionalArrayItem item;

@@ -35,6 +35,8 @@ private:
 
     SizeOptimizedBinaryReader _reader;
     std::map<std::int32_t, ReferenceTargetProperty*> _references;
+    /// What the multi-dimensional arrays of this read may still hold, in elements.
+    qsizetype _arrayElementBudget = 0;
     /// Owns every record made; the records point at one another.
     std::vector<std::unique_ptr<Property>> _records;
 };

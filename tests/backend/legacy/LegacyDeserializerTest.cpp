@@ -376,6 +376,15 @@ TEST(LegacyDeserializerTest, DamagedFilesFailTheReadWithTheirReason)
              f.Element(4, 0, 1).Number(2).Number(2).Number(30000).Number(0).Number(30000).Number(0).Number(0);
          },
          "dimensions do not fit"},
+        {"arrays that together claim more elements than the file has bytes",
+         {u"System.Collections.Generic.List`1[[System.Int32[,]]]"_qs, u"System.Int32[,]"_qs, u"System.Int32"_qs},
+         [](LegacyFileWriter& f) {
+             f.Element(1, 0, 1).Number(2).Number(0).Number(3);
+             for (int i = 0; i < 3; ++i)
+                 f.Element(4, 0, 0).Number(3).Number(2).Number(300).Number(0).Number(1).Number(0).Number(0);
+             f.Raw(QByteArray(400, 0));
+         },
+         "dimensions do not fit"},
         {"an array index outside its dimension",
          {u"System.Int32[,]"_qs, u"System.Int32"_qs},
          [](LegacyFileWriter& f) {
