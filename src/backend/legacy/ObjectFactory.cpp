@@ -134,6 +134,14 @@ void ObjectFactory::Remember(const Property& property, const Value& object)
         _objects.insert_or_assign(target->Reference->Id, object);
 }
 
+Value ObjectFactory::CreateItem(const Property* item, const LegacyType& type, const char* what)
+{
+    Value value = CreateObject(item);
+    if (!std::holds_alternative<std::monostate>(value) && !IsAssignable(type, value))
+        Refuse(item->Name, std::string(what) + " is not a " + type.Name());
+    return value;
+}
+
 void ObjectFactory::FillProperties(Value& object, const ComplexProperty& property)
 {
     const auto& properties = property.SharedProperties();
@@ -144,12 +152,9 @@ void ObjectFactory::FillProperties(Value& object, const ComplexProperty& propert
         const TypeRef declared = ownType ? DeclaredPropertyType(*ownType, sub->Name) : nullptr;
         if (!declared)
             continue;
-        const Value value = CreateObject(sub);
-        if (std::holds_alternative<std::monostate>(value))
-            continue;
-        if (!IsAssignable(*declared, value))
-            Refuse(sub->Name, "it is not a " + declared->Name());
-        Assign(object, sub->Name, value);
+        const Value value = CreateItem(sub, *declared, "it");
+        if (!std::holds_alternative<std::monostate>(value))
+            Assign(object, sub->Name, value);
     }
 }
 
@@ -170,10 +175,7 @@ Value ObjectFactory::CreateCollection(const CollectionProperty& property)
     if (auto* list = std::get_if<std::shared_ptr<ListObject>>(&object)) {
         const LegacyType& element = *(*list)->Type->Element;
         for (const Property* item : *property.Items) {
-            Value value = ArgumentOf(element, CreateObject(item));
-            if (!IsAssignable(element, value))
-                Refuse(item->Name, "a list item is not a " + element.Name());
-            (*list)->Items.push_back(std::move(value));
+            (*list)->Items.push_back(ArgumentOf(element, CreateItem(item, element, "a list item")));
         }
     }
     return object;
@@ -223,12 +225,9 @@ Value ObjectFactory::CreateSingleDimensionalArray(const SingleDimensionalArrayPr
     Value object = array;
     Remember(property, object);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Value value = CreateObject(items[i]);
-        if (std::holds_alternative<std::monostate>(value))
-            continue;
-        if (!IsAssignable(element, value))
-            Refuse(items[i]->Name, "an array item is not a " + element.Name());
-        array->Items[i] = std::move(value);
+        Value value = CreateItem(items[i], element, "an array item");
+        if (!std::holds_alternative<std::monostate>(value))
+            array->Items[i] = std::move(value);
     }
     return object;
 }
@@ -264,12 +263,9 @@ Value ObjectFactory::CreateMultiDimensionalArray(const MultiDimensionalArrayProp
                 Refuse(property.Name, "an item's index lies outside the array");
             offset = offset * dimensions[d].Length + index;
         }
-        Value value = CreateObject(item.Value);
-        if (std::holds_alternative<std::monostate>(value))
-            continue;
-        if (!IsAssignable(element, value))
-            Refuse(item.Value->Name, "an array item is not a " + element.Name());
-        array->Items[std::size_t(offset)] = std::move(value);
+        Value value = CreateItem(item.Value, element, "an array item");
+        if (!std::holds_alternative<std::monostate>(value))
+            array->Items[std::size_t(offset)] = std::move(value);
     }
     return object;
 }

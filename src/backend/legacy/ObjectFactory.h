@@ -22,6 +22,8 @@ private:
     Value CreateSingleDimensionalArray(const SingleDimensionalArrayProperty& property);
     Value CreateMultiDimensionalArray(const MultiDimensionalArrayProperty& property);
     Value Instance(const Property& property);
+    /// The object of a slot of the given type: none, or an object of that type.
+    Value CreateItem(const Property* item, const LegacyType& type, const char* what);
     void FillProperties(Value& object, const ComplexProperty& property);
     void Remember(const Property& property, const Value& object);
 
