@@ -137,7 +137,7 @@ TEST_F(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationE
     EXPECT_EQ(state.BeginRun(), Platform::PreviousExecutionState::Terminated);
 }
 
-TEST_F(ProgramSmokeTest, ADamagedSettingsFileOfAnOldVersionStaysAndTheAppStartsAndRecordsItsVersion)
+TEST_F(ProgramSmokeTest, ADamagedSettingsFileOfAnOldVersionStaysAndTheAppStartsWithItsVersionAndTile)
 {
     const QString localFolder = dataFolder + u"/LocalState"_qs;
     ASSERT_TRUE(QDir().mkpath(localFolder));
@@ -157,6 +157,17 @@ TEST_F(ProgramSmokeTest, ADamagedSettingsFileOfAnOldVersionStaysAndTheAppStartsA
     });
     EXPECT_TRUE(upgraded);
     EXPECT_EQ(app.process.state(), QProcess::Running);
+    // The tile follows the upgrade: the window's icon is the tile picture.
+    QString icon;
+    const bool tiled = WaitUntil([&] {
+        QProcess properties;
+        properties.start(u"xprop"_qs,
+                         {u"-display"_qs, displayName, u"-name"_qs, u"Tovrin"_qs, u"_NET_WM_ICON"_qs});
+        properties.waitForFinished();
+        icon = QString::fromUtf8(properties.readAllStandardOutput());
+        return icon.contains(u"Icon (150 x 150)"_qs);
+    });
+    EXPECT_TRUE(tiled) << icon.toStdString();
 
     app.process.terminate();
     ASSERT_TRUE(WaitUntil([&] { return app.process.state() == QProcess::NotRunning; }));
