@@ -377,7 +377,8 @@ TEST(LegacyDeserializerTest, DamagedFilesFailTheReadWithTheirReason)
          },
          "dimensions do not fit"},
         {"arrays that together claim more elements than the file has bytes",
-         {u"System.Collections.Generic.List`1[[System.Int32[,]]]"_qs, u"System.Int32[,]"_qs, u"System.Int32"_qs},
+         {u"System.Collections.Generic.List`1[[System.Int32[,]]]"_qs, u"System.Int32[,]"_qs,
+          u"System.Int32"_qs},
          [](LegacyFileWriter& f) {
              f.Element(1, 0, 1).Number(2).Number(0).Number(3);
              for (int i = 0; i < 3; ++i)
