@@ -180,7 +180,8 @@ TEST(LegacyDeserializerTest, MembersLeftOutKeepTheirDefaultsAndUnknownOnesAreSki
         .Byte(1)
         .Text(u"skipped"_qs);
     file.Element(6, LegacyMainModelFile::Uuid, LegacyMainModelFile::NoType).Byte(1).Text(u"kept"_qs);
-    const auto& model = As<MainModel>(Read(file.bytes));
+    const Value read = Read(file.bytes);
+    const auto& model = As<MainModel>(read);
     EXPECT_EQ(model.Uuid, u"kept"_qs);
     EXPECT_FALSE(model.Region);
     EXPECT_TRUE(model.IsRegionDetectionEnabled);
@@ -301,7 +302,8 @@ TEST(LegacyDeserializerTest, AnElementDefinedUnderAnIdAndReferredToLaterIsOneObj
         file.Element(c.code, 0, 0).Number(1);
         c.body(file);
         file.Element(9, 0, 0).Number(1);
-        const auto& items = As<ListObject>(Read(file.bytes)).Items;
+        const Value read = Read(file.bytes);
+        const auto& items = As<ListObject>(read).Items;
         ASSERT_EQ(items.size(), 2U);
         EXPECT_NE(items[0], Value(std::monostate{}));
         EXPECT_EQ(items[0], items[1]);
