@@ -168,24 +168,19 @@ Value ObjectFactory::CreateComplex(const ComplexProperty& property)
 
 Value ObjectFactory::CreateCollection(const CollectionProperty& property)
 {
-    Value object = Instance(property);
-    Remember(property, object);
-    FillProperties(object, property);
+    Value object = CreateComplex(property);
     // Only a list has a one-argument Add; other types ignore the items.
     if (auto* list = std::get_if<std::shared_ptr<ListObject>>(&object)) {
         const LegacyType& element = *(*list)->Type->Element;
-        for (const Property* item : *property.Items) {
+        for (const Property* item : *property.Items)
             (*list)->Items.push_back(ArgumentOf(element, CreateItem(item, element, "a list item")));
-        }
     }
     return object;
 }
 
 Value ObjectFactory::CreateDictionary(const DictionaryProperty& property)
 {
-    Value object = Instance(property);
-    Remember(property, object);
-    FillProperties(object, property);
+    Value object = CreateComplex(property);
     // Only a dictionary has a two-argument Add; other types ignore the items.
     if (auto* dictionary = std::get_if<std::shared_ptr<DictionaryObject>>(&object)) {
         const LegacyType& keyType = *(*dictionary)->Type->Key;

@@ -16,6 +16,7 @@ public:
     Value CreateObject(const Property* property);
 
 private:
+    /// The instance, entered under its id before its properties are filled.
     Value CreateComplex(const ComplexProperty& property);
     Value CreateCollection(const CollectionProperty& property);
     Value CreateDictionary(const DictionaryProperty& property);
