@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include "platform/ApplicationLifecycle.h"
 #include "standin/Server.h"
 #include "support/Await.h"
+#include "support/LegacyFileWriter.h"
 
 // The real program, started as a process against the stand-in in a display of its own.
 namespace Tovrin::Search::Program {
@@ -110,12 +112,18 @@ public:
     QString tree; ///< the display's windows, as last looked at
 };
 
+/// The stand-in program on a free port; its address, or empty when it did not start.
+QString StartStandin(Child& standin)
+{
+    standin.process.start(QStringLiteral(TOVRIN_STANDIN_PROGRAM),
+                          {u"--port"_qs, u"0"_qs, u"--data"_qs, QStringLiteral(TOVRIN_STANDIN_DATA)});
+    return AwaitLine(standin.process, QRegularExpression(u"(http://127\\.0\\.0\\.1:\\d+)"_qs));
+}
+
 TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEndsTheRunCleanly)
 {
     Child standin;
-    standin.process.start(QStringLiteral(TOVRIN_STANDIN_PROGRAM),
-                          {u"--port"_qs, u"0"_qs, u"--data"_qs, QStringLiteral(TOVRIN_STANDIN_DATA)});
-    const QString host = AwaitLine(standin.process, QRegularExpression(u"(http://127\\.0\\.0\\.1:\\d+)"_qs));
+    const QString host = StartStandin(standin);
     ASSERT_FALSE(host.isEmpty()) << "the stand-in did not start";
 
     ProgramRun run(host);
@@ -184,6 +192,49 @@ TEST(ProgramSmokeTest, TerminatedWhileTheAnalyticsStartupHangsItStillSavesAndThe
                return seen;
            }();
     EXPECT_TRUE(ProgramRun::Terminate(second));
+}
+
+TEST(ProgramSmokeTest, ADamagedSettingsFileOfAnOldVersionStaysAndTheAppStartsWithItsVersionAndTile)
+{
+    Child standin;
+    const QString host = StartStandin(standin);
+    ASSERT_FALSE(host.isEmpty()) << "the stand-in did not start";
+    ProgramRun run(host);
+    ASSERT_FALSE(run.displayName.isEmpty());
+
+    const QString localFolder = run.DataFolder() + u"/LocalState"_qs;
+    ASSERT_TRUE(QDir().mkpath(localFolder));
+    const QByteArray damaged = Testing::LegacyMainModelFile().Bytes().left(40);
+    QFile legacy(localFolder + u"/MainModel"_qs);
+    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+    legacy.write(damaged);
+    legacy.close();
+
+    Child app;
+    run.Start(app);
+    ASSERT_TRUE(run.AwaitWindow(app)) << run.tree.toStdString();
+    // The upgrade has run once the running version is stored; the app goes on.
+    const bool upgraded = WaitUntil([&] {
+        QFile settings(run.DataFolder() + u"/settings.json"_qs);
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("\"Version\"");
+    });
+    EXPECT_TRUE(upgraded);
+    EXPECT_EQ(app.process.state(), QProcess::Running);
+    // The tile follows the upgrade: the window's icon is the tile picture.
+    QString icon;
+    const bool tiled = WaitUntil([&] {
+        QProcess properties;
+        properties.start(u"xprop"_qs,
+                         {u"-display"_qs, run.displayName, u"-name"_qs, u"Tovrin"_qs, u"_NET_WM_ICON"_qs});
+        properties.waitForFinished();
+        icon = QString::fromUtf8(properties.readAllStandardOutput());
+        return icon.contains(u"Icon (150 x 150)"_qs);
+    });
+    EXPECT_TRUE(tiled) << icon.toStdString();
+    EXPECT_TRUE(ProgramRun::Terminate(app));
+
+    ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(legacy.readAll(), damaged) << "the file is kept as it was";
 }
 
 } // namespace

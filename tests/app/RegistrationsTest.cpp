@@ -6,6 +6,8 @@
 
 #include "app/Container.h"
 #include "app/IInitializationManager.h"
+#include "app/ITileManager.h"
+#include "app/IUpdateManager.h"
 #include "app/PluralsFactory.h"
 #include "app/Program/App.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
@@ -102,8 +104,9 @@ protected:
     Platform::DesktopEntryPackages packages{QStringList()};
     Testing::FakeNoticePresenter notices;
     NoConfirmations confirmations;
-    PlatformServices platform{deployment, settings,  folder,   device,   screen,  package,      geolocator,
-                              network,    lifecycle, launcher, packages, notices, confirmations};
+    Testing::FakeTile tile;
+    PlatformServices platform{deployment, settings,  folder,   device,   screen,  package,       geolocator,
+                              network,    lifecycle, launcher, packages, notices, confirmations, tile};
     Search::App::Container container;
 };
 
@@ -114,10 +117,11 @@ TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
         Tovrin::App::IApplicationSettings, Tovrin::App::IApplicationsManager, Common::IClidProvider,
         Http::ICounter, Common::ICountryInitProvider, Serialization::IDeserializer<QString>,
         Hardware::IDeviceInfoProvider, Tovrin::Common::IDialer, Startup::IFeaturesProvider,
-        Common::IHostProvider, Search::App::IInitializationManager, Tovrin::Common::ILauncher,
-        Common::ILocaleProvider, Common::ILocationManager, Geolocation::ILocationProvider,
-        Http::INetworkInformationProvider, Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher,
-        Http::IUserAgentProvider, Common::IUuidProvider, Http::DummyCounter, Search::App::PluralsFactory>();
+        Common::IHostProvider, Search::App::IInitializationManager, Search::App::IUpdateManager,
+        Search::App::ITileManager, Tovrin::Common::ILauncher, Common::ILocaleProvider,
+        Common::ILocationManager, Geolocation::ILocationProvider, Http::INetworkInformationProvider,
+        Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher, Http::IUserAgentProvider,
+        Common::IUuidProvider, Http::DummyCounter, Search::App::PluralsFactory>();
     ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
                    Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
                    Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,

@@ -93,7 +93,8 @@ int main(int argc, char* argv[])
     DesktopEntryPackages installedPackages;
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
-             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices},
+             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices,
+             windowServices},
             backRequests);
     app.Configure();
     QObject::connect(&lifecycle, &IApplicationLifecycle::suspending, &app, &App::OnSuspending);

@@ -10,6 +10,8 @@
 #include "app/Models/MainModel.h"
 #include "app/PluralsFactory.h"
 #include "app/StartupClidProvider.h"
+#include "app/TileManager.h"
+#include "app/UpdateManager.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
@@ -154,6 +156,7 @@ void AddPlatform(Container& c, const PlatformServices& platform)
     c.Instance(Unowned(platform.installedPackages));
     c.Instance(Unowned(platform.notices));
     c.Instance(Unowned(platform.confirmations));
+    c.Instance(Unowned(platform.tile));
 }
 
 /// The main page's restore and reset, as the lifecycle manager calls them.
@@ -219,7 +222,13 @@ void AddShellServices(Container& c)
         return std::make_shared<App::HostProvider>(Use<Repository<Startup::StartupModel>>(c),
                                                    Use<Deployment>(c));
     });
-    // The tile and the version upgrade join the lifecycle manager once they are built.
+    c.Singleton<App::IUpdateManager>([](Container& c) {
+        return std::make_shared<App::UpdateManager>(
+            Use<IApplicationInfoProvider>(c), Use<IApplicationSettings>(c),
+            Use<Repository<App::Models::MainModel>>(c), Use<Platform::ILocalFolder>(c));
+    });
+    c.Singleton<App::ITileManager>(
+        [](Container& c) { return std::make_shared<App::TileManager>(Use<Platform::ITile>(c)); });
     c.Singleton<App::ITombstonedPage>(
         [](Container& c) { return std::make_shared<MainPage>(c.Get<App::ViewModels::MainViewModel>()); });
     c.Singleton<App::IInitializationManager>([](Container& c) {
@@ -227,7 +236,7 @@ void AddShellServices(Container& c)
             Use<IApplicationSettings>(c), Use<Logs::IDeviceInfoEventService>(c),
             Use<Logs::IGeoEventService>(c), Use<Logs::ILogsService>(c),
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Common::IStartupManager>(c),
-            nullptr, nullptr, Use<App::ITombstonedPage>(c));
+            c.Get<App::ITileManager>(), c.Get<App::IUpdateManager>(), Use<App::ITombstonedPage>(c));
     });
     c.Singleton<Tovrin::Common::ILauncher>([](Container& c) {
         return std::make_shared<Tovrin::Common::Launcher>(Use<Tovrin::Platform::IUriLauncher>(c));

@@ -13,6 +13,8 @@ void WindowServices::Attach(QQmlEngine& engine, QQuickWindow& window)
         return;
     _window = &window;
     _confirmations = std::make_unique<Controls::ConfirmationPresenter>(engine, window);
+    if (!_tileImage.isNull())
+        Platform::WindowTile(window).SetImage(_tileImage);
     emit attached();
 }
 
@@ -20,6 +22,13 @@ void WindowServices::ShowNotice(const QString& text)
 {
     if (_window)
         Controls::WindowNoticePresenter(*_window).ShowNotice(text);
+}
+
+void WindowServices::SetImage(const QImage& image)
+{
+    _tileImage = image;
+    if (_window)
+        Platform::WindowTile(*_window).SetImage(image);
 }
 
 Platform::ScreenInfo WindowServices::Measure() const
