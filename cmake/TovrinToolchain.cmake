@@ -37,6 +37,11 @@ set(TOVRIN_SANITIZE "" CACHE STRING "address, thread or empty")
 if(TOVRIN_SANITIZE STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # With the fuzzers, every library is built with their coverage marks, so that a fuzzer sees
+    # the branches of the reader it drives and not only its own.
+    if(TOVRIN_BUILD_FUZZERS)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 elseif(TOVRIN_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)

@@ -22,6 +22,7 @@ namespace {
 using Testing::Await;
 using Testing::LegacyMainModelFile;
 using Testing::LogRecorder;
+using Testing::WaitUntil;
 
 struct RunningVersion final : Tovrin::App::IApplicationInfoProvider
 {
@@ -169,7 +170,7 @@ TEST_F(UpdateManagerTest, ADamagedLegacyFileIsReportedAndStaysWhileTheRestGoesOn
         Await(manager.RunAsync());
 
         EXPECT_EQ(Remaining(), QStringList{u"MainModel"_qs});
-        EXPECT_EQ(LogRecorder::Instance().ErrorCount(), 1U);
+        EXPECT_TRUE(WaitUntil([] { return LogRecorder::Instance().ErrorCount() == 1; })) << "reported once";
         EXPECT_FALSE(settings.ContainsKey(u"Uuid"_qs));
         EXPECT_EQ(StoredVersion(), u"5.1.0.0"_qs);
         EXPECT_FALSE(StoredRegionChoice().Region);
