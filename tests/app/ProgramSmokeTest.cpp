@@ -79,19 +79,28 @@ TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEnd
     app.process.setProcessEnvironment(environment);
     app.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString dataFolder = folder.filePath(u"app"_qs);
+    // Qt's own options are left to Qt: here the window's first geometry.
     app.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
-                      {u"--deployment"_qs, deploymentFile.fileName(), u"--data-dir"_qs, dataFolder});
+                      {u"--deployment"_qs, deploymentFile.fileName(), u"--data-dir"_qs, dataFolder,
+                       u"-qwindowgeometry"_qs, u"360x640+0+0"_qs});
 
-    // The window is mapped on the display under the app's name.
+    // The window is mapped on the display under the app's name, at the size it was given.
     QString tree;
-    const bool windowShown = WaitUntil([&] {
+    const auto readTree = [&] {
         QProcess windows;
         windows.start(u"xwininfo"_qs, {u"-display"_qs, displayName, u"-root"_qs, u"-tree"_qs});
         windows.waitForFinished();
         tree = QString::fromUtf8(windows.readAllStandardOutput());
+    };
+    const bool windowShown = WaitUntil([&] {
+        readTree();
         return tree.contains(u"\"Tovrin\""_qs) || app.process.state() == QProcess::NotRunning;
     });
     ASSERT_TRUE(windowShown && app.process.state() == QProcess::Running) << tree.toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        readTree();
+        return tree.contains(QRegularExpression(u"\"Tovrin\".*\\b360x640\\+"_qs));
+    })) << tree.toStdString();
 
     // A second start on the same data folder hands over to the running app and ends.
     Child second;
