@@ -31,13 +31,15 @@ private:
     QtMessageHandler _previous;
 };
 
-/// A real window holding one QML scene, driven with Qt Test's key and mouse events.
-class QmlScene : public testing::Test
+/// A real window holding one QML scene, driven with Qt Test's key and mouse events; a fixture
+/// of its own or a part of one whose base is another fixture.
+class QmlWindow
 {
-protected:
-    QmlScene();
-    ~QmlScene() override;
-    void TearDown() override;
+public:
+    QmlWindow();
+    ~QmlWindow();
+    QmlWindow(const QmlWindow&) = delete;
+    QmlWindow& operator=(const QmlWindow&) = delete;
 
     /// Loads the scene (imports included) into a shown window of the given size.
     QQuickItem* Load(const QByteArray& qml, QSize size = {400, 600});
@@ -54,11 +56,20 @@ protected:
     void Click(const QQuickItem* item);
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// Closes the scene and fails the test on every QML warning it gave.
+    void CloseAndCheckWarnings();
 
+protected:
     WarningGuard _warnings;
     QQmlEngine _engine;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
+};
+
+class QmlScene : public testing::Test, public QmlWindow
+{
+protected:
+    void TearDown() override { CloseAndCheckWarnings(); }
 };
 
 } // namespace Tovrin::Search::Controls::Testing
