@@ -205,15 +205,30 @@ FocusScope {
                 // qmllint enable unqualified
             }
 
-            RequestStateControl {
+            // The request state is made when a search first shows it, not for the first frame.
+            Loader {
                 id: requestState
                 objectName: "searchState"
+
+                readonly property bool shown: page.viewModel ? page.viewModel.stateVisibility : false
+                readonly property RequestStateControl control: requestState.item as RequestStateControl
+                readonly property Item retryButton: requestState.control ? requestState.control.retryButton : null
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Theme.pivotHeaderHeight + Theme.spacingLarge + serpShift.y
                 width: parent.width
-                requestState: page.viewModel?.state ?? 0
-                retryCommand: page.viewModel ? page.viewModel.searchCommand : null
-                visible: implicitHeight > 0 && (page.viewModel ? page.viewModel.stateVisibility : false)
+                active: false
+                visible: requestState.shown && requestState.control !== null && requestState.control.implicitHeight > 0
+                onShownChanged: {
+                    if (requestState.shown)
+                        requestState.active = true;
+                }
+                // qmllint disable unqualified
+                sourceComponent: RequestStateControl {
+                    requestState: page.viewModel?.state ?? 0
+                    retryCommand: page.viewModel ? page.viewModel.searchCommand : null
+                }
+                // qmllint enable unqualified
             }
 
             SuggestView {
