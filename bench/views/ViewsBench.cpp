@@ -1,4 +1,5 @@
-// The main window against an empty Qt Quick window, both on the offscreen platform:
+// The main window over the app's main view model against an empty Qt Quick window, both on the
+// offscreen platform:
 //  - FirstFrame/<window>: a fresh process per iteration, from its start to its first frame on
 //    screen (manual time), with its peak resident memory at that frame as a counter; the window
 //    without a page shows what the window's own frame (page stack, progress bar, notice) costs;
@@ -30,6 +31,7 @@
 #include "base/Globalization/ResourceLoader.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
@@ -38,7 +40,7 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 namespace {
 
 using namespace Tovrin;
-using namespace Tovrin::Search::Views::Testing;
+using Search::App::ViewModels::HistoryItemViewModel;
 
 // The process's peak resident memory in KiB.
 long PeakResidentKib()
@@ -61,7 +63,7 @@ void WaitForFrame(QQuickWindow& window)
     QObject::disconnect(connection);
 }
 
-// The main window over a main view model, as the app shows it.
+// The main window over the app's main view model, as the app shows it.
 struct MainWindowScene : Search::Views::Testing::MainWindowScene
 {
     MainWindowScene()
@@ -69,6 +71,7 @@ struct MainWindowScene : Search::Views::Testing::MainWindowScene
         if (!Open())
             qFatal("%s", qPrintable(error));
     }
+    Mvvm::BindableCollection<HistoryItemViewModel>& History() { return suggest.HistoryItems(); }
 };
 
 // The child process: shows one window, prints the peak memory at its first frame, and ends.
@@ -136,21 +139,26 @@ BENCHMARK_CAPTURE(FirstFrame, MainWindow, "main")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-std::vector<std::shared_ptr<HistoryItemViewModel>> Rows(int count, int from = 0)
+std::shared_ptr<HistoryItemViewModel> Row(int number)
+{
+    return std::make_shared<HistoryItemViewModel>(
+        std::make_shared<Search::Suggest::Models::HistorySuggestItemModel>(
+            QStringLiteral("query number %1").arg(number)));
+}
+
+std::vector<std::shared_ptr<HistoryItemViewModel>> Rows(int count)
 {
     std::vector<std::shared_ptr<HistoryItemViewModel>> rows;
     for (int i = 0; i < count; ++i)
-        rows.push_back(
-            std::make_shared<HistoryItemViewModel>(QStringLiteral("query number %1").arg(from + i)));
+        rows.push_back(Row(i));
     return rows;
 }
 
+// The search bar takes the focus, which brings the suggestion panel in with one history row.
 void ShowSuggestions(MainWindowScene& scene)
 {
-    auto& suggest = scene.vm->suggest;
-    Set(suggest, suggest.historyVisibility, true, &SuggestViewModel::historyVisibilityChanged);
-    Set(suggest, suggest.suggestVisibility, true, &SuggestViewModel::suggestVisibilityChanged);
-    Set(*scene.vm, scene.vm->suggestVisibility, true, &MainViewModel::suggestVisibilityChanged);
+    scene.History().Reset(Rows(1));
+    scene.main->SetIsSearchBarFocused(true);
     WaitForFrame(*scene.window);
 }
 
@@ -164,11 +172,11 @@ void RowsOnScreen(benchmark::State& state)
         auto rows = Rows(count);
         QElapsedTimer clock;
         clock.start();
-        scene.vm->suggest.history.Reset(std::move(rows));
+        scene.History().Reset(std::move(rows));
         WaitForFrame(*scene.window);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         state.PauseTiming();
-        scene.vm->suggest.history.Clear();
+        scene.History().Clear();
         WaitForFrame(*scene.window);
         state.ResumeTiming();
     }
@@ -181,18 +189,18 @@ void OneMoreRow(benchmark::State& state)
     WaitForFrame(*scene.window);
     ShowSuggestions(scene);
     const int count = static_cast<int>(state.range(0));
-    scene.vm->suggest.history.Reset(Rows(count));
+    scene.History().Reset(Rows(count));
     WaitForFrame(*scene.window);
     int next = count;
     for (auto _ : state) {
-        auto row = std::make_shared<HistoryItemViewModel>(QStringLiteral("query number %1").arg(next++));
+        auto row = Row(next++);
         QElapsedTimer clock;
         clock.start();
-        scene.vm->suggest.history.Append(std::move(row));
+        scene.History().Append(std::move(row));
         WaitForFrame(*scene.window);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         state.PauseTiming();
-        scene.vm->suggest.history.RemoveAt(scene.vm->suggest.history.Count() - 1);
+        scene.History().RemoveAt(scene.History().Count() - 1);
         WaitForFrame(*scene.window);
         state.ResumeTiming();
     }
@@ -204,7 +212,7 @@ void IdleFrames(benchmark::State& state)
     MainWindowScene scene;
     WaitForFrame(*scene.window);
     ShowSuggestions(scene);
-    scene.vm->suggest.history.Reset(Rows(10));
+    scene.History().Reset(Rows(10));
     // Arg 1: the search bar without the focus, so without a blinking caret.
     if (state.range(0) == 1)
         scene.window->findChild<QQuickItem*>(QStringLiteral("searchBar"))->setFocus(false);

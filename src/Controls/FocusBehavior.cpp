@@ -54,10 +54,11 @@ void FocusBehavior::UpdateFocus(bool focused)
     if (focused && !hasFocus) {
         _target->forceActiveFocus(Qt::OtherFocusReason);
     } else if (!focused && hasFocus) {
-        // A focused item is never told to drop its focus; the focus moves on, as Tab would.
+        // A focused item is never told to drop its focus; the focus moves on to where Tab would
+        // take it, but as the program's move: the next item shows no keyboard focus mark.
         QQuickItem* next = _target->nextItemInFocusChain(true);
         if (next && next != _target && !_target->isAncestorOf(next))
-            next->forceActiveFocus(Qt::TabFocusReason);
+            next->forceActiveFocus(Qt::OtherFocusReason);
         else
             _target->window()->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
     }

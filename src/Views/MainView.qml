@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 import Tovrin.Search.Views
@@ -9,14 +10,13 @@ import Tovrin.Search.Views
 FocusScope {
     id: page
 
-    // The MainViewModel.
-    required property var viewModel
+    required property MainViewModel viewModel
 
     // The results are pushed down by the suggestion panel's height less this.
     readonly property int headerHeight: 50
     // Milliseconds of the slide per pixel of the suggestion panel's height.
     readonly property real animationSpeed: 1.7
-    readonly property bool suggestVisibility: page.viewModel ? page.viewModel.suggestVisibility === true : false
+    readonly property bool suggestVisibility: page.viewModel ? page.viewModel.suggestVisibility : false
     // Read once, at the start: the interface language decides it for the app's life.
     property bool speechAvailable: false
 
@@ -47,7 +47,7 @@ FocusScope {
     property bool _hasResults: false
     function _noteResults() {
         const verticals = page.viewModel ? page.viewModel.verticals : null;
-        if (verticals && verticals.count > 0)
+        if (verticals !== null && verticals.count > 0)
             page._hasResults = true;
     }
 
@@ -60,7 +60,7 @@ FocusScope {
     // a value equal to its own.
     function _textFromViewModel() {
         if (page.viewModel && searchBar.text !== page.viewModel.text)
-            searchBar.text = page.viewModel.text ?? "";
+            searchBar.text = page.viewModel.text;
     }
     function _selectionFromViewModel() {
         if (!page.viewModel)
@@ -79,7 +79,7 @@ FocusScope {
 
     Component.onCompleted: {
         page._noteResults();
-        page.speechAvailable = page.viewModel ? page.viewModel.isSpeechRecognizerAvailable === true : false;
+        page.speechAvailable = page.viewModel ? page.viewModel.isSpeechRecognizerAvailable : false;
         page._textFromViewModel();
         suggest.shown = page.suggestVisibility;
         if (page.suggestVisibility)
@@ -97,7 +97,6 @@ FocusScope {
 
     Connections {
         target: page.viewModel
-        ignoreUnknownSignals: true
         function onTextChanged() {
             page._textFromViewModel();
         }
@@ -138,7 +137,7 @@ FocusScope {
                 objectName: "searchBar"
                 y: Theme.spacingSmall
                 width: parent.width
-                visible: page.viewModel ? page.viewModel.isSearchBarVisible === true : true
+                visible: page.viewModel ? page.viewModel.isSearchBarVisible : true
                 focus: true
                 clearCommand: page.viewModel ? page.viewModel.clearTextCommand : null
                 speechCommand: page.viewModel ? page.viewModel.speechCommand : null
@@ -155,7 +154,7 @@ FocusScope {
             FocusBehavior {
                 id: searchFocus
                 target: searchBar
-                isFocused: page.viewModel ? page.viewModel.isSearchBarFocused === true : false
+                isFocused: page.viewModel ? page.viewModel.isSearchBarFocused : false
                 onIsFocusedChanged: {
                     if (page.viewModel)
                         page.viewModel.isSearchBarFocused = searchFocus.isFocused;
@@ -176,12 +175,12 @@ FocusScope {
                 id: kavloBorder
                 objectName: "kavloBorder"
                 anchors.fill: parent
-                visible: page.viewModel ? page.viewModel.kavloVisibility === true : false
+                visible: page.viewModel ? page.viewModel.kavloVisibility : false
 
                 ViewHost {
                     anchors.fill: parent
                     fillHeight: true
-                    viewModel: page.viewModel ? page.viewModel.kavlo ?? null : null
+                    viewModel: page.viewModel ? page.viewModel.kavlo : null
                     selector: TemplateSelector {
                         viewFolder: Qt.resolvedUrl("Kavlo/")
                     }
@@ -206,15 +205,30 @@ FocusScope {
                 // qmllint enable unqualified
             }
 
-            RequestStateControl {
+            // The request state is made when a search first shows it, not for the first frame.
+            Loader {
                 id: requestState
                 objectName: "searchState"
+
+                readonly property bool shown: page.viewModel ? page.viewModel.stateVisibility : false
+                readonly property RequestStateControl control: requestState.item as RequestStateControl
+                readonly property Item retryButton: requestState.control ? requestState.control.retryButton : null
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Theme.pivotHeaderHeight + Theme.spacingLarge + serpShift.y
                 width: parent.width
-                requestState: page.viewModel ? page.viewModel.state : 0
-                retryCommand: page.viewModel ? page.viewModel.searchCommand : null
-                visible: implicitHeight > 0 && (page.viewModel ? page.viewModel.stateVisibility === true : false)
+                active: false
+                visible: requestState.shown && requestState.control !== null && requestState.control.implicitHeight > 0
+                onShownChanged: {
+                    if (requestState.shown)
+                        requestState.active = true;
+                }
+                // qmllint disable unqualified
+                sourceComponent: RequestStateControl {
+                    requestState: page.viewModel?.state ?? 0
+                    retryCommand: page.viewModel ? page.viewModel.searchCommand : null
+                }
+                // qmllint enable unqualified
             }
 
             SuggestView {
@@ -222,7 +236,7 @@ FocusScope {
                 objectName: "suggest"
                 width: parent.width
                 maximumHeight: Math.max(Theme.controlHeight * 3, body.height - Theme.spacing)
-                viewModel: page.viewModel ? page.viewModel.suggest ?? null : null
+                viewModel: page.viewModel ? page.viewModel.suggest : null
                 z: 1
                 transform: Translate {
                     id: suggestShift

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -10,8 +11,7 @@ import Tovrin.Search.Themes
 FocusScope {
     id: root
 
-    // The MainViewModel.
-    required property var viewModel
+    required property MainViewModel viewModel
 
     readonly property alias header: header
     readonly property alias pages: pages

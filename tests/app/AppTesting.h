@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "app/Container.h"
 #include "app/Models/MainViewTombstoningModel.h"
 #include "backend/BackendTesting.h"
@@ -109,13 +111,21 @@ public:
 };
 
 /// Suggestions as the test gives them: each call records its text and gets `answer` of it, or
-/// fails with `error` when one is set.
+/// fails with `error` when one is set. With `typedTextLater` a text that is not empty is answered
+/// a turn of the event loop later, as the backend answers it, never within the call.
 class FakeSuggestManager final : public Suggest::ISuggestManager
 {
 public:
     QCoro::Task<Suggest::Models::SuggestModel> GetSuggestAsync(QString text) override
     {
         queries.push_back(text);
+        if (typedTextLater && !text.isEmpty()) {
+            Async::TaskCompletionSource<> turn;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [turn]() mutable { turn.TrySetResult(); },
+                Qt::QueuedConnection);
+            co_await turn.Task();
+        }
         if (error)
             std::rethrow_exception(error);
         co_return answer ? answer(text) : Suggest::Models::SuggestModel{};
@@ -124,6 +134,7 @@ public:
     std::vector<QString> queries;
     std::function<Suggest::Models::SuggestModel(const QString&)> answer;
     std::exception_ptr error;
+    bool typedTextLater = false;
 };
 
 /// Keeps the links it was asked to open.

@@ -75,22 +75,28 @@ public:
         environment.insert(u"LANGUAGE"_qs, u"en"_qs);
     }
 
-    /// Starts the program on the run's data folder.
-    void Start(Child& app)
+    /// Starts the program on the run's data folder, with further options of Qt's own.
+    void Start(Child& app, const QStringList& qtOptions = {})
     {
         app.process.setProcessEnvironment(environment);
         app.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
-                          {u"--deployment"_qs, deploymentPath, u"--data-dir"_qs, DataFolder()});
+                          QStringList{u"--deployment"_qs, deploymentPath, u"--data-dir"_qs, DataFolder()} +
+                              qtOptions);
+    }
+    /// Reads the display's windows into `tree`.
+    void ReadTree()
+    {
+        QProcess windows;
+        windows.start(u"xwininfo"_qs, {u"-display"_qs, displayName, u"-root"_qs, u"-tree"_qs});
+        windows.waitForFinished();
+        tree = QString::fromUtf8(windows.readAllStandardOutput());
     }
     /// Whether the app's window is mapped on the display under its name.
     bool AwaitWindow(Child& app)
     {
         return WaitUntil([&] {
-                   QProcess windows;
-                   windows.start(u"xwininfo"_qs, {u"-display"_qs, displayName, u"-root"_qs, u"-tree"_qs});
-                   windows.waitForFinished();
-                   tree = QString::fromUtf8(windows.readAllStandardOutput());
+                   ReadTree();
                    return tree.contains(u"\"Tovrin\""_qs) || app.process.state() == QProcess::NotRunning;
                }) &&
                app.process.state() == QProcess::Running;
@@ -129,9 +135,14 @@ TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEnd
     ProgramRun run(host);
     ASSERT_FALSE(run.displayName.isEmpty())
         << "Xvfb did not start: " << run.display.process.errorString().toStdString();
+    // Qt's own options are left to Qt: here the window's first geometry.
     Child app;
-    run.Start(app);
+    run.Start(app, {u"-qwindowgeometry"_qs, u"360x640+0+0"_qs});
     ASSERT_TRUE(run.AwaitWindow(app)) << run.tree.toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        run.ReadTree();
+        return run.tree.contains(QRegularExpression(u"\"Tovrin\".*\\b360x640\\+"_qs));
+    })) << run.tree.toStdString();
 
     // A second start on the same data folder hands over to the running app and ends.
     Child second;

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -7,12 +8,12 @@ import Tovrin.Search.Themes
 ButtonBase {
     id: root
 
-    // A FactSuggestItemViewModel; a row view model does not change, so its values are read once.
-    required property var viewModel
+    // A row view model does not change, so its values are read once.
+    required property FactSuggestItemViewModel viewModel
 
     command: root.viewModel ? root.viewModel.searchCommand : null
-    text: root.viewModel ? (root.viewModel.text ?? "") : ""
-    readonly property string description: root.viewModel ? (root.viewModel.description ?? "") : ""
+    text: root.viewModel ? root.viewModel.text : ""
+    readonly property string description: root.viewModel ? root.viewModel.description : ""
     padding: Theme.spacing
 
     contentItem: Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -6,11 +7,11 @@ import Tovrin.Search.Themes
 ButtonBase {
     id: root
 
-    // A HistoryItemViewModel; none shows an empty row.
-    required property var viewModel
+    // None shows an empty row.
+    required property HistoryItemViewModel viewModel
 
     command: root.viewModel ? root.viewModel.searchCommand : null
-    text: root.viewModel ? (root.viewModel.text ?? "") : ""
+    text: root.viewModel ? root.viewModel.text : ""
     leftPadding: Theme.spacing
     rightPadding: Theme.spacing
     implicitHeight: Theme.controlHeight

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -6,11 +7,11 @@ import Tovrin.Search.Themes
 ButtonBase {
     id: root
 
-    // A NavSuggestItemViewModel; a row view model does not change, so its values are read once.
-    required property var viewModel
+    // A row view model does not change, so its values are read once.
+    required property NavSuggestItemViewModel viewModel
 
-    text: root.viewModel ? (root.viewModel.text ?? "") : ""
-    readonly property string description: root.viewModel ? (root.viewModel.description ?? "") : ""
+    text: root.viewModel ? root.viewModel.text : ""
+    readonly property string description: root.viewModel ? root.viewModel.description : ""
     padding: Theme.spacing
     onClicked: {
         if (root.viewModel)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -10,15 +11,16 @@ import Tovrin.Search.Themes
 Item {
     id: root
 
-    // The SuggestViewModel.
-    required property var viewModel
+    required property SuggestViewModel viewModel
     // The most the history list may take before it scrolls.
     property real maximumHeight: 480
 
     readonly property alias suggestGrid: suggestGrid
     readonly property alias historyScrollViewer: historyScrollViewer
-    readonly property bool gridShown: root.viewModel ? root.viewModel.suggestVisibility === true : false
-    readonly property QtObject fact: root.viewModel ? root.viewModel.fact ?? null : null
+    // The panel shows while either of its areas does: the history or the suggestions, which the
+    // view model shows one at a time.
+    readonly property bool gridShown: root.viewModel ? root.viewModel.suggestVisibility || root.viewModel.historyVisibility : false
+    readonly property SuggestItemViewModel fact: root.viewModel ? root.viewModel.fact : null
 
     // False once the page has slid the panel out: it stays laid out, so that its height is
     // known before it slides in again, but it is neither seen nor reached.
@@ -45,7 +47,7 @@ Item {
         id: suggestGrid
         objectName: "suggestGrid"
 
-        readonly property bool historyShown: root.viewModel ? root.viewModel.historyVisibility === true : false
+        readonly property bool historyShown: root.viewModel ? root.viewModel.historyVisibility : false
         readonly property real contentHeight: (suggestGrid.historyShown ? historyScrollViewer.height : 0) + (wordsPanel.implicitHeight > 0 ? wordsPanel.implicitHeight + 2 * Theme.spacingSmall : 0) + (special.visible ? special.implicitHeight : 0)
 
         width: root.width

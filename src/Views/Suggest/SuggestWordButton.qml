@@ -1,4 +1,5 @@
 import QtQuick
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -6,11 +7,11 @@ import Tovrin.Search.Themes
 ButtonBase {
     id: root
 
-    // A SuggestWordViewModel; none shows an empty chip.
-    required property var viewModel
+    // None shows an empty chip.
+    required property SuggestWordViewModel viewModel
 
     command: root.viewModel ? root.viewModel.selectedCommand : null
-    text: root.viewModel ? (root.viewModel.text ?? "") : ""
+    text: root.viewModel ? root.viewModel.text : ""
     // The chips of a wrap panel keep their distance through the insets on the right and below.
     rightInset: Theme.spacingSmall
     bottomInset: Theme.spacingSmall

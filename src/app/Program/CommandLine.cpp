@@ -6,14 +6,44 @@
 #include <QCoreApplication>
 
 namespace Tovrin::Search::Program {
+namespace {
+
+// The options of the GUI application object, which takes them out of the command line only
+// when it is made, after this parser: they are known here and left to it.
+void AddGuiApplicationOptions(QCommandLineParser& parser)
+{
+    const QStringList withValue =
+        QStringLiteral(
+            "platform platformpluginpath platformtheme plugin qmljsdebugger qwindowgeometry geometry "
+            "qwindowtitle title qwindowicon icon display name session style stylesheet dialogs")
+            .split(u' ');
+    const QStringList flags =
+        QStringLiteral("reverse sync nograb dograb widgetcount testability").split(u' ');
+    for (const QString& name : withValue) {
+        QCommandLineOption option(name);
+        option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QString& name : flags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
 
 std::variant<StartOptions, int> ParseCommandLine(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tovrin Search"));
+    // Qt's own options are written with one dash as well as with two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    AddGuiApplicationOptions(parser);
     const QCommandLineOption deployment(
         QStringLiteral("deployment"),
         QStringLiteral("Override the built-in deployment settings with <file>."), QStringLiteral("file"));

@@ -8,7 +8,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// What the main page needs of the home page's view model, which derives from this.
-class IKavloViewModel : public Mvvm::PropertyChangedBase
+class IKavloViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ namespace Tovrin::Mvvm {
 /// The base of a page's view model: initialized once, at its first activation; activated when
 /// shown and deactivated when hidden (close = it is left for good). Its view tells it when it has
 /// loaded and when it is ready.
-class Screen : public PropertyChangedBase
+class Screen : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

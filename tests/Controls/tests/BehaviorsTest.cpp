@@ -38,6 +38,7 @@ TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
     root->setProperty("focused", false);
     EXPECT_FALSE(box->hasActiveFocus());
     EXPECT_TRUE(next->hasActiveFocus()) << "the focus moves on in tab order";
+    EXPECT_EQ(next->property("focusReason").toInt(), Qt::OtherFocusReason) << "with no keyboard focus mark";
     EXPECT_FALSE(root->property("focused").toBool());
 
     const int writes = root->property("writes").toInt();

@@ -43,19 +43,19 @@ QStringList WarningGuard::Take()
     return std::exchange(warnings, {});
 }
 
-QmlScene::QmlScene()
+QmlWindow::QmlWindow()
 {
     Globalization::ResourceLoader::SetLanguage(QStringLiteral("en")); // the texts, as the program loads them
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
-QmlScene::~QmlScene()
+QmlWindow::~QmlWindow()
 {
     _root.reset();
     _window.reset();
 }
 
-void QmlScene::TearDown()
+void QmlWindow::CloseAndCheckWarnings()
 {
     _root.reset();
     _window.reset();
@@ -64,7 +64,7 @@ void QmlScene::TearDown()
         ADD_FAILURE() << "QML warning: " << warning.toStdString();
 }
 
-QQuickItem* QmlScene::Load(const QByteArray& qml, QSize size)
+QQuickItem* QmlWindow::Load(const QByteArray& qml, QSize size)
 {
     QQmlComponent component(&_engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/scene/Scene.qml")));
@@ -87,7 +87,7 @@ QQuickItem* QmlScene::Load(const QByteArray& qml, QSize size)
     return _root.get();
 }
 
-QQuickItem* QmlScene::Descendant(QQuickItem* parent, const QString& name)
+QQuickItem* QmlWindow::Descendant(QQuickItem* parent, const QString& name)
 {
     for (QQuickItem* child : parent->childItems()) {
         if (child->objectName() == name)
@@ -98,23 +98,23 @@ QQuickItem* QmlScene::Descendant(QQuickItem* parent, const QString& name)
     return nullptr;
 }
 
-QPoint QmlScene::CentreOf(const QQuickItem* item)
+QPoint QmlWindow::CentreOf(const QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-void QmlScene::Click(const QQuickItem* item)
+void QmlWindow::Click(const QQuickItem* item)
 {
     QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, CentreOf(item));
 }
 
-void QmlScene::Type(const QString& text)
+void QmlWindow::Type(const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(_window.get(), c.toLatin1());
 }
 
-void QmlScene::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void QmlWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(_window.get(), key, modifiers);
 }

@@ -31,19 +31,15 @@ private:
     QtMessageHandler _previous;
 };
 
-/// A real window holding one QML scene, driven with Qt Test's key and mouse events.
-class QmlScene : public testing::Test
+/// A real window holding one QML scene, driven with Qt Test's key and mouse events; a fixture
+/// of its own or a part of one whose base is another fixture.
+class QmlWindow
 {
 public:
-    /// The first item of that name among an item's visual descendants, delegates included.
-    static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
-    /// The centre of an item in window coordinates.
-    static QPoint CentreOf(const QQuickItem* item);
-
-protected:
-    QmlScene();
-    ~QmlScene() override;
-    void TearDown() override;
+    QmlWindow();
+    ~QmlWindow();
+    QmlWindow(const QmlWindow&) = delete;
+    QmlWindow& operator=(const QmlWindow&) = delete;
 
     /// Loads the scene (imports included) into a shown window of the given size.
     QQuickItem* Load(const QByteArray& qml, QSize size = {400, 600});
@@ -53,14 +49,27 @@ protected:
         EXPECT_TRUE(found) << objectName;
         return found;
     }
+    /// The first item of that name among an item's visual descendants, delegates included.
+    static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
+    /// The centre of an item in window coordinates.
+    static QPoint CentreOf(const QQuickItem* item);
     void Click(const QQuickItem* item);
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// Closes the scene and fails the test on every QML warning it gave.
+    void CloseAndCheckWarnings();
 
+protected:
     WarningGuard _warnings;
     QQmlEngine _engine;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
+};
+
+class QmlScene : public testing::Test, public QmlWindow
+{
+protected:
+    void TearDown() override { CloseAndCheckWarnings(); }
 };
 
 } // namespace Tovrin::Search::Controls::Testing

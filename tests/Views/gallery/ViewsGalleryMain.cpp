@@ -1,6 +1,8 @@
 // Renders the app's window with the main page in one of its states to a PNG file:
 //   tovrin-views-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru]
 //                        [--state home|history|suggest|results|loading|error]
+#include <stdexcept>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,8 +12,12 @@
 
 #include "Controls/gallery/GalleryOptions.h"
 #include "Views/tests/MainWindowScene.h"
+#include "backend/serp/Models/Images/ImagesVerticalModel.h"
+#include "backend/serp/Models/News/NewsVerticalModels.h"
+#include "backend/serp/Models/Video/VideoVerticalModel.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
@@ -19,69 +25,85 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 
 namespace {
 
-using namespace Tovrin::Search::Views::Testing;
+using namespace Tovrin::Search;
+using Views::Testing::MainWindowScene;
 
-void Fill(MainViewModel& vm, const QString& state, bool russian)
+/// Gives the view models what the state shows before the first frame.
+void Fill(MainWindowScene& scene, const QString& state, bool russian)
 {
     const auto texts = [russian](const char* en, const char* ru) {
         return russian ? QString::fromUtf8(ru) : QString::fromUtf8(en);
     };
-    vm.isSearchBarVisible = true;
-    if (state == "home") {
-        vm.kavloVisibility = true;
-        return;
-    }
-    if (state == "history") {
-        for (const auto& [en, ru] : {std::pair{"weather tomorrow", "погода завтра"},
-                                     {"train timetable", "расписание электричек"},
-                                     {"currency rates", "курсы валют"},
+    if (state == u"history") {
+        for (const auto& [en, ru] : {std::pair{"pizza near me", "пицца рядом"},
                                      {"<img src=\"http://x/\">", "<img src=\"http://x/\">"},
-                                     {"pizza near me", "пицца рядом"}})
-            vm.suggest.history.Append(std::make_shared<HistoryItemViewModel>(texts(en, ru)));
-        vm.suggest.historyVisibility = true;
-        vm.suggest.suggestVisibility = vm.suggestVisibility = true;
-        vm.isSearchBarFocused = true;
+                                     {"currency rates", "курсы валют"},
+                                     {"train timetable", "расписание электричек"},
+                                     {"weather tomorrow", "погода завтра"}})
+            scene.history.SaveQuery(texts(en, ru));
         return;
     }
-    if (state == "suggest") {
-        vm.text = texts("weather", "погода");
-        for (const auto& [en, ru] : {std::pair{"weather", "погода"},
-                                     {"weather tomorrow", "погода завтра"},
+    if (state == u"suggest") {
+        for (const auto& [en, ru] : {std::pair{"weather tomorrow", "погода завтра"},
                                      {"weather in vienna", "погода в вене"},
-                                     {"weather radar", "радар осадков"},
-                                     {"weekend", "выходные"}})
-            vm.suggest.wordList.Append(std::make_shared<SuggestWordViewModel>(texts(en, ru)));
-        static FactSuggestItemViewModel fact(texts("+4 °C, cloudy", "+4 °C, облачно"),
-                                             texts("Weather in Vienna now", "Погода в Вене сейчас"));
-        vm.suggest.fact = &fact;
-        vm.suggest.suggestVisibility = vm.suggestVisibility = true;
-        vm.isSearchBarFocused = true;
-        return;
+                                     {"weather radar", "погода радар осадков"},
+                                     {"weather for the weekend", "погода на выходные"}})
+            scene.suggestions.push_back(std::make_shared<Suggest::Models::SuggestItemModel>(texts(en, ru)));
+        auto fact = std::make_shared<Suggest::Models::FactSuggestItemModel>();
+        fact->Text = texts("+4 °C, cloudy", "+4 °C, облачно");
+        fact->Description = texts("Weather in Vienna now", "Погода в Вене сейчас");
+        scene.suggestions.push_back(fact);
     }
-    vm.text = texts("weather in vienna", "погода в вене");
-    for (const auto& [en, ru] : {std::pair{"Sites", "Сайты"},
-                                 {"Pictures", "Картинки"},
-                                 {"Video", "Видео"},
-                                 {"News", "Новости"},
-                                 {"Maps", "Карты"},
-                                 {"More", "Ещё"}})
-        vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(texts(en, ru)));
-    vm.stateVisibility = state != "results";
-    vm.state = state == "loading" ? 1 : state == "error" ? 3 : 0;
+}
+
+/// Takes the page to the state once it is shown.
+void Show(MainWindowScene& scene, const QString& state, bool russian)
+{
+    const auto texts = [russian](const char* en, const char* ru) {
+        return russian ? QString::fromUtf8(ru) : QString::fromUtf8(en);
+    };
+    scene.StartChildren();
+    if (state == u"history") {
+        scene.main->SetIsSearchBarFocused(true);
+    } else if (state == u"suggest") {
+        scene.main->SetIsSearchBarFocused(true);
+        scene.main->SetText(texts("weather", "погода"));
+    } else if (state == u"results" || state == u"loading" || state == u"error") {
+        scene.features.video = scene.features.news = scene.features.maps = true;
+        scene.StartSearch(texts("weather in vienna", "погода в вене"));
+        if (state == u"results") {
+            namespace Models = Serp::Models;
+            scene.serp.Answer(Testing::Page({Testing::SitesPage(10),
+                                             std::make_shared<Models::Images::ImagesVerticalModel>(),
+                                             std::make_shared<Models::Video::VideoVerticalModel>(),
+                                             std::make_shared<Models::News::NewsStoryVerticalModel>()}));
+        } else if (state == u"error") {
+            scene.serp.Fail(std::make_exception_ptr(std::runtime_error("HTTP 500")));
+        }
+        QCoreApplication::processEvents();
+        // The test's tabs have no titles of their own; the More tab has.
+        const std::pair<const char*, const char*> titles[] = {
+            {"Sites", "Сайты"}, {"Pictures", "Картинки"}, {"Video", "Видео"}, {"News", "Новости"}};
+        for (int i = 0; i < scene.main->Verticals().Count() - 1 && i < 4; ++i)
+            scene.main->Verticals().At(i)->setProperty("title", texts(titles[i].first, titles[i].second));
+        scene.main->SetIsSearchBarFocused(false);
+    }
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    using namespace Tovrin;
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    const auto theme = Search::Testing::ParseGalleryOptions(application, parser, 720,
-                                                            {{"state", "state of the page", "name", "home"}});
+    const auto theme = Testing::ParseGalleryOptions(application, parser, 720,
+                                                    {{"state", "state of the page", "name", "home"}});
+    const QString state = parser.value("state");
+    const bool russian = parser.value("lang") == u"ru";
 
-    Search::Views::Testing::MainWindowScene scene;
-    Fill(*scene.vm, parser.value("state"), parser.value("lang") == "ru");
+    MainWindowScene scene;
+    scene.texts.texts.clear(); // the catalogues' texts, not the tests' own
+    Fill(scene, state, russian);
     QQuickWindow* window = scene.Open();
     if (!window) {
         qCritical().noquote() << scene.error;
@@ -90,6 +112,7 @@ int main(int argc, char* argv[])
     window->resize(parser.value("width").toInt(), parser.value("height").toInt());
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
+    Show(scene, state, russian);
     QTest::qWait(1500); // the panel slides in and animations settle before the picture is taken
     return window->grabWindow().save(parser.value("out")) ? 0 : 1;
 }

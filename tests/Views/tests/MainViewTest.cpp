@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -7,33 +8,60 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "FakeViewModels.h"
 #include "MainWindowScene.h"
 #include "QmlScene.h"
+#include "backend/serp/Models/Images/ImagesVerticalModel.h"
+#include "backend/serp/Models/Video/VideoVerticalModel.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 
 namespace Tovrin::Search::Views {
 namespace {
 
-using Controls::WaitUntil;
+using App::ViewModels::MainViewModel;
+using App::ViewModels::RequestState;
+using Search::Testing::Page;
+using Search::Testing::SitesPage;
+using Tovrin::Testing::WaitUntil;
 using namespace Testing;
+using namespace Suggest::Models;
 
-class MainViewTest : public Controls::Testing::QmlScene
+std::shared_ptr<FactSuggestItemModel> Fact(QString text, QString description)
+{
+    auto fact = std::make_shared<FactSuggestItemModel>();
+    fact->Text = std::move(text);
+    fact->Description = std::move(description);
+    return fact;
+}
+
+std::shared_ptr<NavSuggestItemModel> Nav(QString visibleLink, QString description, QString link)
+{
+    auto nav = std::make_shared<NavSuggestItemModel>();
+    nav->Text = u"example"_qs;
+    nav->VisibleLink = std::move(visibleLink);
+    nav->Description = std::move(description);
+    nav->Link = std::move(link);
+    return nav;
+}
+
+/// The main page over the app's own main view model: its suggestions, results and searches
+/// come from the test through the services of the view model.
+class MainViewTest : public MainPage, protected Controls::Testing::QmlWindow
 {
 protected:
     void Open(QSize size = {400, 720})
     {
-        _engine.rootContext()->setContextProperty(QStringLiteral("fakeMain"), &vm);
-        Load(R"(
-            import QtQuick
-            import Tovrin.Search.Views
-            MainView { viewModel: fakeMain }
-        )",
-             size);
+        _engine.rootContext()->setContextProperty(QStringLiteral("mainViewModel"), main.get());
+        Load("import QtQuick\nimport Tovrin.Search.Views\nMainView { viewModel: mainViewModel }", size);
+        // As the window does once the page is made.
+        main->viewLoaded();
+        StartChildren();
         bar = Find("searchBar");
         suggest = Find("suggest");
     }
+    void TearDown() override { CloseAndCheckWarnings(); }
+
     QQuickItem* Item(QQuickItem* parent, const char* name) const
     {
         auto* found = Descendant(parent, QString::fromLatin1(name));
@@ -57,115 +85,167 @@ protected:
         EXPECT_TRUE(ok);
         return height.toDouble();
     }
-    /// Returns once the panel has told its new height and slid in: a notice still pending would
-    /// otherwise be counted by a test of the notices.
-    void ShowSuggestions(int historyCount)
-    {
-        QSignalSpy notices(suggest, SIGNAL(suggestHeightChanged()));
-        for (int i = 0; i < historyCount; ++i)
-            vm.suggest.history.Append(
-                std::make_shared<HistoryItemViewModel>(QStringLiteral("query %1").arg(i)));
-        Set(vm.suggest, vm.suggest.historyVisibility, true, &SuggestViewModel::historyVisibilityChanged);
-        Set(vm.suggest, vm.suggest.suggestVisibility, true, &SuggestViewModel::suggestVisibilityChanged);
-        Set(vm, vm.suggestVisibility, true, &MainViewModel::suggestVisibilityChanged);
-        ASSERT_TRUE(WaitUntil([&] {
-            return !notices.isEmpty() && SuggestHeight() > 0 && ShiftOf("suggestShift") == 0 && !Animating();
-        })) << "slid in";
-    }
     bool Animating() const { return Object("storyboard")->property("running").toBool(); }
     double ShiftOf(const char* name) const { return Object(name)->property("y").toDouble(); }
+    /// Focuses the search bar, which brings the suggestion panel in, and returns once the panel
+    /// has slid in, with rows (the history) or without: a size notice still pending would
+    /// otherwise be counted by a test of the notices.
+    void ShowSuggestions(bool withRows = true)
+    {
+        Click(bar);
+        ASSERT_TRUE(main->IsSearchBarFocused());
+        ASSERT_TRUE(WaitUntil([&] {
+            const double height = SuggestHeight();
+            return (height > 0) == withRows && suggest->property("shown").toBool() && !Animating() &&
+                   ShiftOf("suggestShift") == 0 && ShiftOf("serpShift") == height - 50;
+        })) << "slid in";
+    }
+    /// The chip of the completion word at that place.
+    QQuickItem* Word(int index) const
+    {
+        QQuickItem* chip = nullptr;
+        QMetaObject::invokeMethod(Object("wordRows"), "itemAt", Q_RETURN_ARG(QQuickItem*, chip),
+                                  Q_ARG(int, index));
+        EXPECT_TRUE(chip) << "word " << index;
+        return chip;
+    }
+    /// Types the text at the end of the query.
+    void TypeQuery(const QString& text)
+    {
+        Type(text);
+        QCoreApplication::processEvents();
+    }
+    /// Searches for "weather" and answers with a sites and an images tab; the More tab offers
+    /// the video.
+    void ShowResults()
+    {
+        features.images = features.video = true;
+        StartSearch(u"weather"_qs);
+        serp.Answer(Page({SitesPage(2), std::make_shared<Serp::Models::Images::ImagesVerticalModel>()}));
+        ASSERT_TRUE(WaitUntil([&] { return main->Verticals().Count() == 3; }));
+        main->SetIsSearchBarFocused(false);
+    }
 
-    MainViewModel vm;
     QQuickItem* bar = nullptr;
     QQuickItem* suggest = nullptr;
 };
 
-TEST_F(MainViewTest, SuggestionRowsRunTheirCommandsAndShowOutsideTextAsItStands)
+TEST_F(MainViewTest, HistoryRowsSearchAgainAndShowOutsideTextAsItStands)
 {
-    Open();
     const QString markup = QStringLiteral(R"(<img src="http://127.0.0.1:9/x.png"> <b>bold</b>)");
-    vm.suggest.history.Append(std::make_shared<HistoryItemViewModel>(markup));
-    vm.suggest.wordList.Append(std::make_shared<SuggestWordViewModel>(QStringLiteral("weather")));
-    ShowSuggestions(0);
+    history.SaveQuery(u"weather"_qs);
+    history.SaveQuery(markup);
+    Open();
+    ShowSuggestions();
 
-    ASSERT_EQ(Item(suggest, "historyScrollViewer")->property("count").toInt(), 1);
+    auto* list = Item(suggest, "historyScrollViewer");
+    ASSERT_TRUE(list->isVisible()) << "the history shows while the query is empty";
+    ASSERT_EQ(list->property("count").toInt(), 2);
     auto* historyText = Item(suggest, "historyText");
     ASSERT_TRUE(historyText);
     EXPECT_EQ(historyText->property("text").toString(), markup);
     EXPECT_EQ(historyText->property("textFormat").toInt(), Qt::PlainText);
-    Click(historyText);
-    EXPECT_EQ(vm.suggest.history[0].search.runs, 1);
+    EXPECT_TRUE(bar->hasActiveFocus());
 
-    Click(Item(suggest, "wordText"));
-    EXPECT_EQ(vm.suggest.wordList[0].selected.runs, 1);
-    EXPECT_TRUE(bar->hasActiveFocus() || !bar->property("activeFocus").toBool())
-        << "a row never takes the focus from the search bar";
+    Click(historyText);
+    ASSERT_EQ(serp.requests.size(), 1U);
+    EXPECT_EQ(serp.requests[0].Text, markup);
+    EXPECT_EQ(bar->property("text").toString(), markup);
+}
+
+TEST_F(MainViewTest, WordsPutTheirSuggestionIntoTheQueryAndLeaveTheFocusInTheBar)
+{
+    suggestions = {std::make_shared<SuggestItemModel>(u"weather forecast"_qs),
+                   std::make_shared<SuggestItemModel>(u"weather radar"_qs)};
+    Open();
+    ShowSuggestions(false);
+    TypeQuery(u"weather"_qs);
+    auto* words = Object("wordRows");
+    ASSERT_TRUE(WaitUntil([&] { return words->property("count").toInt() == 2; }));
+    EXPECT_FALSE(Item(suggest, "historyScrollViewer")->isVisible());
+
+    QQuickItem* word = Word(0);
+    ASSERT_TRUE(word);
+    ASSERT_TRUE(WaitUntil([&] { return !Animating() && Word(1)->position() != word->position(); }))
+        << "laid out";
+    EXPECT_EQ(word->property("text").toString(), u"forecast"_qs);
+    Click(word);
+    EXPECT_EQ(main->Text(), u"weather forecast "_qs);
+    EXPECT_EQ(bar->property("text").toString(), u"weather forecast "_qs);
+    EXPECT_EQ(bar->property("cursorPosition").toInt(), main->Text().size());
+    EXPECT_TRUE(bar->hasActiveFocus()) << "a row never takes the focus from the search bar";
+    EXPECT_TRUE(serp.requests.empty());
 }
 
 TEST_F(MainViewTest, SpecialRowShowsTheViewOfItsViewModel)
 {
     Open();
-    ShowSuggestions(1);
-    FactSuggestItemViewModel fact(QStringLiteral("42"), QStringLiteral("the answer"));
-    NavSuggestItemViewModel nav(QStringLiteral("Example"), QStringLiteral("example.org"));
+    ShowSuggestions(false);
     auto* special = Find("specialRow");
 
-    struct Case
-    {
-        QObject* row;
-        const char* text;
-        const char* description;
-    };
-    for (const Case& c :
-         {Case{&fact, "factText", "factDescription"}, Case{&nav, "navText", "navDescription"}}) {
-        Set(vm.suggest, vm.suggest.fact, c.row, &SuggestViewModel::factChanged);
-        ASSERT_TRUE(special->isVisible()) << c.text;
-        QQuickItem* view = SpecialView();
-        ASSERT_TRUE(view) << c.text;
-        EXPECT_EQ(Item(view, c.text)->property("text"), c.row->property("text"));
-        EXPECT_EQ(Item(view, c.description)->property("text"), c.row->property("description"));
-        Click(view);
-    }
-    EXPECT_EQ(fact.search.runs, 1);
-    EXPECT_EQ(nav.navigations, 1) << "a site row opens its link";
-    EXPECT_EQ(nav.search.runs, 0);
+    suggestions = {Nav(u"rail.example"_qs, u"Railway timetables"_qs, u"https://rail.example/"_qs)};
+    TypeQuery(u"r"_qs);
+    ASSERT_TRUE(WaitUntil([&] { return SpecialView() != nullptr; }));
+    ASSERT_TRUE(special->isVisible());
+    EXPECT_EQ(Item(SpecialView(), "navText")->property("text").toString(), u"rail.example"_qs);
+    EXPECT_EQ(Item(SpecialView(), "navDescription")->property("text").toString(), u"Railway timetables"_qs);
+    Click(SpecialView());
+    ASSERT_EQ(links->launched.size(), 1U) << "a site row opens its link";
+    EXPECT_EQ(links->launched[0], u"https://rail.example/"_qs);
+    EXPECT_TRUE(serp.requests.empty()) << "and searches nothing";
 
-    Set(vm.suggest, vm.suggest.fact, static_cast<QObject*>(nullptr), &SuggestViewModel::factChanged);
-    EXPECT_FALSE(special->isVisible());
+    suggestions.clear();
+    TypeQuery(u"a"_qs);
+    ASSERT_TRUE(WaitUntil([&] { return !special->isVisible(); }));
     EXPECT_EQ(SpecialView(), nullptr) << "no row is left behind";
+
+    suggestions = {Fact(u"42"_qs, u"the answer"_qs)};
+    TypeQuery(u"i"_qs);
+    ASSERT_TRUE(WaitUntil([&] { return SpecialView() != nullptr; }));
+    EXPECT_EQ(Item(SpecialView(), "factText")->property("text").toString(), u"42"_qs);
+    EXPECT_EQ(Item(SpecialView(), "factDescription")->property("text").toString(), u"the answer"_qs);
+    Click(SpecialView());
+    ASSERT_EQ(serp.requests.size(), 1U) << "a fact row searches its query";
+    EXPECT_EQ(serp.requests[0].Text, u"42"_qs);
 }
 
 TEST_F(MainViewTest, PanelReportsEachSizeChangeOnceAndBringsTheHistoryToItsTop)
 {
+    for (int i = 0; i < 30; ++i)
+        history.SaveQuery(QStringLiteral("query %1").arg(i));
     Open({400, 500});
-    EXPECT_EQ(SuggestHeight(), 0) << "collapsed";
-    ShowSuggestions(30);
-    EXPECT_GT(SuggestHeight(), 0);
+    ShowSuggestions();
+    auto* list = Item(suggest, "historyScrollViewer");
+    ASSERT_GT(list->property("contentHeight").toDouble(), list->height()) << "the history scrolls";
 
-    auto* history = Item(suggest, "historyScrollViewer");
-    history->setProperty("contentY", 200);
+    list->setProperty("contentY", 200);
     QSignalSpy notices(suggest, SIGNAL(suggestHeightChanged()));
-    vm.suggest.wordList.Append(std::make_shared<SuggestWordViewModel>(QStringLiteral("new")));
+    _root->setWidth(360);
     ASSERT_TRUE(WaitUntil([&] { return notices.count() >= 1; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(notices.count(), 1);
-    EXPECT_EQ(history->property("contentY").toDouble(), 0);
+    EXPECT_EQ(list->property("contentY").toDouble(), 0);
 
-    Set(vm.suggest, vm.suggest.suggestVisibility, false, &SuggestViewModel::suggestVisibilityChanged);
-    EXPECT_EQ(SuggestHeight(), 0) << "collapsed, whatever its last height";
+    // Cleared, the history leaves nothing to show: the panel has no height, whatever its last.
+    main->ClearHistoryCommand()->execute();
+    ASSERT_EQ(confirmations.texts.size(), 1U);
+    confirmations.yes();
+    ASSERT_TRUE(WaitUntil([&] { return SuggestHeight() == 0; }));
 }
 
 TEST_F(MainViewTest, SuggestionsSlideInAndPushTheResultsDown)
 {
+    for (const char16_t* query : {u"a", u"b", u"c"})
+        history.SaveQuery(QString::fromUtf16(query));
     Open();
-    ShowSuggestions(3);
+    ShowSuggestions();
     const double height = SuggestHeight();
     ASSERT_GT(height, 50);
-    EXPECT_EQ(ShiftOf("serpShift"), height - 50);
+    EXPECT_EQ(ShiftOf("serpShift"), height - 50) << "the results are pushed down";
     EXPECT_NEAR(Object("suggestAnimation")->property("duration").toDouble(), height * 1.7, 1);
     EXPECT_TRUE(suggest->property("shown").toBool());
 
-    Set(vm, vm.suggestVisibility, false, &MainViewModel::suggestVisibilityChanged);
+    main->SetIsSearchBarFocused(false);
     EXPECT_TRUE(suggest->property("shown").toBool()) << "seen while it slides out";
     ASSERT_TRUE(WaitUntil([&] { return !suggest->property("shown").toBool(); }));
     EXPECT_EQ(ShiftOf("serpShift"), 0);
@@ -176,59 +256,65 @@ TEST_F(MainViewTest, SearchBarFollowsTheViewModelBothWays)
 {
     Open();
     Click(bar);
-    EXPECT_TRUE(vm.isSearchBarFocused);
-    Type("abc");
-    EXPECT_EQ(vm.text, QStringLiteral("abc"));
-    EXPECT_EQ(vm.searchBarSelectionStart, 3);
+    EXPECT_TRUE(main->IsSearchBarFocused());
+    Type(u"abc"_qs);
+    EXPECT_EQ(main->Text(), u"abc"_qs);
+    EXPECT_EQ(main->SearchBarSelectionStart(), 3);
 
-    Set(vm, vm.text, QStringLiteral("weather"), &MainViewModel::textChanged);
-    EXPECT_EQ(bar->property("text").toString(), QStringLiteral("weather"));
-    Set(vm, vm.searchBarSelectionLength, 4, &MainViewModel::searchBarSelectionLengthChanged);
-    Set(vm, vm.searchBarSelectionStart, 0, &MainViewModel::searchBarSelectionStartChanged);
-    EXPECT_EQ(bar->property("selectedText").toString(), QStringLiteral("weat"));
+    main->SetText(u"weather"_qs);
+    EXPECT_EQ(bar->property("text").toString(), u"weather"_qs);
+    main->SetSearchBarSelectionLength(4);
+    main->SetSearchBarSelectionStart(0);
+    EXPECT_EQ(bar->property("selectedText").toString(), u"weat"_qs);
 
     Key(Qt::Key_Return);
-    EXPECT_EQ(vm.search.runs, 1);
-    vm.search.allowed = false;
+    ASSERT_EQ(serp.requests.size(), 1U);
+    EXPECT_EQ(serp.requests[0].Text, u"weather"_qs);
+    EXPECT_FALSE(main->IsSearchBarFocused()) << "a search closes the keyboard";
+    EXPECT_FALSE(Find("searchButton")->property("visualFocus").toBool()) << "and marks no button as focused";
+    Click(bar);
     Key(Qt::Key_Enter);
-    EXPECT_EQ(vm.search.runs, 1) << "Enter runs the search only when it can run";
+    EXPECT_EQ(serp.requests.size(), 2U) << "the keypad's Enter searches too";
 
-    Set(vm, vm.isSearchBarFocused, false, &MainViewModel::isSearchBarFocusedChanged);
+    main->SetIsSearchBarFocused(false);
     EXPECT_FALSE(bar->hasActiveFocus());
-    Set(vm, vm.isSearchBarFocused, true, &MainViewModel::isSearchBarFocusedChanged);
+    main->SetIsSearchBarFocused(true);
     EXPECT_TRUE(bar->hasActiveFocus());
 }
 
 TEST_F(MainViewTest, PivotHoldsTheSelectedVerticalInTheViewModel)
 {
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Sites")));
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Images")));
     Open();
+    ShowResults();
     auto* header = Find("pivotHeader");
     auto* pages = Find("pivotPages");
-    ASSERT_EQ(header->property("count").toInt(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return header->property("count").toInt() == 3; }));
 
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Video")));
-    ASSERT_EQ(header->property("count").toInt(), 3) << "a vertical added while shown";
-    Set(vm, vm.selectedVerticalIndex, 2, &MainViewModel::selectedVerticalIndexChanged);
-    EXPECT_EQ(header->property("currentIndex").toInt(), 2);
-    EXPECT_EQ(pages->property("currentIndex").toInt(), 2);
+    main->RequestVertical(Serp::RequestType::video);
+    QCoreApplication::processEvents();
+    serp.Answer(Page({std::make_shared<Serp::Models::Video::VideoVerticalModel>()}));
+    ASSERT_TRUE(WaitUntil([&] { return header->property("count").toInt() == 4; }))
+        << "a tab added while shown";
+    main->SetSelectedVerticalIndex(3);
+    EXPECT_EQ(header->property("currentIndex").toInt(), 3);
+    EXPECT_EQ(pages->property("currentIndex").toInt(), 3);
 
-    QSignalSpy writes(&vm, &MainViewModel::selectedVerticalIndexChanged);
+    QSignalSpy writes(main.get(), &MainViewModel::selectedVerticalIndexChanged);
     QMetaObject::invokeMethod(header, "choose", Q_ARG(QVariant, 1));
-    EXPECT_EQ(vm.selectedVerticalIndex, 1);
+    EXPECT_EQ(main->SelectedVerticalIndex(), 1);
     EXPECT_EQ(writes.count(), 1) << "written back once";
     ASSERT_TRUE(WaitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
 }
 
 TEST_F(MainViewTest, SwipingThePivotWhileTypingClosesTheKeyboard)
 {
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Sites")));
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Images")));
     Open();
+    ShowResults();
     auto* pages = Find("pivotPages");
+    ASSERT_TRUE(WaitUntil([&] { return pages->property("count").toInt() == 3; }));
     Click(bar);
     ASSERT_TRUE(bar->hasActiveFocus());
+    ASSERT_TRUE(WaitUntil([&] { return !Animating(); }));
 
     const QPoint from = CentreOf(pages) + QPoint(120, 0);
     QTest::mousePress(_window.get(), Qt::LeftButton, Qt::NoModifier, from);
@@ -237,59 +323,83 @@ TEST_F(MainViewTest, SwipingThePivotWhileTypingClosesTheKeyboard)
     QTest::mouseRelease(_window.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(240, 0), 10);
     ASSERT_TRUE(WaitUntil([&] { return !pages->property("moving").toBool(); }));
     EXPECT_FALSE(bar->hasActiveFocus());
-    EXPECT_FALSE(vm.isSearchBarFocused);
-    EXPECT_EQ(vm.selectedVerticalIndex, 1) << "the swipe is the user's choice";
+    EXPECT_FALSE(main->IsSearchBarFocused());
+    EXPECT_EQ(main->SelectedVerticalIndex(), 1) << "the swipe is the user's choice";
 }
 
-TEST_F(MainViewTest, SearchStateRetriesTheSearch)
+TEST_F(MainViewTest, TypingSearchingAFailureAndRetry)
 {
     Open();
     auto* state = Find("searchState");
-    Set(vm, vm.state, 3, &MainViewModel::stateChanged);
-    EXPECT_FALSE(state->isVisible()) << "hidden while the view model says so";
-    Set(vm, vm.stateVisibility, true, &MainViewModel::stateVisibilityChanged);
+    EXPECT_FALSE(state->isVisible()) << "idle shows nothing";
+    Click(bar);
+    Type(u"weather"_qs);
+    EXPECT_EQ(main->Text(), u"weather"_qs);
+
+    Key(Qt::Key_Return);
+    ASSERT_EQ(serp.requests.size(), 1U);
+    ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Loading && state->isVisible(); }));
+
+    serp.Fail(std::make_exception_ptr(std::runtime_error("HTTP 500")));
+    ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Error; }));
     ASSERT_TRUE(state->isVisible());
     Click(qvariant_cast<QQuickItem*>(state->property("retryButton")));
-    EXPECT_EQ(vm.search.runs, 1);
-    Set(vm, vm.state, 0, &MainViewModel::stateChanged);
-    EXPECT_FALSE(state->isVisible()) << "idle shows nothing";
+    ASSERT_EQ(serp.requests.size(), 2U) << "retry searches again";
+
+    serp.Answer(Page({SitesPage(1)}));
+    ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Idle; }));
+    EXPECT_FALSE(state->isVisible()) << "the results replace the state";
 }
 
 TEST_F(MainViewTest, CommandBarRunsEachCommand)
 {
+    speech.available = true;
+    std::map<App::ViewModels::MainPage, int> opened;
+    for (const auto page : {App::ViewModels::MainPage::Scanner, App::ViewModels::MainPage::Settings,
+                            App::ViewModels::MainPage::About})
+        main->SetPageNavigation(page, [&opened, page](Mvvm::NavigationService&) { ++opened[page]; });
     Open();
-    const std::pair<const char*, TestCommand*> buttons[] = {
-        {"searchButton", &vm.focusSearchBar}, {"scannerButton", &vm.scanner},
-        {"speechButton", &vm.speech},         {"clearHistoryButton", &vm.clearHistory},
-        {"settingsButton", &vm.settings},     {"aboutButton", &vm.about},
+
+    const std::pair<const char*, std::function<bool()>> buttons[] = {
+        {"scannerButton", [&] { return opened[App::ViewModels::MainPage::Scanner] == 1; }},
+        {"speechButton", [&] { return speech.launches == 1; }},
+        {"clearHistoryButton", [&] { return confirmations.texts.size() == 1; }},
+        {"settingsButton", [&] { return opened[App::ViewModels::MainPage::Settings] == 1; }},
+        {"aboutButton", [&] { return opened[App::ViewModels::MainPage::About] == 1; }},
+        {"searchButton", [&] { return main->IsSearchBarFocused() && bar->hasActiveFocus(); }},
     };
-    for (const auto& [name, command] : buttons) {
+    for (const auto& [name, ran] : buttons) {
         Click(Find(name));
-        EXPECT_EQ(command->runs, 1) << name;
+        EXPECT_TRUE(WaitUntil(ran)) << name;
     }
 }
 
 TEST_F(MainViewTest, VoiceSearchIsHiddenWithoutARecognizer)
 {
-    vm.isSpeechRecognizerAvailable = false;
     Open();
     EXPECT_FALSE(Find("speechButton")->isVisible());
-    EXPECT_FALSE(qvariant_cast<QQuickItem*>(bar->property("speechButton"))->isVisible() &&
-                 vm.speech.allowed == false);
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(bar->property("speechButton"))->isVisible());
 }
 
 TEST_F(MainViewTest, HomePageAndSearchBarFollowTheViewModel)
 {
     Open();
-    EXPECT_FALSE(Find("kavloBorder")->isVisible());
-    Set(vm, vm.kavloVisibility, true, &MainViewModel::kavloVisibilityChanged);
-    EXPECT_TRUE(Find("kavloBorder")->isVisible());
-    Set(vm, vm.isSearchBarVisible, false, &MainViewModel::isSearchBarVisibleChanged);
-    EXPECT_FALSE(bar->isVisible());
+    auto* home = Find("kavloBorder");
+    EXPECT_TRUE(home->isVisible());
+    Home().SetIsSearchBarVisible(true);
+    EXPECT_FALSE(bar->isVisible()) << "the home page shows its own search bar";
+    Home().SetIsSearchBarVisible(false);
+    EXPECT_TRUE(bar->isVisible());
+
+    ShowResults();
+    EXPECT_FALSE(home->isVisible());
+    Home().SetIsSearchBarVisible(true);
+    EXPECT_TRUE(bar->isVisible()) << "the results keep the page's own bar";
 }
 
 /// The window shows the navigation's current page and tells its view model when it is loaded
-/// and ready.
+/// (the page's children then start: the suggestion panel asks for its first suggestions) and
+/// once it is ready.
 TEST(MainWindowTest, ShowsTheNavigationsCurrentPage)
 {
     Controls::Testing::WarningGuard warnings;
@@ -300,10 +410,14 @@ TEST(MainWindowTest, ShowsTheNavigationsCurrentPage)
         ASSERT_TRUE(pages);
         auto* page = qvariant_cast<QQuickItem*>(pages->property("currentItem"));
         ASSERT_TRUE(page);
-        EXPECT_EQ(qvariant_cast<QObject*>(page->property("viewModel")), scene.vm.get());
+        EXPECT_EQ(qvariant_cast<QObject*>(page->property("viewModel")), scene.main.get());
         EXPECT_TRUE(page->findChild<QQuickItem*>(QStringLiteral("searchBar"))) << "the main page";
-        EXPECT_EQ(scene.vm->loads, 1);
-        EXPECT_TRUE(WaitUntil([&] { return scene.vm->readies == 1; }));
+        EXPECT_TRUE(WaitUntil([&] {
+            return scene.window->property("_readyPage").value<QQuickItem*>() == page;
+        })) << "shown and told ready";
+        EXPECT_TRUE(scene.suggestManager.queries.empty());
+        scene.StartChildren();
+        EXPECT_TRUE(WaitUntil([&] { return scene.suggestManager.queries.size() == 1; }));
     }
     QCoreApplication::processEvents();
     for (const QString& warning : warnings.Take())

@@ -46,7 +46,7 @@ enum class MainPage : std::uint8_t
 /// from the app's container (IVerticalViewModel under the simple name of the vertical model's
 /// type), requests further verticals on demand through the More tab, keeps its state across
 /// termination, and answers the back request while results are shown. UI thread only.
-class MainViewModel final : public Mvvm::Screen,
+class MainViewModel final : public Tovrin::Mvvm::Screen,
                             public IBackHandler,
                             public Mvvm::IHandle<SearchMessage>,
                             public Mvvm::IHandle<InsertTextMessage>,

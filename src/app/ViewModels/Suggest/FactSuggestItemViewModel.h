@@ -7,7 +7,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A direct answer under the search bar: the query and its answer as the description.
-class FactSuggestItemViewModel final : public SuggestItemViewModel
+class FactSuggestItemViewModel final : public Tovrin::Search::App::ViewModels::SuggestItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

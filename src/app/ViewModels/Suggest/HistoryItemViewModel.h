@@ -7,7 +7,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A query of the search history; searching it counts as a search from the history.
-class HistoryItemViewModel final : public SuggestItemViewModel
+class HistoryItemViewModel final : public Tovrin::Search::App::ViewModels::SuggestItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

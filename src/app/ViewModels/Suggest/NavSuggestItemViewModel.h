@@ -7,7 +7,7 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// A site to open: its visible address as the text, its description, and the link to launch.
-class NavSuggestItemViewModel final : public SuggestItemViewModel
+class NavSuggestItemViewModel final : public Tovrin::Search::App::ViewModels::SuggestItemViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -16,7 +16,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A row of the suggestion panel that searches its text when tapped: a plain query suggestion,
 /// and the base of the history, fact and navigation rows.
-class SuggestItemViewModel : public Mvvm::PropertyChangedBase
+class SuggestItemViewModel : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

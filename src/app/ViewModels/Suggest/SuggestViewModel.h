@@ -19,7 +19,7 @@ namespace Tovrin::Search::App::ViewModels {
 /// The suggestion panel under the search bar: the search history while the text is empty,
 /// otherwise the words that complete the query and at most one fact or navigation row. Asks for
 /// suggestions on every change of the text once initialized. UI thread only.
-class SuggestViewModel final : public Mvvm::PropertyChangedBase
+class SuggestViewModel final : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

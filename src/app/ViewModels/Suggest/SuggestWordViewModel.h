@@ -13,7 +13,7 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// A word that completes the typed query; tapping it puts the whole suggestion into the search
 /// bar.
-class SuggestWordViewModel final : public Mvvm::PropertyChangedBase
+class SuggestWordViewModel final : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -118,12 +118,37 @@ using ImagesTab = RecordingVertical<Serp::Models::Images::ImagesVerticalModel>;
 using VideoTab = RecordingVertical<Serp::Models::Video::VideoVerticalModel>;
 using NewsStoryTab = RecordingVertical<Serp::Models::News::NewsStoryVerticalModel>;
 
+/// A sites vertical of that many rows, with the address of its next page.
+inline std::shared_ptr<Serp::Models::Sites::SitesVerticalModel> SitesPage(int rows, QString next = {})
+{
+    auto model = std::make_shared<Serp::Models::Sites::SitesVerticalModel>();
+    for (int i = 0; i < rows; ++i)
+        model->Items.push_back(std::make_shared<Serp::Models::Sites::WebDocumentModel>());
+    model->NextPageUrl = std::move(next);
+    return model;
+}
+
+/// An answer to a search of `text` with these verticals.
+inline Serp::Models::SerpResultModel
+Page(std::vector<std::shared_ptr<Serp::Models::VerticalBaseModel>> verticals, QString text = u"weather"_qs)
+{
+    Serp::Models::SerpResultModel page;
+    page.RequestId = u"req-1"_qs;
+    page.AppRequestId = u"app-1"_qs;
+    page.RequestText = text;
+    page.OriginalRequestText = text;
+    page.Verticals = std::move(verticals);
+    return page;
+}
+
 class MainPageFixture : public AppContainerFixture
 {
 protected:
     /// `recordingImages`: the images tab is a recording one; a fixture that registers the real
-    /// tab passes false.
-    explicit MainPageFixture(bool recordingImages = true)
+    /// tab passes false. `home`: the home page's view model, none by default.
+    explicit MainPageFixture(bool recordingImages = true,
+                             std::shared_ptr<Search::App::ViewModels::IKavloViewModel> home = nullptr)
+        : kavlo(std::move(home))
     {
         using Search::App::ViewModels::IVerticalViewModel;
         container.PerRequest<IVerticalViewModel>(
@@ -147,7 +172,7 @@ protected:
         });
         main = std::make_shared<Search::App::ViewModels::MainViewModel>(
             *container.Get<Mvvm::NavigationService>(), *container.Get<Mvvm::EventAggregator>(), tombstoning,
-            serp, history, network, speech, nullptr, suggest, notices, confirmations);
+            serp, history, network, speech, kavlo, suggest, notices, confirmations);
     }
 
     /// Types the text and searches it; the request waits for the test's answer.
@@ -174,6 +199,7 @@ protected:
     Confirmations confirmations;
     Features features;
     RecordingLauncher launcher;
+    std::shared_ptr<Search::App::ViewModels::IKavloViewModel> kavlo;
     std::shared_ptr<Search::App::ViewModels::MainViewModel> main;
 };
 

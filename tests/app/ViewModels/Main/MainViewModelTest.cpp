@@ -17,25 +17,8 @@ using Search::App::ViewModels::RequestState;
 
 namespace {
 
-std::shared_ptr<Sites::SitesVerticalModel> SitesPage(int rows, QString next = {})
-{
-    auto model = std::make_shared<Sites::SitesVerticalModel>();
-    for (int i = 0; i < rows; ++i)
-        model->Items.push_back(std::make_shared<Sites::WebDocumentModel>());
-    model->NextPageUrl = std::move(next);
-    return model;
-}
-
-SerpResultModel Page(std::vector<std::shared_ptr<VerticalBaseModel>> verticals, QString text = u"weather"_qs)
-{
-    SerpResultModel page;
-    page.RequestId = u"req-1"_qs;
-    page.AppRequestId = u"app-1"_qs;
-    page.RequestText = text;
-    page.OriginalRequestText = text;
-    page.Verticals = std::move(verticals);
-    return page;
-}
+using Search::Testing::Page;
+using Search::Testing::SitesPage;
 
 /// The tabs' kinds in order: the More tab is "More".
 std::vector<std::string> TabsOf(const MainViewModel& main)
