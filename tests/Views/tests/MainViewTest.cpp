@@ -354,18 +354,21 @@ TEST_F(MainViewTest, TypingSearchingAFailureAndRetry)
 TEST_F(MainViewTest, CommandBarRunsEachCommand)
 {
     speech.available = true;
-    std::map<App::ViewModels::MainPage, int> opened;
-    for (const auto page : {App::ViewModels::MainPage::Scanner, App::ViewModels::MainPage::Settings,
-                            App::ViewModels::MainPage::About})
-        main->SetPageNavigation(page, [&opened, page](Mvvm::NavigationService&) { ++opened[page]; });
     Open();
 
+    // The buttons that open another page are bound to the main page's commands, whose pages
+    // the registrations test opens.
+    const std::pair<const char*, Mvvm::Command*> pageButtons[] = {
+        {"scannerButton", main->ScannerCommand()},
+        {"settingsButton", main->SettingsCommand()},
+        {"aboutButton", main->AboutCommand()},
+    };
+    for (const auto& [name, command] : pageButtons)
+        EXPECT_EQ(Find(name)->property("command").value<Mvvm::Command*>(), command) << name;
+
     const std::pair<const char*, std::function<bool()>> buttons[] = {
-        {"scannerButton", [&] { return opened[App::ViewModels::MainPage::Scanner] == 1; }},
         {"speechButton", [&] { return speech.launches == 1; }},
         {"clearHistoryButton", [&] { return confirmations.texts.size() == 1; }},
-        {"settingsButton", [&] { return opened[App::ViewModels::MainPage::Settings] == 1; }},
-        {"aboutButton", [&] { return opened[App::ViewModels::MainPage::About] == 1; }},
         {"searchButton", [&] { return main->IsSearchBarFocused() && bar->hasActiveFocus(); }},
     };
     for (const auto& [name, ran] : buttons) {
