@@ -27,7 +27,7 @@ Card {
                 id: group
                 required property QuoteGroupViewModel viewModel
                 // The name column takes what the three number columns leave.
-                readonly property real numberWidth: Math.floor(width * 0.22)
+                readonly property real numberWidth: Math.floor(width * 0.25)
                 width: parent ? parent.width : 0
                 spacing: Theme.spacingTiny
 
