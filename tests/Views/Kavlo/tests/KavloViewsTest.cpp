@@ -197,6 +197,24 @@ TEST_F(KavloViewsTest, MainSearchBarShowsOnceTheAlertsBoxHasScrolledAway)
     ASSERT_TRUE(WaitUntil([&] { return !viewModel.IsSearchBarVisible(); }));
 }
 
+TEST_F(KavloViewsTest, AlertKeepsItsColourBehindItsTextsUntilItsPictureHasLoaded)
+{
+    auto page = Page();
+    // Nothing listens there: the picture fails.
+    dynamic_cast<AlertModel&>(*page->Items[0]).ImageUrl = u"http://127.0.0.1:9/alert.png"_qs;
+    viewModel.Update(*page);
+    LoadHome();
+    auto* list = Find("kavloList");
+    QQuickItem* picture = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (picture = Descendant(list, u"alertImage"_qs)) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return picture->property("failed").toBool(); }));
+    EXPECT_FALSE(picture->isVisible()) << "no placeholder over the alert's own colour";
+    EXPECT_EQ(picture->property("verticalAlignment").toInt(), int(Qt::AlignTop));
+    // The failed picture is reported, and nothing else.
+    for (const QString& warning : _warnings.Take())
+        EXPECT_TRUE(warning.contains(u"Connection refused"_qs)) << warning.toStdString();
+}
+
 TEST_F(KavloViewsTest, FailedFirstLoadOffersRetry)
 {
     LoadHome();
