@@ -12,6 +12,8 @@ Item {
 
     property string source
     property int fillMode: Image.PreserveAspectCrop
+    // Where a cropped picture keeps its part: the middle, or its top for a backdrop.
+    property int verticalAlignment: Image.AlignVCenter
     property real radius: Theme.radiusSmall
     property color cornerColor: Theme.surface
     property string description
@@ -42,6 +44,7 @@ Item {
         anchors.fill: parent
         asynchronous: true
         fillMode: root.fillMode
+        verticalAlignment: root.verticalAlignment
         source: root.address
         sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)

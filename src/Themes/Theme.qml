@@ -31,6 +31,9 @@ QtObject {
     readonly property color scrim: dark ? "#99000000" : "#66262A28"
     readonly property color noticeBackground: dark ? "#ECE7DF" : "#1C2625"
     readonly property color noticeText: dark ? "#1C2625" : "#F6F3EE"
+    // Text on a colour that the backend chooses (the forecast's panel), in either theme.
+    readonly property color inkOnBright: "#1C2625"
+    readonly property color inkOnDeep: "#FFFFFF"
 
     // Type
     readonly property string fontFamily: "Inter"

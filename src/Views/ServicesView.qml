@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
@@ -8,8 +9,7 @@ import Tovrin.Search.Themes
 FocusScope {
     id: page
 
-    // The ServicesViewModel.
-    required property var viewModel
+    required property ServicesViewModel viewModel
 
     Rectangle {
         anchors.fill: parent
@@ -38,8 +38,9 @@ FocusScope {
             width: parent.width
             // Three to a row, as wide as the view model makes them for the screen at most.
             cellWidth: Math.floor(grid.width / 3)
-            cellHeight: 112
-            model: page.viewModel ? page.viewModel.items : null
+            // The icon and two lines of name.
+            cellHeight: Theme.iconSizeLarge + Theme.spacingHuge + Theme.spacing
+            model: page.viewModel.items
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: true
@@ -51,7 +52,7 @@ FocusScope {
             // qmllint disable unqualified
             delegate: Item {
                 id: cell
-                required property var viewModel
+                required property ServiceViewModel viewModel
                 width: grid.cellWidth
                 height: grid.cellHeight
 
@@ -69,8 +70,8 @@ FocusScope {
                         spacing: Theme.spacingSmall
                         WebImage {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 48
-                            height: 48
+                            width: Theme.iconSizeLarge
+                            height: Theme.iconSizeLarge
                             radius: 0
                             fillMode: Image.PreserveAspectFit
                             cornerColor: Theme.background

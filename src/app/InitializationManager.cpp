@@ -31,7 +31,8 @@ InitializationManager::InitializationManager(
     Logs::ILogsService& logsService,
     Storage::IRepository<Models::MainViewTombstoningModel>& mainViewRepository,
     Common::IStartupManager& startupManager, std::shared_ptr<ITileManager> tileManager,
-    std::shared_ptr<IUpdateManager> updateManager, ITombstonedPage& mainViewModel, QObject* parent)
+    std::shared_ptr<IUpdateManager> updateManager, ITombstonedPage& mainViewModel,
+    ViewModels::IKavloViewModel& kavloViewModel, QObject* parent)
     : QObject(parent)
     , _applicationSettings(applicationSettings)
     , _deviceInfoEventService(deviceInfoEventService)
@@ -42,6 +43,7 @@ InitializationManager::InitializationManager(
     , _tileManager(std::move(tileManager))
     , _updateManager(std::move(updateManager))
     , _mainViewModel(mainViewModel)
+    , _kavloViewModel(kavloViewModel)
 {}
 
 std::optional<QDateTime> InitializationManager::SuspensionTime() const
@@ -128,7 +130,7 @@ QCoro::Task<> InitializationManager::ResumeAsync()
     try {
         ResetIfOutdated(LongSpan);
         co_await alive(_startupManager.ReinitializeAsync());
-        // The home page's refresh joins here with its view model.
+        co_await alive(_kavloViewModel.UpdateIfOutdatedAsync());
         co_await alive(SendLogsAsync());
     } catch (const OperationCanceledException&) {
         if (alive.IsAlive())

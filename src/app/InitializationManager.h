@@ -12,6 +12,7 @@
 #include "app/ITileManager.h"
 #include "app/IUpdateManager.h"
 #include "app/Models/MainViewTombstoningModel.h"
+#include "app/ViewModels/IKavloViewModel.h"
 #include "backend/common/IStartupManager.h"
 #include "backend/logs/IDeviceInfoEventService.h"
 #include "backend/logs/IGeoEventService.h"
@@ -51,7 +52,7 @@ public:
                           Storage::IRepository<Models::MainViewTombstoningModel>& mainViewRepository,
                           Common::IStartupManager& startupManager, std::shared_ptr<ITileManager> tileManager,
                           std::shared_ptr<IUpdateManager> updateManager, ITombstonedPage& mainViewModel,
-                          QObject* parent = nullptr);
+                          ViewModels::IKavloViewModel& kavloViewModel, QObject* parent = nullptr);
 
     /// The upgrade and the tile first; a failure of either is reported and the launch goes on.
     void OnLaunching() override;
@@ -59,8 +60,8 @@ public:
     void OnRelaunching() override;
     /// Restores the page when it was suspended at most 3 minutes ago.
     void OnRestoring() override;
-    /// Resets the page after more than 30 minutes, then repeats the handshake when it is old and
-    /// sends the search log.
+    /// Resets the page after more than 30 minutes, then repeats the handshake when it is old,
+    /// refreshes the home page when it is outdated and sends the search log.
     void OnResuming() override;
     /// Saves the page and flushes the search log before the deferral is completed.
     void OnSuspending(Platform::SuspendingOperation& operation) override;
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<ITileManager> _tileManager;
     std::shared_ptr<IUpdateManager> _updateManager;
     ITombstonedPage& _mainViewModel;
+    ViewModels::IKavloViewModel& _kavloViewModel;
 };
 
 } // namespace Tovrin::Search::App

@@ -28,7 +28,9 @@ struct Counters
     int saves = 0;
     int upgrades = 0;
     int tiles = 0;
+    int refreshes = 0;
     bool failFlush = false;
+    bool failRefresh = false;
     bool failUpgrade = false;
     bool failTile = false;
 };
@@ -41,6 +43,27 @@ struct Page final : ITombstonedPage
     {}
     void Restore() override { ++counters.restores; }
     void Reset() override { ++counters.resets; }
+};
+
+/// The home page: counts its refreshes, which must come after the handshake and before the log.
+struct HomePage final : ViewModels::IKavloViewModel
+{
+    Counters& counters;
+    explicit HomePage(Counters& c)
+        : counters(c)
+    {}
+    bool IsSearchBarVisible() const override { return false; }
+    void SetIsSearchBarVisible(bool) override {}
+    QCoro::Task<> InitializeAsync() override { co_return; }
+    QCoro::Task<> UpdateIfOutdatedAsync() override
+    {
+        EXPECT_EQ(counters.refreshes, counters.rehandshakes - 1) << "after the handshake";
+        EXPECT_EQ(counters.uploads, counters.refreshes + counters.handshakes) << "before the log";
+        ++counters.refreshes;
+        if (counters.failRefresh)
+            throw std::runtime_error("home page unreadable");
+        co_return;
+    }
 };
 
 struct Startup final : Common::IStartupManager
@@ -152,12 +175,14 @@ protected:
     Tovrin::App::ApplicationSettings settings{store};
     Counters counters;
     Page page{counters};
+    HomePage home{counters};
     Startup startup{counters};
     LogService logs{counters};
     GeoEvents geo{counters};
     Tombstones tombstones{counters};
     std::shared_ptr<Upgrade> upgrade = std::make_shared<Upgrade>(counters);
-    InitializationManager manager{settings, logs, geo, logs, tombstones, startup, upgrade, upgrade, page};
+    InitializationManager manager{settings, logs,    geo,     logs, tombstones,
+                                  startup,  upgrade, upgrade, page, home};
 };
 
 TEST_F(InitializationManagerTest, TheAgeOfTheSuspensionDecidesWhetherThePageIsKeptRestoredOrReset)
@@ -210,13 +235,26 @@ TEST_F(InitializationManagerTest, StartsAndResumptionsRunTheHandshakeAndSendTheS
     EXPECT_EQ(counters.deviceEvents, 1);
     EXPECT_EQ(counters.geoEvents, 1);
 
+    EXPECT_EQ(counters.refreshes, 0) << "the main page starts the home page itself";
+
     manager.OnResuming();
     ASSERT_TRUE(WaitUntil([&] { return counters.uploads == 2; }));
     EXPECT_EQ(counters.rehandshakes, 1);
+    EXPECT_EQ(counters.refreshes, 1) << "a resumption refreshes an outdated home page";
     EXPECT_EQ(counters.resets, 0) << "no stored time leaves the page as it is";
 
     manager.OnRelaunching();
     EXPECT_EQ(counters.uploads, 2) << "a relaunch sends nothing";
+    EXPECT_EQ(counters.refreshes, 1);
+}
+
+TEST_F(InitializationManagerTest, AFailedHomePageRefreshOnResumptionIsReportedAndSkipsTheSearchLog)
+{
+    counters.failRefresh = true;
+    manager.OnResuming();
+    ASSERT_TRUE(WaitUntil([] { return LogRecorder::Instance().ErrorCount() == 1; }));
+    EXPECT_EQ(counters.refreshes, 1);
+    EXPECT_EQ(counters.uploads, 0);
 }
 
 TEST_F(InitializationManagerTest, AFailedUpgradeOrTileIsReportedAndTheLaunchGoesOn)

@@ -16,12 +16,14 @@ Rectangle {
     color: root.viewModel.backgroundColor
     clip: true
 
-    // The picture fills the block from the top and is cropped below.
+    // The picture fills the block from the top and is cropped below. Until it has loaded, and
+    // when it cannot be, the alert's own colour stands in: the texts are made to be read on it.
     WebImage {
         id: picture
         objectName: "alertImage"
-        visible: root.viewModel.hasImage
+        visible: root.viewModel.hasImage && picture.status === Image.Ready
         anchors.fill: parent
+        verticalAlignment: Image.AlignTop
         source: root.viewModel.imageUrl
         radius: root.radius
         cornerColor: Theme.background

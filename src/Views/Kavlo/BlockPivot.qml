@@ -21,7 +21,8 @@ Column {
         id: header
         objectName: "blockPivotHeader"
         width: parent.width
-        visible: header.count > 1
+        // A single group keeps its header: for the news it is the only title there is.
+        visible: header.count > 0
         model: root.model
         selectedIndex: root.selectedIndex
         onActivated: index => {

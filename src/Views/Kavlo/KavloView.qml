@@ -86,13 +86,21 @@ Item {
         // qmllint enable unqualified
     }
 
-    RequestStateNewControl {
-        objectName: "kavloState"
+    // Made only once there is a state to show: a stored page comes up without it.
+    Loader {
         anchors.centerIn: parent
         width: parent.width
         // qmllint disable type
-        requestState: root.viewModel.state
+        active: root.viewModel.state !== RequestState.Idle
         // qmllint enable type
-        onRetry: root.viewModel.retry()
+        // qmllint disable unqualified
+        sourceComponent: RequestStateNewControl {
+            objectName: "kavloState"
+            // qmllint disable type
+            requestState: root.viewModel.state
+            // qmllint enable type
+            onRetry: root.viewModel.retry()
+        }
+        // qmllint enable unqualified
     }
 }

@@ -35,6 +35,9 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 color: root.changes ? cell.viewModel.color : Theme.textPrimary
                 wrapMode: Text.NoWrap
+                // A number is made smaller to fit rather than cut; a name is cut.
+                fontSizeMode: root.alignment === Text.AlignRight ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: Theme.fontCaption
                 elide: Text.ElideRight
             }
         }

@@ -27,7 +27,7 @@ Card {
                 id: group
                 required property QuoteGroupViewModel viewModel
                 // The name column takes what the three number columns leave.
-                readonly property real numberWidth: Math.floor(width * 0.22)
+                readonly property real numberWidth: Math.floor(width * 0.25)
                 width: parent ? parent.width : 0
                 spacing: Theme.spacingTiny
 
@@ -45,9 +45,9 @@ Card {
                         width: group.width - 3 * group.numberWidth
                         height: 1
                     }
+                    // An empty caption keeps its column, so that the other stays over its own.
                     PlainText {
                         width: group.numberWidth
-                        visible: text.length > 0
                         horizontalAlignment: Text.AlignRight
                         text: group.viewModel.text1
                         color: Theme.textSecondary
@@ -61,7 +61,6 @@ Card {
                     }
                     PlainText {
                         width: group.numberWidth
-                        visible: text.length > 0
                         horizontalAlignment: Text.AlignRight
                         text: group.viewModel.text2
                         color: Theme.textSecondary

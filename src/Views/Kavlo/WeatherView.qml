@@ -14,7 +14,7 @@ Rectangle {
     required property WeatherViewModel viewModel
     // The forecast's colour is the backend's: the text takes whichever of black and white reads on it.
     readonly property color textColor: (0.299 * root.color.r + 0.587 * root.color.g + 0.114 * root.color.b) > 0.55
-                                       ? "#1d2424" : "#ffffff"
+                                       ? Theme.inkOnBright : Theme.inkOnDeep
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacing
     radius: Theme.radius

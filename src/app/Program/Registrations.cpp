@@ -236,7 +236,8 @@ void AddShellServices(Container& c)
             Use<IApplicationSettings>(c), Use<Logs::IDeviceInfoEventService>(c),
             Use<Logs::IGeoEventService>(c), Use<Logs::ILogsService>(c),
             Use<Repository<App::Models::MainViewTombstoningModel>>(c), Use<Common::IStartupManager>(c),
-            c.Get<App::ITileManager>(), c.Get<App::IUpdateManager>(), Use<App::ITombstonedPage>(c));
+            c.Get<App::ITileManager>(), c.Get<App::IUpdateManager>(), Use<App::ITombstonedPage>(c),
+            Use<App::ViewModels::KavloViewModel>(c));
     });
     c.Singleton<Tovrin::Common::ILauncher>([](Container& c) {
         return std::make_shared<Tovrin::Common::Launcher>(Use<Tovrin::Platform::IUriLauncher>(c));

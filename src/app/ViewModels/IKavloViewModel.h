@@ -25,6 +25,8 @@ public:
     virtual void SetIsSearchBarVisible(bool visible) = 0;
     /// Shows the stored home page and refreshes it when it is outdated.
     virtual QCoro::Task<> InitializeAsync() = 0;
+    /// Refreshes when the stored home page is empty or a block of it is outdated (on resume).
+    virtual QCoro::Task<> UpdateIfOutdatedAsync() = 0;
 
 signals:
     void isSearchBarVisibleChanged();

@@ -37,8 +37,7 @@ public:
     void SetIsSearchBarVisible(bool visible) override;
 
     QCoro::Task<> InitializeAsync() override;
-    /// Refreshes when the stored page is empty or a block of it is outdated.
-    QCoro::Task<> UpdateIfOutdatedAsync();
+    QCoro::Task<> UpdateIfOutdatedAsync() override;
     /// One refresh; its failure ends as the state (and a report), never as an exception.
     QCoro::Task<> RequestAsync();
     Q_INVOKABLE void retry();

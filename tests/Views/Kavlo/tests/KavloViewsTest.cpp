@@ -9,10 +9,12 @@
 #include "Controls/tests/QmlScene.h"
 #include "app/ViewModels/Kavlo/KavloTesting.h"
 #include "app/ViewModels/Kavlo/KavloViewModel.h"
+#include "platform/async/Detach.h"
 #include "platform/async/TaskCompletionSource.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_KavloPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 
 namespace Tovrin::Search::Testing::Kavlo {
 namespace {
@@ -137,6 +139,8 @@ protected:
 
     CountingKavloManager manager;
     KavloViewModel viewModel{regions, manager, repository};
+    // The page's view model outlives its page, as the navigation keeps it.
+    ServicesViewModel services{repository};
 };
 
 TEST_F(KavloViewsTest, EveryBlockHasItsViewAndItsTapsReachTheirLinks)
@@ -193,6 +197,24 @@ TEST_F(KavloViewsTest, MainSearchBarShowsOnceTheAlertsBoxHasScrolledAway)
     ASSERT_TRUE(WaitUntil([&] { return !viewModel.IsSearchBarVisible(); }));
 }
 
+TEST_F(KavloViewsTest, AlertKeepsItsColourBehindItsTextsUntilItsPictureHasLoaded)
+{
+    auto page = Page();
+    // Nothing listens there: the picture fails.
+    dynamic_cast<AlertModel&>(*page->Items[0]).ImageUrl = u"http://127.0.0.1:9/alert.png"_qs;
+    viewModel.Update(*page);
+    LoadHome();
+    auto* list = Find("kavloList");
+    QQuickItem* picture = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (picture = Descendant(list, u"alertImage"_qs)) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return picture->property("failed").toBool(); }));
+    EXPECT_FALSE(picture->isVisible()) << "no placeholder over the alert's own colour";
+    EXPECT_EQ(picture->property("verticalAlignment").toInt(), int(Qt::AlignTop));
+    // The failed picture is reported, and nothing else.
+    for (const QString& warning : _warnings.Take())
+        EXPECT_TRUE(warning.contains(u"Connection refused"_qs)) << warning.toStdString();
+}
+
 TEST_F(KavloViewsTest, FailedFirstLoadOffersRetry)
 {
     LoadHome();
@@ -223,6 +245,39 @@ TEST_F(KavloViewsTest, NewsPivotTurnsToTheTappedRubric)
     ASSERT_NE(sport, nullptr);
     Click(sport);
     EXPECT_TRUE(WaitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
+}
+
+TEST_F(KavloViewsTest, ServicesPageShowsTheStoredServicesAsTilesThatOpenThem)
+{
+    auto page = Page();
+    auto& informers = dynamic_cast<InformersModel&>(*page->Items[1]);
+    for (const char* name : {"Maps", "Music", "Translate"}) {
+        InformerModel service;
+        service.Type = QString::fromLatin1(name).toLower();
+        service.Text = QString::fromLatin1(name);
+        service.ActionUri = u"https://%1.tovrin.example/"_qs.arg(service.Type);
+        informers.Services.push_back(service);
+    }
+    repository.SetModel(page);
+    device->logical = {400, 640};
+    _engine.rootContext()->setContextProperty(QStringLiteral("services"), &services);
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Views
+        ServicesView { viewModel: services; anchors.fill: parent }
+    )",
+         {400, 640});
+    Async::Detach(services.LoadAsync());
+    QQuickItem* grid = Find("servicesGrid");
+    ASSERT_TRUE(WaitUntil([&] { return grid->property("count").toInt() == 3; }));
+
+    // Three to a row, each as wide as the view model makes it for the screen.
+    QQuickItem* music = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (music = ButtonWithText(grid, u"Music"_qs)) != nullptr; }));
+    EXPECT_EQ(music->width(), 120);
+    Click(music);
+    EXPECT_EQ(launcher->launched, QStringList{u"https://music.tovrin.example/"_qs});
+    EXPECT_EQ(EventsAfter(1), QStringList{u"Kavlo: music service tap"_qs});
 }
 
 } // namespace
