@@ -23,6 +23,7 @@ public:
         SetProperty(_searchBarVisible, visible, &IKavloViewModel::isSearchBarVisibleChanged);
     }
     QCoro::Task<> InitializeAsync() override { co_return; }
+    QCoro::Task<> UpdateIfOutdatedAsync() override { co_return; }
 
 private:
     bool _searchBarVisible = false;
