@@ -31,6 +31,20 @@ QtObject {
     readonly property color scrim: dark ? "#99000000" : "#66262A28"
     readonly property color noticeBackground: dark ? "#ECE7DF" : "#1C2625"
     readonly property color noticeText: dark ? "#1C2625" : "#F6F3EE"
+    // A video's duration over its picture.
+    readonly property color mediaBadge: "#CC000000"
+    readonly property color mediaBadgeText: "#FFFFFF"
+    // The image page stays dark in both themes, as a picture is best seen on it.
+    readonly property color viewerBackground: "#0E1414"
+    readonly property color viewerText: "#FFFFFF"
+    readonly property color viewerTextSecondary: "#D9FFFFFF"
+    readonly property color viewerIcon: "#99FFFFFF"
+    readonly property color viewerBar: "#B3000000"
+    readonly property color viewerBarStrong: "#CC000000"
+    readonly property color viewerFade: "#00000000"
+    readonly property color viewerDisc: "#66000000"
+    readonly property color viewerHover: "#1FFFFFFF"
+    readonly property color viewerPressed: "#33FFFFFF"
 
     // Type
     readonly property string fontFamily: "Inter"

@@ -33,13 +33,13 @@ SiteRow {
                 width: duration.implicitWidth + Theme.spacingSmall
                 height: duration.implicitHeight + 2
                 radius: Theme.spacingTiny
-                color: "#CC000000"
+                color: Theme.mediaBadge
                 PlainText {
                     id: duration
                     objectName: "videoDuration"
                     anchors.centerIn: parent
                     text: card.viewModel.video?.duration ?? ""
-                    color: "#FFFFFF"
+                    color: Theme.mediaBadgeText
                     font.pixelSize: 11
                     wrapMode: Text.NoWrap
                 }
