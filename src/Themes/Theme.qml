@@ -49,12 +49,14 @@ QtObject {
     // Type
     readonly property string fontFamily: "Inter"
     readonly property string iconFontFamily: "Material Icons"
+    readonly property int fontBadge: 11
     readonly property int fontCaption: 13
     readonly property int fontBody: 15
     readonly property int fontSubtitle: 17
     readonly property int fontTitle: 20
     readonly property int fontHeadline: 24
     readonly property int fontWordmark: 22
+    readonly property int fontDisplay: 44
     readonly property real lineHeight: 1.25
 
     // Grid and sizes
@@ -68,6 +70,7 @@ QtObject {
     readonly property int columnMaxWidth: 720
     readonly property int touchTarget: 44
     readonly property int controlHeight: 48
+    readonly property int iconSizeSmall: 18
     readonly property int iconSize: 24
     readonly property int iconSizeLarge: 48
     readonly property int radiusSmall: 8

@@ -37,7 +37,7 @@ MediaCard {
                     anchors.centerIn: parent
                     text: card.viewModel.duration
                     color: Theme.mediaBadgeText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontBadge
                     font.weight: Font.Medium
                     wrapMode: Text.NoWrap
                 }

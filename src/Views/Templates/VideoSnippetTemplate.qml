@@ -40,7 +40,7 @@ SiteRow {
                     anchors.centerIn: parent
                     text: card.viewModel.video?.duration ?? ""
                     color: Theme.mediaBadgeText
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontBadge
                     wrapMode: Text.NoWrap
                 }
             }
