@@ -45,7 +45,9 @@ Item {
         asynchronous: true
         fillMode: root.fillMode
         verticalAlignment: root.verticalAlignment
-        source: root.address
+        // A picture given no room loads nothing: a view that is laid out later, or never shown,
+        // fetches and decodes nothing for it (a size of 0 would mean the picture's own size).
+        source: root.width > 0 && root.height > 0 ? root.address : ""
         sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
         clip: root.fillMode === Image.PreserveAspectCrop

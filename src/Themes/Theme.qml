@@ -34,16 +34,32 @@ QtObject {
     // Text on a colour that the backend chooses (the forecast's panel), in either theme.
     readonly property color inkOnBright: "#1C2625"
     readonly property color inkOnDeep: "#FFFFFF"
+    // A video's duration over its picture.
+    readonly property color mediaBadge: "#CC000000"
+    readonly property color mediaBadgeText: "#FFFFFF"
+    // The image page stays dark in both themes, as a picture is best seen on it.
+    readonly property color viewerBackground: "#0E1414"
+    readonly property color viewerText: "#FFFFFF"
+    readonly property color viewerTextSecondary: "#D9FFFFFF"
+    readonly property color viewerIcon: "#99FFFFFF"
+    readonly property color viewerBar: "#B3000000"
+    readonly property color viewerBarStrong: "#CC000000"
+    readonly property color viewerFade: "#00000000"
+    readonly property color viewerDisc: "#66000000"
+    readonly property color viewerHover: "#1FFFFFFF"
+    readonly property color viewerPressed: "#33FFFFFF"
 
     // Type
     readonly property string fontFamily: "Inter"
     readonly property string iconFontFamily: "Material Icons"
+    readonly property int fontBadge: 11
     readonly property int fontCaption: 13
     readonly property int fontBody: 15
     readonly property int fontSubtitle: 17
     readonly property int fontTitle: 20
     readonly property int fontHeadline: 24
     readonly property int fontWordmark: 22
+    readonly property int fontDisplay: 44
     readonly property real lineHeight: 1.25
 
     // Grid and sizes
@@ -57,6 +73,7 @@ QtObject {
     readonly property int columnMaxWidth: 720
     readonly property int touchTarget: 44
     readonly property int controlHeight: 48
+    readonly property int iconSizeSmall: 18
     readonly property int iconSize: 24
     readonly property int iconSizeLarge: 48
     readonly property int radiusSmall: 8

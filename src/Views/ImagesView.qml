@@ -37,7 +37,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0E1414"
+        color: Theme.viewerBackground
     }
 
     ListView {
@@ -73,8 +73,8 @@ FocusScope {
         width: parent.width
         height: Theme.touchTarget + 2 * Theme.spacingTiny
         gradient: Gradient {
-            GradientStop { position: 0; color: "#B3000000" }
-            GradientStop { position: 1; color: "#00000000" }
+            GradientStop { position: 0; color: Theme.viewerBar }
+            GradientStop { position: 1; color: Theme.viewerFade }
         }
         RowLayout {
             anchors.fill: parent
@@ -84,7 +84,7 @@ FocusScope {
             IconButton {
                 objectName: "back"
                 glyph: Icons.arrowBack
-                color: "#FFFFFF"
+                color: Theme.viewerText
                 text: qsTrId("Images.Back")
                 onClicked: page.viewModel.goBack()
             }
@@ -92,7 +92,7 @@ FocusScope {
                 objectName: "domain"
                 Layout.fillWidth: true
                 text: page.current ? page.current.domain : ""
-                color: "#FFFFFF"
+                color: Theme.viewerText
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 elide: Text.ElideMiddle
@@ -102,7 +102,7 @@ FocusScope {
                 objectName: "position"
                 visible: pictures.count > 1
                 text: qsTrId("Images.Position").arg(pictures.currentIndex + 1).arg(pictures.count)
-                color: "#D9FFFFFF"
+                color: Theme.viewerTextSecondary
                 font.pixelSize: Theme.fontCaption
             }
         }
@@ -118,14 +118,14 @@ FocusScope {
             width: 36
             height: 36
             radius: 18
-            color: "#66000000"
+            color: Theme.viewerDisc
         }
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacingTiny
         anchors.verticalCenter: parent.verticalCenter
         visible: pictures.currentIndex > 0
         glyph: Icons.chevronLeft
-        color: "#FFFFFF"
+        color: Theme.viewerText
         text: qsTrId("Images.Previous")
         onClicked: page._move(-1)
     }
@@ -138,14 +138,14 @@ FocusScope {
             width: 36
             height: 36
             radius: 18
-            color: "#66000000"
+            color: Theme.viewerDisc
         }
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacingTiny
         anchors.verticalCenter: parent.verticalCenter
         visible: pictures.currentIndex < pictures.count - 1
         glyph: Icons.chevronRight
-        color: "#FFFFFF"
+        color: Theme.viewerText
         text: qsTrId("Images.Next")
         onClicked: page._move(1)
     }
@@ -158,8 +158,8 @@ FocusScope {
         height: bar.implicitHeight + 2 * Theme.spacingSmall
         visible: page.current !== null
         gradient: Gradient {
-            GradientStop { position: 0; color: "#00000000" }
-            GradientStop { position: 1; color: "#CC000000" }
+            GradientStop { position: 0; color: Theme.viewerFade }
+            GradientStop { position: 1; color: Theme.viewerBarStrong }
         }
         RowLayout {
             id: bar
@@ -194,6 +194,6 @@ FocusScope {
         anchors.centerIn: parent
         visible: pictures.count === 0
         text: qsTrId("Images.NoPictures")
-        color: "#D9FFFFFF"
+        color: Theme.viewerTextSecondary
     }
 }

@@ -17,19 +17,19 @@ ButtonBase {
         IconGlyph {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: root.glyph
-            color: "#FFFFFF"
+            color: Theme.viewerText
         }
         PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.text
-            color: "#FFFFFF"
+            color: Theme.viewerText
             font.pixelSize: Theme.fontCaption
             wrapMode: Text.NoWrap
         }
     }
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: root.pressed ? "#33FFFFFF" : root.hovered ? "#1FFFFFFF" : "transparent"
+        color: root.pressed ? Theme.viewerPressed : root.hovered ? Theme.viewerHover : "transparent"
         FocusRing {
             shown: root.visualFocus
         }

@@ -42,14 +42,14 @@ Item {
         IconGlyph {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: Icons.brokenImage
-            color: "#99FFFFFF"
+            color: Theme.viewerIcon
             font.pixelSize: Theme.iconSizeLarge
         }
         PlainText {
             objectName: "failed"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("Images.LoadingFailed")
-            color: "#D9FFFFFF"
+            color: Theme.viewerTextSecondary
         }
     }
 }

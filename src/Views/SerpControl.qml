@@ -78,10 +78,14 @@ FocusScope {
 
             required viewModel
 
+            // The list also makes the tab whose edge just touches its own: a tab's view is made
+            // only once some of it is in sight, so that a tab never opened loads nothing.
+            readonly property bool inSight: page.x + page.width > root.pages.contentX && page.x < root.pages.contentX + root.pages.width
+
             width: root.pages.width
             height: root.pages.height
             fillHeight: true
-            selector: root.verticalSelector
+            selector: page.inSight ? root.verticalSelector : null
             Accessible.role: Accessible.Pane
             Accessible.name: page.viewModel ? String(page.viewModel.title ?? "") : ""
         }

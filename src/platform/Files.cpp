@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -92,6 +93,54 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes, unsigned 
     Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0)
         ::fsync(directory.Get());
+}
+
+QString WriteNewFile(const QString& folder, const std::function<QString(int)>& nameFor,
+                     const QByteArray& bytes, unsigned mode)
+{
+    // A number of names big enough for any folder a person keeps; past it the folder is odd.
+    constexpr int MaxAttempts = 10000;
+    const QDir directory(folder);
+    QByteArray temporary = QFile::encodeName(directory.absoluteFilePath(QStringLiteral(".new-XXXXXX")));
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0)
+        Fail(QStringLiteral("Cannot create a file in"), folder, errno);
+    const QString temporaryPath = QFile::decodeName(temporary);
+    try {
+        if (::fchmod(file.Get(), mode) != 0)
+            Fail(QStringLiteral("Cannot set the permissions of"), temporaryPath, errno);
+        WriteAll(file.Get(), bytes, temporaryPath);
+        if (::fsync(file.Get()) != 0)
+            Fail(QStringLiteral("Cannot flush"), temporaryPath, errno);
+        if (file.Close() != 0)
+            Fail(QStringLiteral("Cannot close"), temporaryPath, errno);
+        for (int n = 1; n <= MaxAttempts; ++n) {
+            const QString path = directory.absoluteFilePath(nameFor(n));
+            const QByteArray target = QFile::encodeName(path);
+            // Renamed only onto a free name; where the file system cannot tell, a hard link
+            // gives the same promise.
+            int result =
+                ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+            if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                result = ::link(temporary.constData(), target.constData());
+                if (result == 0)
+                    ::unlink(temporary.constData());
+            }
+            if (result == 0) {
+                Descriptor entries(::open(QFile::encodeName(directory.absolutePath()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                if (entries.Get() >= 0)
+                    ::fsync(entries.Get());
+                return path;
+            }
+            if (errno != EEXIST)
+                Fail(QStringLiteral("Cannot save"), path, errno);
+        }
+        Fail(QStringLiteral("No free name left in"), folder, EEXIST);
+    } catch (...) {
+        ::unlink(temporary.constData());
+        throw;
+    }
 }
 
 void EnsureFolder(const QString& path, unsigned mode)

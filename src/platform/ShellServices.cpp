@@ -48,14 +48,14 @@ QString PictureLibrary::Save(const QString& fileName, const QByteArray& bytes)
     const QString base =
         name.completeBaseName().isEmpty() ? QStringLiteral("picture") : name.completeBaseName();
     const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
-    QDir folder(_folder);
-    if (!folder.exists())
+    if (!QDir(_folder).exists())
         EnsureFolder(_folder, 0755);
-    QString path = folder.filePath(base + suffix);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
-    WriteFileAtomically(path, bytes, 0644);
-    return path;
+    return WriteNewFile(
+        _folder,
+        [&](int n) {
+            return n == 1 ? base + suffix : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        },
+        bytes, 0644);
 }
 
 void ProgressIndicator::SetBusy(bool busy)

@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <latch>
 #include <thread>
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -80,6 +82,44 @@ TEST(PictureLibraryTest, PicturesStayInTheFolderAndNeverReplaceOneAnother)
     EXPECT_EQ(ReadAll(second), "two");
     EXPECT_EQ(ReadAll(escaping), "three");
     EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(QStringLiteral("outside.png"))));
+}
+
+// Saves running at once for one name each get a file of their own with their own bytes, and no
+// half-written or temporary file is left in the folder.
+TEST(PictureLibraryTest, SavesRacingForOneNameNeverOverwriteOneAnother)
+{
+    QTemporaryDir root;
+    PictureLibrary library(root.path());
+    constexpr int Writers = 8;
+    constexpr int SavesEach = 16;
+    std::vector<std::vector<std::pair<QString, QByteArray>>> saved(Writers);
+    std::latch start(Writers);
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < Writers; ++w)
+        writers.emplace_back([&, w] {
+            start.arrive_and_wait();
+            for (int i = 0; i < SavesEach; ++i) {
+                const QByteArray bytes = QByteArray::number(w) + '-' + QByteArray::number(i);
+                try {
+                    saved[w].emplace_back(library.Save(QStringLiteral("cat.png"), bytes), bytes);
+                } catch (const StorageException&) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& writer : writers)
+        writer.join();
+
+    EXPECT_EQ(failures, 0);
+    QSet<QString> paths;
+    for (const auto& own : saved)
+        for (const auto& [path, bytes] : own) {
+            paths.insert(path);
+            EXPECT_EQ(ReadAll(path), bytes) << path.toStdString();
+        }
+    EXPECT_EQ(paths.size(), Writers * SavesEach);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden).size(), Writers * SavesEach);
 }
 
 TEST(ShareServiceTest, ALinkIsCopiedWithItsEscapesAndANoticeSaysSo)

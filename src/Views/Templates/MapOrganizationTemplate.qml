@@ -58,7 +58,7 @@ SiteRow {
             id: clock
             glyph: Icons.schedule
             color: Theme.textSecondary
-            font.pixelSize: 18
+            font.pixelSize: Theme.iconSizeSmall
         }
         PlainText {
             width: parent.width - clock.width - parent.spacing

@@ -23,7 +23,7 @@ ListView {
 
     function _keepHeaderInView() {
         if (tab.headerItem !== null && tab.contentY < tab.originY + tab.headerItem.height)
-            tab.positionViewAtBeginning();
+            tab.contentY = tab.originY - tab.topMargin;
     }
 
     MapItemTemplateSelector { id: placeSelector }

@@ -30,14 +30,14 @@ MediaCard {
                 width: duration.implicitWidth + Theme.spacingSmall
                 height: duration.implicitHeight + 2
                 radius: Theme.spacingTiny
-                color: "#CC000000"
+                color: Theme.mediaBadge
                 PlainText {
                     id: duration
                     objectName: "videoDuration"
                     anchors.centerIn: parent
                     text: card.viewModel.duration
-                    color: "#FFFFFF"
-                    font.pixelSize: 11
+                    color: Theme.mediaBadgeText
+                    font.pixelSize: Theme.fontBadge
                     font.weight: Font.Medium
                     wrapMode: Text.NoWrap
                 }

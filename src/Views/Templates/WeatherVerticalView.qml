@@ -73,7 +73,7 @@ Flickable {
                         width: parent.width
                         text: current.weather ? current.weather.temperature : ""
                         color: Theme.accent
-                        font.pixelSize: 44
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: Font.Light
                         lineHeight: 1.0
                     }

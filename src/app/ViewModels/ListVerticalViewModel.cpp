@@ -62,12 +62,14 @@ QCoro::Task<> ListVerticalViewModelBase::LoadPageAsync()
         auto page = co_await alive(_serpManager.RequestAsync(Serp::SerpParameters(_nextPageUrl)));
         const auto own = std::ranges::find_if(
             page.Verticals, [this](const auto& vertical) { return vertical && IsOwnModel(*vertical); });
-        if (own != page.Verticals.end()) {
-            TakeModel(*own);
-            _tombstoningRepository.Model()->SerpResults.push_back(std::move(page));
-        } else {
-            SetNextPageUrl({});
-        }
+        // A next page without the tab's vertical ends the list as an empty last page would: the
+        // tab shows what waited for it, and a restore ends the list at the same place.
+        if (own == page.Verticals.end())
+            page.Verticals = {MakeLastPage()};
+        else
+            page.Verticals = {*own};
+        TakeModel(page.Verticals.front());
+        _tombstoningRepository.Model()->SerpResults.push_back(std::move(page));
         SetState(RequestState::Idle);
     } catch (...) {
         if (!alive.IsAlive())

@@ -67,6 +67,8 @@ protected:
     /// The derived tab's part: whether the model is of its type, and appending its rows.
     virtual bool IsOwnModel(const Serp::Models::VerticalBaseModel& model) const = 0;
     virtual void AddModel(const std::shared_ptr<Serp::Models::VerticalBaseModel>& model) = 0;
+    /// A page of the tab's type without rows or a next page, for a next page that has none.
+    virtual std::shared_ptr<Serp::Models::VerticalBaseModel> MakeLastPage() const = 0;
 
     bool CanLoadMore() const override { return HasMoreItems(); }
     QCoro::Task<> LoadMoreAsync() override;
@@ -125,6 +127,10 @@ private:
     void AddModel(const std::shared_ptr<Serp::Models::VerticalBaseModel>& model) final
     {
         AddData(std::static_pointer_cast<M>(model));
+    }
+    std::shared_ptr<Serp::Models::VerticalBaseModel> MakeLastPage() const final
+    {
+        return std::make_shared<M>();
     }
 };
 

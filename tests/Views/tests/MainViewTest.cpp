@@ -306,6 +306,29 @@ TEST_F(MainViewTest, PivotHoldsTheSelectedVerticalInTheViewModel)
     ASSERT_TRUE(WaitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
 }
 
+// The pivot's list also makes the tab whose edge just touches its own: that tab gets its view, and
+// so loads its pictures, only once some of it is in sight.
+TEST_F(MainViewTest, ATabGetsItsViewOnlyOnceItIsInSight)
+{
+    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Sites")));
+    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Images")));
+    Open();
+    auto* pages = Find("pivotPages");
+    const auto page = [pages](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(pages, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    };
+    const auto hasView = [](QQuickItem* item) {
+        return item && item->property("selector").value<QObject*>() != nullptr;
+    };
+    ASSERT_TRUE(hasView(page(0)));
+    EXPECT_FALSE(hasView(page(1))) << "beside the window, never opened";
+
+    Set(vm, vm.selectedVerticalIndex, 1, &MainViewModel::selectedVerticalIndexChanged);
+    EXPECT_TRUE(WaitUntil([&] { return hasView(page(1)); }));
+}
+
 TEST_F(MainViewTest, SwipingThePivotWhileTypingClosesTheKeyboard)
 {
     Open();

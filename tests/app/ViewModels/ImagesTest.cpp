@@ -6,6 +6,7 @@
 #include "app/ImagePageTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
+#include "backend/serp/Models/Sites/SitesVerticalModel.h"
 #include "base/Http/Counter.h"
 #include "platform/mvvm/NavigationService.h"
 #include "support/Await.h"
@@ -100,6 +101,30 @@ TEST_F(ImagesTab, AFewPicturesWaitForTheNextPageButAreShownWithoutOne)
     ImagesVerticalViewModel single{services.serp, services.tombstoning, screen};
     single.TryAddData(ImagesPage(0, 2));
     EXPECT_EQ(single.Count(), 2) << "an answer of two pictures is not an empty tab";
+}
+
+// A next page that comes back without pictures ends the list: the pictures waiting for it are
+// shown, and what the tab stored for a restore ends the list there too.
+TEST_F(ImagesTab, ANextPageWithoutPicturesShowsThoseThatWaited)
+{
+    images.TryAddData(ImagesPage(0, 20, u"/searchapi?text=peaks&p=1"_qs));
+    ASSERT_EQ(images.Count(), 18);
+    images.fetchMore({});
+    ASSERT_EQ(services.serp.PendingCount(), 1U);
+    Serp::Models::SerpResultModel page;
+    page.Verticals = {std::make_shared<Serp::Models::Sites::SitesVerticalModel>()};
+    services.serp.Answer(page);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return images.State() == RequestState::Idle; }));
+
+    EXPECT_EQ(images.Count(), 20);
+    EXPECT_FALSE(images.HasMoreItems());
+    const auto& stored = services.tombstoning.Model()->SerpResults;
+    ASSERT_EQ(stored.size(), 1U);
+    ASSERT_EQ(stored[0].Verticals.size(), 1U) << "the sites of that page are not the tab's to keep";
+    const auto* last = dynamic_cast<const Images::ImagesVerticalModel*>(stored[0].Verticals[0].get());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->Items.empty());
+    EXPECT_TRUE(last->NextPageUrl.isEmpty());
 }
 
 TEST(ThumbWidthTest, ThreeAcrossTheScreenAt150AtMost)

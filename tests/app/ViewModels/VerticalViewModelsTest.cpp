@@ -124,7 +124,11 @@ TEST_F(ListVertical, TakesItsOwnModelsAndPagesUntilTheLastPage)
     EXPECT_FALSE(sites.canFetchMore({}));
     ASSERT_EQ(tombstoning.Model()->SerpResults.size(), 1U);
     EXPECT_EQ(tombstoning.Model()->SerpResults[0].RequestId, u"r2"_qs);
-    EXPECT_EQ(tombstoning.Model()->SerpResults[0].Verticals.size(), 2U);
+    // Kept for a restore with the tab's own vertical only: replayed to every tab, the pictures of
+    // that page would reach the images tab, which never took them.
+    ASSERT_EQ(tombstoning.Model()->SerpResults[0].Verticals.size(), 1U);
+    EXPECT_TRUE(dynamic_cast<const Sites::SitesVerticalModel*>(
+        tombstoning.Model()->SerpResults[0].Verticals[0].get()));
 
     EXPECT_EQ(Tovrin::Testing::Await(sites.LoadMoreItemsAsync(20)), 0U);
     EXPECT_EQ(serp.requests.size(), 1U) << "no page is asked for after the last one";
@@ -141,7 +145,14 @@ TEST_F(ListVertical, AnAnswerWithoutTheTabsModelEndsPagingWithoutAnError)
     EXPECT_EQ(sites.State(), RequestState::Idle);
     EXPECT_FALSE(sites.HasMoreItems());
     EXPECT_EQ(sites.Count(), 1);
-    EXPECT_TRUE(tombstoning.Model()->SerpResults.empty()) << "a page without the tab's model is not kept";
+    // Kept as an empty last page of the tab's own kind, so that a restore ends the list there.
+    ASSERT_EQ(tombstoning.Model()->SerpResults.size(), 1U);
+    ASSERT_EQ(tombstoning.Model()->SerpResults[0].Verticals.size(), 1U);
+    const auto* last = dynamic_cast<const Sites::SitesVerticalModel*>(
+        tombstoning.Model()->SerpResults[0].Verticals[0].get());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->Items.empty());
+    EXPECT_TRUE(last->NextPageUrl.isEmpty());
 }
 
 TEST_F(ListVertical, AFailedPageSetsErrorAndTheRetryAsksForTheSamePageAgain)

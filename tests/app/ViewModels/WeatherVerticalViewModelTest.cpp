@@ -186,7 +186,7 @@ TEST_F(WeatherVerticalTest, DatesAreWrittenInTheInterfaceLanguage)
 
     ASSERT_EQ(vertical->Forecast().Count(), 2);
     EXPECT_EQ(vertical->Forecast()[0].Date(), QString::fromUtf8("Завтра, 11 марта"));
-    EXPECT_EQ(vertical->Forecast()[1].Date(), QString::fromUtf8("четверг, 12 марта"));
+    EXPECT_EQ(vertical->Forecast()[1].Date(), QString::fromUtf8("Четверг, 12 марта")) << "a heading";
 }
 
 } // namespace

@@ -112,6 +112,9 @@ WeatherVerticalViewModel::BuildDay(const Serp::Models::Weather::WeatherVerticalM
     else if (date.date() != today)
         dateText =
             Globalization::Format(Globalization::Culture::Current(), WeatherStrings::DateFormat(), midnight);
+    // The date heads its day: it begins with a capital also where day names are written small.
+    if (dateText && !dateText->isEmpty())
+        (*dateText)[0] = dateText->at(0).toUpper();
 
     std::vector<const WeatherDayPartModel*> candidates;
     std::vector<const WeatherDayPartModel*> relevant;
