@@ -65,9 +65,9 @@ class AppRun
 {
 public:
     AppRun(Device& device, PreviousExecutionState previous)
-        : _platform{device.deployment, device.settings, device.folder, _facts,     _screen,
-                    _package,          _geolocator,     _network,      _lifecycle, _launcher,
-                    _packages,         _notices,        _confirmations}
+        : _platform{device.deployment, device.settings, device.folder,  _facts,     _screen,
+                    _package,          _geolocator,     _network,       _lifecycle, _launcher,
+                    _packages,         _notices,        _confirmations, _tile}
     {
         ::Tovrin::Search::App::Container::Init(
             _container, [this](Mvvm::Container& c) { AddRegistrations(c, _platform); });
@@ -121,6 +121,7 @@ private:
     Platform::DesktopEntryPackages _packages{QStringList()};
     Testing::FakeNoticePresenter _notices;
     NoConfirmations _confirmations;
+    Testing::FakeTile _tile;
     PlatformServices _platform;
     ::Tovrin::Search::App::Container _container;
     Platform::BackRequests _backRequests;

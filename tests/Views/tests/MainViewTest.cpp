@@ -310,10 +310,10 @@ TEST_F(MainViewTest, PivotHoldsTheSelectedVerticalInTheViewModel)
 // so loads its pictures, only once some of it is in sight.
 TEST_F(MainViewTest, ATabGetsItsViewOnlyOnceItIsInSight)
 {
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Sites")));
-    vm.verticalList.Append(std::make_shared<SitesVerticalViewModel>(QStringLiteral("Images")));
     Open();
+    ShowResults();
     auto* pages = Find("pivotPages");
+    ASSERT_TRUE(WaitUntil([&] { return pages->property("count").toInt() == 3; }));
     const auto page = [pages](int index) {
         QQuickItem* item = nullptr;
         QMetaObject::invokeMethod(pages, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
@@ -325,7 +325,7 @@ TEST_F(MainViewTest, ATabGetsItsViewOnlyOnceItIsInSight)
     ASSERT_TRUE(hasView(page(0)));
     EXPECT_FALSE(hasView(page(1))) << "beside the window, never opened";
 
-    Set(vm, vm.selectedVerticalIndex, 1, &MainViewModel::selectedVerticalIndexChanged);
+    main->SetSelectedVerticalIndex(1);
     EXPECT_TRUE(WaitUntil([&] { return hasView(page(1)); }));
 }
 
