@@ -93,6 +93,11 @@ TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEnd
     });
     ASSERT_TRUE(windowShown && app.process.state() == QProcess::Running) << tree.toStdString();
 
+    // The web engine starts with the browser page, not with the main page.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "no part of the web engine is loaded";
+
     // A second start on the same data folder hands over to the running app and ends.
     Child second;
     second.process.setProcessEnvironment(environment);

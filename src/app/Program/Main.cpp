@@ -54,6 +54,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The browser page loads the web engine's QML module when it first opens; the engine needs
+    // contexts shared before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication application(argc, argv);
     SingleInstance instance(dataFolder->Root());
     if (!instance.TryBecomePrimary())
@@ -92,7 +95,8 @@ int main(int argc, char* argv[])
     DesktopEntryPackages installedPackages;
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
-             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices},
+             networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices,
+             windowServices},
             backRequests);
     app.Configure();
     QObject::connect(&lifecycle, &IApplicationLifecycle::suspending, &app, &App::OnSuspending);

@@ -10,6 +10,7 @@
 #include "platform/NetworkState.h"
 #include "platform/NoticePresenter.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShellServices.h"
 #include "platform/UriLauncher.h"
 #include "platform/mvvm/Container.h"
 
@@ -31,6 +32,7 @@ struct PlatformServices
     Platform::IInstalledPackages& installedPackages;
     Platform::INoticePresenter& notices;
     ::Tovrin::Search::App::ViewModels::IConfirmationPresenter& confirmations;
+    Platform::IApplicationView& applicationView;
 };
 
 /// Fills the container with the platform's services, every service of the data layer, every

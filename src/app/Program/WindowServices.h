@@ -9,17 +9,19 @@
 #include "platform/DeviceFacts.h"
 #include "platform/Geolocator.h"
 #include "platform/NoticePresenter.h"
+#include "platform/ShellServices.h"
 
 namespace Tovrin::Search::Program {
 
 /// The services that need the window, available to the container before the window exists:
-/// notices, the screen, yes/no questions and the location question. Notices before the window are
-/// dropped, the screen is the first window's size, and questions wait for the window. UI thread
-/// only.
+/// notices, the screen, yes/no questions, the location question and full screen. Notices and full
+/// screen before the window are dropped, the screen is the first window's size, and questions
+/// wait for the window. UI thread only.
 class WindowServices final : public QObject,
                              public Platform::INoticePresenter,
                              public Platform::IScreenFacts,
                              public Platform::ILocationConsentPrompt,
+                             public Platform::IApplicationView,
                              public ::Tovrin::Search::App::ViewModels::IConfirmationPresenter
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     Platform::ScreenInfo Measure() const override;
     QCoro::Task<bool> AskAsync() override;
     QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override;
+    bool TryEnterFullScreenMode() override;
+    void ExitFullScreenMode() override;
 
 private:
     QPointer<QQuickWindow> _window;

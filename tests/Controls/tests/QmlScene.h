@@ -34,6 +34,12 @@ private:
 /// A real window holding one QML scene, driven with Qt Test's key and mouse events.
 class QmlScene : public testing::Test
 {
+public:
+    /// The first item of that name among an item's visual descendants, delegates included.
+    static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
+    /// The centre of an item in window coordinates.
+    static QPoint CentreOf(const QQuickItem* item);
+
 protected:
     QmlScene();
     ~QmlScene() override;
@@ -47,10 +53,6 @@ protected:
         EXPECT_TRUE(found) << objectName;
         return found;
     }
-    /// The first item of that name among an item's visual descendants, delegates included.
-    static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
-    /// The centre of an item in window coordinates.
-    static QPoint CentreOf(const QQuickItem* item);
     void Click(const QQuickItem* item);
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -39,7 +39,6 @@ enum class MainPage : std::uint8_t
 {
     Scanner,
     Settings,
-    About,
 };
 
 /// The main page: the search bar, the suggestion panel, the home page and the results pivot with
