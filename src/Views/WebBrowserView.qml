@@ -66,7 +66,7 @@ FocusScope {
     WebEngineView {
         id: web
         objectName: "webView"
-        anchors.top: titleStrip.bottom
+        anchors.top: titleStrip.visible ? titleStrip.bottom : backBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         focus: true
@@ -104,22 +104,28 @@ FocusScope {
         onRetry: page.viewModel?.retryCommand.execute()
     }
 
-    // Without a title strip the way back stays in reach, except while content plays full screen.
-    IconButton {
-        objectName: "floatingBack"
-        x: Theme.spacingSmall
-        y: Theme.spacingSmall
+    // Without a title strip the way back stays in reach, on a plain bar of the app's own, except
+    // while content plays full screen.
+    Rectangle {
+        id: backBar
+        objectName: "backBar"
+        width: parent.width
+        height: visible ? Theme.touchTarget + 2 * Theme.spacingTiny : 0
         visible: !titleStrip.visible && !web.isFullScreen
-        glyph: Icons.arrowBack
-        color: Theme.textPrimary
-        text: qsTrId("Browser.Back")
-        onClicked: page.viewModel?.goBack()
+        color: Theme.surface
         Rectangle {
-            z: -1
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.surface
-            opacity: 0.9
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Theme.borderWidth
+            color: Theme.divider
+        }
+        IconButton {
+            x: Theme.spacingTiny
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: Icons.arrowBack
+            color: Theme.textPrimary
+            text: qsTrId("Browser.Back")
+            onClicked: page.viewModel?.goBack()
         }
     }
 

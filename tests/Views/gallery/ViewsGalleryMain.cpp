@@ -1,7 +1,8 @@
 // Renders the app's window with the main page in one of its states, or another page over it, to
 // a PNG file:
 //   tovrin-views-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru]
-//                        [--state home|history|suggest|results|loading|error|about|browser|browser-error]
+//                        [--state home|history|suggest|results|loading|error|about|browser|browser-document|
+//                                 browser-error]
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -75,8 +76,8 @@ void Fill(MainViewModel& vm, const QString& state, bool russian)
     vm.state = state == "loading" ? 1 : state == "error" ? 3 : 0;
 }
 
-/// The browser's parameters for the state: a document of its own under a title strip, or a page
-/// on a port where nothing listens.
+/// The browser's parameters for the state: a document of its own under a title strip or without
+/// one, or a page on a port where nothing listens.
 Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& state, bool russian)
 {
     Tovrin::Search::App::ViewModels::WebBrowserParameters parameters;
@@ -94,6 +95,7 @@ Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& st
                                               "<body style='font-family:sans-serif;padding:16px'>"
                                               "<h2>Storm warning</h2><p>Strong wind of up to 25 m/s is "
                                               "expected tonight.</p></body></html>");
+    parameters.IsTitleVisible = state != "browser-document";
     return parameters;
 }
 

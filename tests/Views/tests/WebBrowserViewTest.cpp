@@ -215,7 +215,7 @@ TEST_F(WebBrowserViewTest, TheEngineStartsWithThePageWhichShowsTheTitleInTheLink
     EXPECT_EQ(strip->property("color").value<QColor>(), QColor(120, 0, 40));
     EXPECT_EQ(Item("title")->property("text").toString(), u"One"_qs);
     EXPECT_EQ(Item("title")->property("color").value<QColor>(), QColor(255, 255, 0));
-    EXPECT_FALSE(Item("floatingBack")->isVisible());
+    EXPECT_FALSE(Item("backBar")->isVisible());
 }
 
 TEST_F(WebBrowserViewTest, BackGoesThroughTheViewsHistoryBeforeThePageIsLeft)
@@ -307,7 +307,8 @@ TEST_F(WebBrowserViewTest, OnlyWebPagesAndTheAppsOwnDocumentAreShown)
     Open(document);
     ASSERT_TRUE(WaitUntil([&] { return Shows(u"Storm warning"_qs); }));
     EXPECT_FALSE(Item("titleStrip")->isVisible());
-    EXPECT_TRUE(Item("floatingBack")->isVisible());
+    EXPECT_TRUE(Item("backBar")->isVisible());
+    EXPECT_EQ(WebView()->y(), Item("backBar")->height()) << "the bar stands above the page";
 }
 
 } // namespace
