@@ -83,6 +83,34 @@
         <source>Route group</source>
         <translation>Route group</translation>
     </message>
+    <message id="About.Title">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="About.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="About.Review">
+        <source>Rate the app</source>
+        <translation>Rate the app</translation>
+    </message>
+    <message id="About.Feedback">
+        <source>Send feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message id="About.OtherApps">
+        <source>Our other apps</source>
+        <translation>Our other apps</translation>
+    </message>
+    <message id="About.License">
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message id="Browser.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -83,6 +83,34 @@
         <source>Route group</source>
         <translation>Направление</translation>
     </message>
+    <message id="About.Title">
+        <source>About</source>
+        <translation>О приложении</translation>
+    </message>
+    <message id="About.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="About.Review">
+        <source>Rate the app</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message id="About.Feedback">
+        <source>Send feedback</source>
+        <translation>Написать отзыв</translation>
+    </message>
+    <message id="About.OtherApps">
+        <source>Our other apps</source>
+        <translation>Другие наши приложения</translation>
+    </message>
+    <message id="About.License">
+        <source>Licence</source>
+        <translation>Лицензионное соглашение</translation>
+    </message>
+    <message id="Browser.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -83,6 +83,34 @@
         <source>Route group</source>
         <translation>Güzergâh</translation>
     </message>
+    <message id="About.Title">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="About.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="About.Review">
+        <source>Rate the app</source>
+        <translation>Uygulamayı değerlendir</translation>
+    </message>
+    <message id="About.Feedback">
+        <source>Send feedback</source>
+        <translation>Geri bildirim gönder</translation>
+    </message>
+    <message id="About.OtherApps">
+        <source>Our other apps</source>
+        <translation>Diğer uygulamalarımız</translation>
+    </message>
+    <message id="About.License">
+        <source>Licence</source>
+        <translation>Lisans</translation>
+    </message>
+    <message id="Browser.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -83,6 +83,34 @@
         <source>Route group</source>
         <translation>Напрямок</translation>
     </message>
+    <message id="About.Title">
+        <source>About</source>
+        <translation>Про застосунок</translation>
+    </message>
+    <message id="About.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="About.Review">
+        <source>Rate the app</source>
+        <translation>Оцінити застосунок</translation>
+    </message>
+    <message id="About.Feedback">
+        <source>Send feedback</source>
+        <translation>Надіслати відгук</translation>
+    </message>
+    <message id="About.OtherApps">
+        <source>Our other apps</source>
+        <translation>Інші наші застосунки</translation>
+    </message>
+    <message id="About.License">
+        <source>Licence</source>
+        <translation>Ліцензійна угода</translation>
+    </message>
+    <message id="Browser.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="About.FeedbackUrl">
         <source>https://feedback.tovrin.example/search-app</source>
         <translation>https://feedback.tovrin.example/search-app</translation>

@@ -3,6 +3,7 @@ import QtQuick
 
 // The glyphs of the icon font (Theme.iconFontFamily), by name.
 QtObject {
+    readonly property string apps: "\ue5c3"
     readonly property string arrowBack: "\ue5c4"
     readonly property string arrowDownward: "\ue5db"
     readonly property string brokenImage: "\ue3ad"
@@ -12,10 +13,12 @@ QtObject {
     readonly property string close: "\ue5cd"
     readonly property string cloudOff: "\ue2c1"
     readonly property string deleteSweep: "\ue16c"
+    readonly property string description: "\ue873"
     readonly property string download: "\ue2c4"
     readonly property string error: "\ue000"
     readonly property string errorOutline: "\ue001"
     readonly property string expandMore: "\ue5cf"
+    readonly property string feedback: "\ue87f"
     readonly property string history: "\ue889"
     readonly property string image: "\ue3f4"
     readonly property string info: "\ue88e"
@@ -31,6 +34,7 @@ QtObject {
     readonly property string place: "\ue55f"
     readonly property string publicGlobe: "\ue80b"
     readonly property string qrCodeScanner: "\uf206"
+    readonly property string rateReview: "\ue560"
     readonly property string refresh: "\ue5d5"
     readonly property string schedule: "\ue8b5"
     readonly property string search: "\ue8b6"

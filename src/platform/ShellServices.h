@@ -99,6 +99,16 @@ private:
     double _value = -1;
 };
 
+/// The app's view on the screen: full screen while a page plays full-screen content.
+class IApplicationView
+{
+public:
+    virtual ~IApplicationView() = default;
+    /// Whether the view went full screen.
+    virtual bool TryEnterFullScreenMode() = 0;
+    virtual void ExitFullScreenMode() = 0;
+};
+
 /// Optional hardware that a desktop does not have.
 struct DeviceCapabilities
 {

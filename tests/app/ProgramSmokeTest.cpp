@@ -144,6 +144,11 @@ TEST(ProgramSmokeTest, ItsWindowComesUpASecondStartActivatesItAndATerminationEnd
         return run.tree.contains(QRegularExpression(u"\"Tovrin\".*\\b360x640\\+"_qs));
     })) << run.tree.toStdString();
 
+    // The web engine starts with the browser page, not with the main page.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "no part of the web engine is loaded";
+
     // A second start on the same data folder hands over to the running app and ends.
     Child second;
     run.Start(second);

@@ -10,6 +10,8 @@
 #include "app/IUpdateManager.h"
 #include "app/PluralsFactory.h"
 #include "app/Program/App.h"
+#include "app/ViewModels/About/AboutViewModel.h"
+#include "app/ViewModels/Browser/WebBrowserViewModel.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
@@ -47,6 +49,7 @@
 #include "base/Common/IDialer.h"
 #include "base/Common/IScheduler.h"
 #include "base/Geolocation/ILocationProvider.h"
+#include "base/Globalization/ResourceLoader.h"
 #include "base/Hardware/IDeviceInfoProvider.h"
 #include "base/Http/DummyCounter.h"
 #include "base/Http/ICounter.h"
@@ -105,8 +108,10 @@ protected:
     Testing::FakeNoticePresenter notices;
     NoConfirmations confirmations;
     Testing::FakeTile tile;
-    PlatformServices platform{deployment, settings,  folder,   device,   screen,  package,       geolocator,
-                              network,    lifecycle, launcher, packages, notices, confirmations, tile};
+    Testing::FakeApplicationView view;
+    PlatformServices platform{deployment, settings,   folder,        device,    screen,
+                              package,    geolocator, network,       lifecycle, launcher,
+                              packages,   notices,    confirmations, tile,      view};
     Search::App::Container container;
 };
 
@@ -134,6 +139,28 @@ TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheir
     EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
     EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
     EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
+}
+
+TEST_F(RegistrationsTest, TheAboutCommandAndTheHomePagesLinksOpenTheirPages)
+{
+    Globalization::ResourceLoader::SetLanguage(u"en"_qs);
+    const auto navigation = container.Get<Mvvm::NavigationService>();
+    navigation->NavigateTo<MainViewModel>();
+    const auto main = container.Get<MainViewModel>();
+    ASSERT_TRUE(main->AboutCommand()->IsExecutable());
+    main->AboutCommand()->execute();
+    const auto about = std::dynamic_pointer_cast<AboutViewModel>(navigation->Current());
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->Version().startsWith(u"Version 5.0, built on "_qs)) << about->Version().toStdString();
+    EXPECT_NE(about, container.Get<AboutViewModel>()) << "a new page each time";
+
+    WebBrowserParameters link;
+    link.Url = u"https://m.tovrin.example/"_qs;
+    container.Get<IWebBrowserNavigator>()->Navigate(link);
+    const auto browser = std::dynamic_pointer_cast<WebBrowserViewModel>(navigation->Current());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->Parameter(), link);
+    EXPECT_EQ(navigation->Depth(), 3);
 }
 
 /// The tab of a vertical kind: new for each request, of the class that shows that kind.

@@ -30,6 +30,19 @@ public:
     QList<QUrl> launched;
 };
 
+/// Records whether the view is full screen.
+class FakeApplicationView final : public Platform::IApplicationView
+{
+public:
+    bool TryEnterFullScreenMode() override
+    {
+        fullScreen = true;
+        return true;
+    }
+    void ExitFullScreenMode() override { fullScreen = false; }
+    bool fullScreen = false;
+};
+
 class FakeShareService final : public Platform::IShareService
 {
 public:

@@ -3,11 +3,13 @@
 #include "platform/UnhandledExceptions.h"
 
 // Every Qt test program runs its tests inside the app's own application object, on the
-// offscreen platform unless the environment picks another.
+// offscreen platform unless the environment picks another, with contexts shared as the program
+// shares them for the web engine.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Tovrin::Platform::GuardedApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -54,6 +54,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The browser page loads the web engine's QML module when it first opens; the engine needs
+    // contexts shared before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication application(argc, argv);
     SingleInstance instance(dataFolder->Root());
     if (!instance.TryBecomePrimary())

@@ -14,6 +14,9 @@
 #include "app/UpdateManager.h"
 #include "app/UserAgentProvider.h"
 #include "app/UuidProvider.h"
+#include "app/ViewModels/About/AboutViewModel.h"
+#include "app/ViewModels/Browser/WebBrowserNavigator.h"
+#include "app/ViewModels/Browser/WebBrowserViewModel.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesViewModel.h"
@@ -157,6 +160,7 @@ void AddPlatform(Container& c, const PlatformServices& platform)
     c.Instance(Unowned(platform.notices));
     c.Instance(Unowned(platform.confirmations));
     c.Instance(Unowned(platform.tile));
+    c.Instance(Unowned(platform.applicationView));
 }
 
 /// The main page's restore and reset, as the lifecycle manager calls them.
@@ -562,6 +566,19 @@ void AddViewModels(Container& c)
         return std::make_shared<SuggestViewModel>(Use<Suggest::IHistoryManager>(c),
                                                   Use<Suggest::ISuggestManager>(c));
     });
+    c.PerRequest<AboutViewModel>([](Container& c) {
+        return std::make_shared<AboutViewModel>(
+            Use<Tovrin::App::IApplicationInfoProvider>(c), Use<Hardware::IDeviceInfoProvider>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<Common::ILocaleProvider>(c),
+            Use<Tovrin::App::IStoreLauncher>(c), Use<Common::IUuidProvider>(c),
+            Use<Mvvm::NavigationService>(c));
+    });
+    c.PerRequest<WebBrowserViewModel>([](Container& c) {
+        return std::make_shared<WebBrowserViewModel>(Use<Tovrin::Platform::IApplicationView>(c),
+                                                     Use<Mvvm::NavigationService>(c));
+    });
+    c.Singleton<IWebBrowserNavigator>(
+        [](Container& c) { return std::make_shared<WebBrowserNavigator>(Use<Mvvm::NavigationService>(c)); });
     // The other pages' view models join here as they are built.
 }
 

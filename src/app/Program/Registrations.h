@@ -33,6 +33,7 @@ struct PlatformServices
     Platform::INoticePresenter& notices;
     ::Tovrin::Search::App::ViewModels::IConfirmationPresenter& confirmations;
     Platform::ITile& tile;
+    Platform::IApplicationView& applicationView;
 };
 
 /// Fills the container with the platform's services, every service of the data layer, every

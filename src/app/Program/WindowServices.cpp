@@ -45,6 +45,20 @@ QCoro::Task<> WindowServices::ShowConfirmationAsync(QString text, std::function<
     co_await _confirmations->ShowConfirmationAsync(std::move(text), std::move(yesAction));
 }
 
+bool WindowServices::TryEnterFullScreenMode()
+{
+    if (!_window)
+        return false;
+    _window->showFullScreen();
+    return true;
+}
+
+void WindowServices::ExitFullScreenMode()
+{
+    if (_window && _window->visibility() == QWindow::FullScreen)
+        _window->showNormal();
+}
+
 QCoro::Task<bool> WindowServices::AskAsync()
 {
     bool allowed = false;

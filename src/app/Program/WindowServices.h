@@ -14,14 +14,16 @@
 namespace Tovrin::Search::Program {
 
 /// The services that need the window, available to the container before the window exists:
-/// notices, the screen, yes/no questions, the location question and the tile. Notices before the
-/// window are dropped, the screen is the first window's size, questions wait for the window and
-/// the tile's picture goes on the window once there is one. UI thread only.
+/// notices, the screen, yes/no questions, the location question, the tile and full screen.
+/// Notices and full screen before the window are dropped, the screen is the first window's size,
+/// questions wait for the window and the tile's picture goes on the window once there is one.
+/// UI thread only.
 class WindowServices final : public QObject,
                              public Platform::INoticePresenter,
                              public Platform::IScreenFacts,
                              public Platform::ILocationConsentPrompt,
                              public Platform::ITile,
+                             public Platform::IApplicationView,
                              public ::Tovrin::Search::App::ViewModels::IConfirmationPresenter
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     QCoro::Task<bool> AskAsync() override;
     QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override;
     void SetImage(const QImage& image) override;
+    bool TryEnterFullScreenMode() override;
+    void ExitFullScreenMode() override;
 
 private:
     QPointer<QQuickWindow> _window;

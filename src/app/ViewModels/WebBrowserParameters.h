@@ -9,13 +9,16 @@ namespace Tovrin::Search::App::ViewModels {
 /// document of its own (then without a title bar).
 struct WebBrowserParameters
 {
+    static inline const QColor DefaultTitleForegroundColor = QColor(255, 255, 255);
+    static inline const QColor DefaultTitleBackgroundColor = QColor(0, 0, 0);
+
     /// The address to load; empty when Content is shown.
     QString Url;
     /// An HTML document to show in place of an address.
     QString Content;
-    QColor TitleForeground = QColor(255, 255, 255);
-    QColor TitleBackground = QColor(0, 0, 0);
-    bool IsTitleBarVisible = true;
+    QColor TitleForegroundColor = DefaultTitleForegroundColor;
+    QColor TitleBackgroundColor = DefaultTitleBackgroundColor;
+    bool IsTitleVisible = true;
 
     bool operator==(const WebBrowserParameters&) const = default;
 };

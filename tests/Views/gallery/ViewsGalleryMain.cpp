@@ -1,6 +1,7 @@
 // Renders the app's window with the main page in one of its states to a PNG file:
 //   tovrin-views-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru]
-//                        [--state home|history|suggest|results|loading|error]
+//                        [--state home|history|suggest|results|loading|error|about|browser|browser-document|
+//                                 browser-error]
 #include <stdexcept>
 
 #include <QCommandLineParser>
@@ -12,9 +13,12 @@
 
 #include "Controls/gallery/GalleryOptions.h"
 #include "Views/tests/MainWindowScene.h"
+#include "app/ViewModels/About/AboutTesting.h"
+#include "app/ViewModels/Browser/WebBrowserViewModel.h"
 #include "backend/serp/Models/Images/ImagesVerticalModel.h"
 #include "backend/serp/Models/News/NewsVerticalModels.h"
 #include "backend/serp/Models/Video/VideoVerticalModel.h"
+#include "support/FakeShell.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
@@ -90,10 +94,33 @@ void Show(MainWindowScene& scene, const QString& state, bool russian)
     }
 }
 
+/// one, or a page on a port where nothing listens.
+Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& state, bool russian)
+{
+    Tovrin::Search::App::ViewModels::WebBrowserParameters parameters;
+    parameters.TitleBackgroundColor = QColor(0x0E, 0x5A, 0x5A);
+    if (state == "browser-error") {
+        parameters.Url = QStringLiteral("http://127.0.0.1:9/");
+        return parameters;
+    }
+    parameters.Content = russian
+                             ? QString::fromUtf8("<html><head><title>Штормовое предупреждение</title></head>"
+                                                 "<body style='font-family:sans-serif;padding:16px'>"
+                                                 "<h2>Штормовое предупреждение</h2><p>Сегодня вечером "
+                                                 "ожидается сильный ветер до 25 м/с.</p></body></html>")
+                             : QStringLiteral("<html><head><title>Storm warning</title></head>"
+                                              "<body style='font-family:sans-serif;padding:16px'>"
+                                              "<h2>Storm warning</h2><p>Strong wind of up to 25 m/s is "
+                                              "expected tonight.</p></body></html>");
+    parameters.IsTitleVisible = state != "browser-document";
+    return parameters;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     const auto theme = Testing::ParseGalleryOptions(application, parser, 720,
@@ -104,15 +131,29 @@ int main(int argc, char* argv[])
     MainWindowScene scene;
     scene.texts.texts.clear(); // the catalogues' texts, not the tests' own
     Fill(scene, state, russian);
+    Testing::AboutServices about;
+    Tovrin::Testing::FakeApplicationView view;
     QQuickWindow* window = scene.Open();
     if (!window) {
         qCritical().noquote() << scene.error;
         return 1;
     }
+    if (state == u"about") {
+        scene.container.PerRequest<App::ViewModels::AboutViewModel>(
+            [&](Tovrin::Mvvm::Container&) { return about.MakeShared(scene.Navigation()); });
+        scene.Navigation().NavigateTo<App::ViewModels::AboutViewModel>();
+    } else if (state.startsWith(u"browser")) {
+        using App::ViewModels::WebBrowserViewModel;
+        scene.container.PerRequest<WebBrowserViewModel>([&](Tovrin::Mvvm::Container&) {
+            return std::make_shared<WebBrowserViewModel>(view, scene.Navigation());
+        });
+        scene.Navigation().NavigateTo<WebBrowserViewModel>(Browsing(state, russian));
+    }
     window->resize(parser.value("width").toInt(), parser.value("height").toInt());
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     Show(scene, state, russian);
-    QTest::qWait(1500); // the panel slides in and animations settle before the picture is taken
+    // The panel slides in, animations settle and a web page renders before the picture is taken.
+    QTest::qWait(state.startsWith(u"browser") ? 4000 : 1500);
     return window->grabWindow().save(parser.value("out")) ? 0 : 1;
 }

@@ -39,7 +39,7 @@ void AlertItemViewModel::OpenNativeView(const QUrl& uri)
     // The description is the backend's own markup and is shown as such.
     parameters.Content =
         Globalization::Format(Globalization::Culture::Invariant(), HtmlTemplate, _description);
-    parameters.IsTitleBarVisible = false;
+    parameters.IsTitleVisible = false;
     NavigateToBrowser(std::move(parameters));
 }
 

@@ -67,10 +67,10 @@ std::optional<WebBrowserParameters> KavloBlockViewModel::GetWebViewParameters(co
         return value ? UI::ColorUtils::FromHexString(*value) : std::nullopt;
     };
     if (const auto foreground = colour(TitleForegroundColorKey))
-        parameters.TitleForeground = *foreground;
+        parameters.TitleForegroundColor = *foreground;
     if (const auto background = colour(TitleBackgroundColorKey))
-        parameters.TitleBackground = *background;
-    parameters.IsTitleBarVisible = true;
+        parameters.TitleBackgroundColor = *background;
+    parameters.IsTitleVisible = true;
     return parameters;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/Container.h"
+#include "app/ViewModels/About/AboutViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
@@ -94,8 +95,7 @@ MainViewModel::MainViewModel(
         }));
     })
     , _settingsCommand([this] { _navigationService.NavigateTo<SettingsViewModel>(); })
-    , _aboutCommand([this] { _pages.at(MainPage::About)(_navigationService); },
-                    [this] { return _pages.contains(MainPage::About); })
+    , _aboutCommand([this] { _navigationService.NavigateTo<AboutViewModel>(); })
 {
     _eventAggregator.Subscribe(this);
     connect(&_verticals, &Mvvm::ObjectListModel::changed, this, [this] {

@@ -38,7 +38,6 @@ namespace Tovrin::Search::App::ViewModels {
 enum class MainPage : std::uint8_t
 {
     Scanner,
-    About,
 };
 
 /// The main page: the search bar, the suggestion panel, the home page and the results pivot with

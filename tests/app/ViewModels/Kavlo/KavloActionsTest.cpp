@@ -176,7 +176,7 @@ TEST_F(KavloActionsTest, NativeLinksOpenTheServicesPageAndTheAlertsDescription)
     AlertItemModel line{{u"native://alert"_qs}, u"Ice on the roads"_qs, u"<h1>Ice</h1><p>Take care.</p>"_qs};
     AlertItemViewModel(line, Qt::white, Qt::black).ClickCommand()->Execute({});
     ASSERT_EQ(browser->opened.size(), 1u);
-    EXPECT_FALSE(browser->opened[0].IsTitleBarVisible);
+    EXPECT_FALSE(browser->opened[0].IsTitleVisible);
     EXPECT_TRUE(browser->opened[0].Url.isEmpty());
     EXPECT_TRUE(browser->opened[0].Content.startsWith(u"<!DOCTYPE html><html><head>"_qs));
     EXPECT_TRUE(browser->opened[0].Content.contains(u"<body><h1>Ice</h1><p>Take care.</p></body>"_qs));
