@@ -67,7 +67,7 @@ public:
     AppRun(Device& device, PreviousExecutionState previous)
         : _platform{device.deployment, device.settings, device.folder,  _facts,     _screen,
                     _package,          _geolocator,     _network,       _lifecycle, _launcher,
-                    _packages,         _notices,        _confirmations, _tile}
+                    _packages,         _notices,        _confirmations, _tile,      _view}
     {
         ::Tovrin::Search::App::Container::Init(
             _container, [this](Mvvm::Container& c) { AddRegistrations(c, _platform); });
@@ -122,6 +122,7 @@ private:
     Testing::FakeNoticePresenter _notices;
     NoConfirmations _confirmations;
     Testing::FakeTile _tile;
+    Testing::FakeApplicationView _view;
     PlatformServices _platform;
     ::Tovrin::Search::App::Container _container;
     Platform::BackRequests _backRequests;

@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
 
     App app({deployment, settings, *dataFolder, deviceFacts, windowServices, packageInfo, geolocator,
              networkState, lifecycle, uriLauncher, installedPackages, windowServices, windowServices,
-             windowServices},
+             windowServices, windowServices},
             backRequests);
     app.Configure();
     QObject::connect(&lifecycle, &IApplicationLifecycle::suspending, &app, &App::OnSuspending);

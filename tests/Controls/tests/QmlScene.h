@@ -49,6 +49,10 @@ public:
         EXPECT_TRUE(found) << objectName;
         return found;
     }
+    /// The first item of that name among an item's visual descendants, delegates included.
+    static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
+    /// The centre of an item in window coordinates.
+    static QPoint CentreOf(const QQuickItem* item);
     void Click(const QQuickItem* item);
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

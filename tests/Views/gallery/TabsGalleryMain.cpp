@@ -114,13 +114,13 @@ int main(int argc, char* argv[])
     Search::Program::WindowServices window;
     Platform::BackRequests backRequests;
     Search::Program::App app({deployment, settings, folder, facts, window, package, geolocator, network,
-                              lifecycle, launcher, packages, window, window, window},
+                              lifecycle, launcher, packages, window, window, window, window},
                              backRequests);
     Search::App::Container container;
     Search::App::Container::Init(container, [&](Mvvm::Container& c) {
-        Search::Program::AddRegistrations(c,
-                                          {deployment, settings, folder, facts, window, package, geolocator,
-                                           network, lifecycle, launcher, packages, window, window, window});
+        Search::Program::AddRegistrations(c, {deployment, settings, folder, facts, window, package,
+                                              geolocator, network, lifecycle, launcher, packages, window,
+                                              window, window, window});
     });
 
     Platform::ProgressIndicator progress;

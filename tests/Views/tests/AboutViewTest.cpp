@@ -22,7 +22,7 @@ protected:
     {
         Globalization::ResourceLoader::SetLanguage(u"en"_qs);
         scene.container.PerRequest<App::ViewModels::AboutViewModel>(
-            [this](Mvvm::Container&) { return MakeShared(scene.navigation); });
+            [this](Mvvm::Container&) { return MakeShared(scene.Navigation()); });
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ TEST_F(AboutViewTest, ShowsTheVersionAndEachButtonRunsItsActionOncePerClick)
     ASSERT_TRUE(scene.Open()) << scene.error.toStdString();
     scene.window->resize(360, 720);
     scene.window->show();
-    scene.navigation.NavigateTo<App::ViewModels::AboutViewModel>();
+    scene.Navigation().NavigateTo<App::ViewModels::AboutViewModel>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.window));
     ASSERT_TRUE(WaitUntil([&] { return Item("license") && !Pages()->property("busy").toBool(); }))
         << "the page has come in";
@@ -75,7 +75,7 @@ TEST_F(AboutViewTest, ShowsTheVersionAndEachButtonRunsItsActionOncePerClick)
 
     QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                       Controls::Testing::QmlScene::CentreOf(Item("back")));
-    EXPECT_TRUE(WaitUntil([&] { return scene.navigation.Depth() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return scene.Navigation().Depth() == 1; }));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ protected:
     WebBrowserViewTest()
     {
         scene.container.PerRequest<WebBrowserViewModel>([this](Mvvm::Container&) {
-            return std::make_shared<WebBrowserViewModel>(applicationView, scene.navigation);
+            return std::make_shared<WebBrowserViewModel>(applicationView, scene.Navigation());
         });
     }
     void SetUp() override
@@ -135,7 +135,7 @@ protected:
     void Open(WebBrowserParameters parameters)
     {
         navigator.Navigate(std::move(parameters));
-        browser = std::dynamic_pointer_cast<WebBrowserViewModel>(scene.navigation.Current());
+        browser = std::dynamic_pointer_cast<WebBrowserViewModel>(scene.Navigation().Current());
         ASSERT_TRUE(browser);
         // Input reaches the page once it has come in.
         ASSERT_TRUE(WaitUntil([&] { return Page() && !Pages()->property("busy").toBool(); }));
@@ -196,7 +196,7 @@ protected:
     Controls::Testing::WarningGuard warnings;
     Views::Testing::MainWindowScene scene;
     Tovrin::Testing::FakeApplicationView applicationView;
-    App::ViewModels::WebBrowserNavigator navigator{scene.navigation};
+    App::ViewModels::WebBrowserNavigator navigator{scene.Navigation()};
     std::shared_ptr<WebBrowserViewModel> browser;
 };
 
@@ -232,10 +232,10 @@ TEST_F(WebBrowserViewTest, BackGoesThroughTheViewsHistoryBeforeThePageIsLeft)
     EXPECT_TRUE(WaitUntil([&] { return Shows(u"Two"_qs); }));
     Click("back");
     EXPECT_TRUE(WaitUntil([&] { return Shows(u"One"_qs); }));
-    EXPECT_EQ(scene.navigation.Depth(), 2);
+    EXPECT_EQ(scene.Navigation().Depth(), 2);
     Click("back");
-    EXPECT_TRUE(WaitUntil([&] { return scene.navigation.Depth() == 1; })) << "the page is left";
-    EXPECT_EQ(scene.navigation.Current(), scene.vm);
+    EXPECT_TRUE(WaitUntil([&] { return scene.Navigation().Depth() == 1; })) << "the page is left";
+    EXPECT_EQ(scene.Navigation().Current(), scene.main);
 }
 
 TEST_F(WebBrowserViewTest, AFailedLoadShowsTheErrorAndRetryLoadsThePage)

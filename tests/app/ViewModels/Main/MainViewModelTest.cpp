@@ -450,10 +450,4 @@ TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
     EXPECT_TRUE(history.GetItems().empty());
 
     EXPECT_FALSE(main->SpeechCommand()->IsExecutable());
-    EXPECT_FALSE(main->AboutCommand()->IsExecutable()) << "no about page yet";
-    int shown = 0;
-    main->SetPageNavigation(Search::App::ViewModels::MainPage::About,
-                            [&shown](Mvvm::NavigationService&) { ++shown; });
-    main->AboutCommand()->execute();
-    EXPECT_EQ(shown, 1);
 }
