@@ -31,6 +31,11 @@ QtObject {
     readonly property color scrim: dark ? "#99000000" : "#66262A28"
     readonly property color noticeBackground: dark ? "#ECE7DF" : "#1C2625"
     readonly property color noticeText: dark ? "#1C2625" : "#F6F3EE"
+    // The camera's stage is dark in both themes.
+    readonly property color cameraBackground: "#0B0F0E"
+    readonly property color cameraShade: "#B3000000"
+    readonly property color cameraPlaceholder: "#66FFFFFF"
+    readonly property color textOnCamera: "#FFFFFF"
 
     // Type
     readonly property string fontFamily: "Inter"

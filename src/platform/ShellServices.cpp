@@ -23,6 +23,11 @@ void ClipboardShareService::ShareLink(const QUrl& link, const QString& title)
     _notices.ShowNotice(QCoreApplication::translate("ShareService", "Link copied"));
 }
 
+void SystemClipboard::SetText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
 WindowTile::WindowTile(QWindow& window)
     : _window(&window)
 {}

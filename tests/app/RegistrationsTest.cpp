@@ -11,6 +11,7 @@
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
@@ -118,7 +119,8 @@ TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
     ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
                    Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
                    Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,
-                   Converter::IConverterManager, Common::ISpeechRecognizerLauncher>();
+                   Converter::IConverterManager, Common::ISpeechRecognizerLauncher, Tovrin::Platform::ICamera,
+                   Tovrin::Platform::IClipboard>();
 }
 
 TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheirKey)
@@ -126,6 +128,7 @@ TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheir
     EXPECT_EQ(container.Get<MainViewModel>(), container.Get<MainViewModel>());
     EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
     EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
+    EXPECT_NE(container.Get<ScannerViewModel>(), container.Get<ScannerViewModel>());
     EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
 }
 

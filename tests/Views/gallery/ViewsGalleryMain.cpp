@@ -1,6 +1,9 @@
 // Renders the app's window with the main page in one of its states to a PNG file:
 //   tovrin-views-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru]
 //                        [--state home|history|suggest|results|loading|error]
+//                        [--camera PICTURE]
+// With --camera the scanner page is opened over the main page, its camera seeing the picture: a
+// code gives the result, a picture without one the scanning state, a missing file the failure.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,12 +13,19 @@
 
 #include "Controls/gallery/GalleryOptions.h"
 #include "Views/tests/MainWindowScene.h"
+#include "app/Resources/ScannerStrings.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
+#include "platform/PictureCamera.h"
+#include "support/Await.h"
+#include "support/FakeLifecycle.h"
+#include "support/FakeShell.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 
 namespace {
 
@@ -70,6 +80,34 @@ void Fill(MainViewModel& vm, const QString& state, bool russian)
     vm.state = state == "loading" ? 1 : state == "error" ? 3 : 0;
 }
 
+/// The window as the device's screen.
+class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
+{
+public:
+    explicit WindowScreen(QSizeF size)
+        : _size(size)
+    {}
+    QString Manufacturer() const override { return {}; }
+    QString Model() const override { return {}; }
+    QString Platform() const override { return {}; }
+    QString OsFamily() const override { return {}; }
+    QString OsVersion() const override { return {}; }
+    QString DeviceId() const override { return {}; }
+    QString DeviceId2() const override { return {}; }
+    QSizeF ScreenSize() const override { return _size; }
+    QSizeF LogicalScreenSize() const override { return _size; }
+    double ScaleFactor() const override { return 1; }
+
+private:
+    QSizeF _size;
+};
+
+class NoLauncher final : public Tovrin::Common::ILauncher
+{
+public:
+    void Launch(const QString&) override {}
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,10 +115,23 @@ int main(int argc, char* argv[])
     using namespace Tovrin;
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    const auto theme = Search::Testing::ParseGalleryOptions(application, parser, 720,
-                                                            {{"state", "state of the page", "name", "home"}});
+    const auto theme =
+        Search::Testing::ParseGalleryOptions(application, parser, 720,
+                                             {{"state", "state of the page", "name", "home"},
+                                              {"camera", "open the scanner on this picture", "file"}});
 
     Search::Views::Testing::MainWindowScene scene;
+    const QSizeF size(parser.value("width").toDouble(), parser.value("height").toDouble());
+    WindowScreen screen(size);
+    NoLauncher launcher;
+    Testing::FakeClipboard clipboard;
+    Testing::FakeApplicationLifecycle lifecycle;
+    Platform::PictureCamera camera(parser.value("camera"));
+    Mvvm::EventAggregator aggregator;
+    scene.container.PerRequest<Search::App::ViewModels::ScannerViewModel>([&](auto&) {
+        return std::make_shared<Search::App::ViewModels::ScannerViewModel>(
+            screen, aggregator, launcher, scene.navigation, camera, clipboard, lifecycle);
+    });
     Fill(*scene.vm, parser.value("state"), parser.value("lang") == "ru");
     QQuickWindow* window = scene.Open();
     if (!window) {
@@ -90,6 +141,17 @@ int main(int argc, char* argv[])
     window->resize(parser.value("width").toInt(), parser.value("height").toInt());
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
+    if (parser.isSet("camera")) {
+        scene.navigation.NavigateTo<Search::App::ViewModels::ScannerViewModel>();
+        const auto scanner =
+            std::dynamic_pointer_cast<Search::App::ViewModels::ScannerViewModel>(scene.navigation.Current());
+        Testing::WaitUntil(
+            [&] {
+                return scanner->HasResult() ||
+                       scanner->Message() == Search::App::Resources::ScannerStrings::FailureMessage();
+            },
+            std::chrono::seconds(2));
+    }
     QTest::qWait(1500); // the panel slides in and animations settle before the picture is taken
     return window->grabWindow().save(parser.value("out")) ? 0 : 1;
 }

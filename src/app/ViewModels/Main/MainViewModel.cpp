@@ -8,6 +8,7 @@
 #include "app/Container.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "base/Common/Logger.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "base/Http/HttpUtils.h"
@@ -83,8 +84,7 @@ MainViewModel::MainViewModel(
     , _speechCommand([this] { _speechRecognizerLauncher.Launch(); },
                      [this] { return _speechRecognizerLauncher.IsAvailable(); })
     , _focusSearchBarCommand([this] { Handle(FocusSearchBarMessage{}); })
-    , _scannerCommand([this] { _pages.at(MainPage::Scanner)(_navigationService); },
-                      [this] { return _pages.contains(MainPage::Scanner); })
+    , _scannerCommand([this] { _navigationService.NavigateTo<ScannerViewModel>(); })
     , _clearHistoryCommand([this] {
         QPointer<MainViewModel> self(this);
         Async::Detach(_confirmationPresenter.ShowConfirmationAsync(MainText(u"ClearHistoryMessage"), [self] {

@@ -37,7 +37,6 @@ namespace Tovrin::Search::App::ViewModels {
 /// The pages that the main page opens and that are built apart from it.
 enum class MainPage : std::uint8_t
 {
-    Scanner,
     Settings,
     About,
 };
