@@ -49,6 +49,7 @@
 #include "base/Http/INetworkInformationProvider.h"
 #include "base/Http/IUserAgentProvider.h"
 #include "base/Serialization/Serializers.h"
+#include "platform/PictureCamera.h"
 #include "platform/async/Clock.h"
 #include "support/Await.h"
 #include "support/FakeDevice.h"
@@ -154,6 +155,16 @@ TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesTh
     const auto hosts = container.Get<Common::IHostProvider>();
     EXPECT_EQ(hosts->GetHost(Common::HostType::Startup), deployment.startupHost);
     EXPECT_EQ(container.Get<Startup::IStartupClidProvider>()->Clid(), deployment.distributionId);
+}
+
+TEST_F(RegistrationsTest, TheDeploymentsCameraPictureStandsInForTheCamera)
+{
+    deployment.device.cameraImage = u"/pictures/code.png"_qs;
+    const auto camera = container.Get<Tovrin::Platform::ICamera>();
+    EXPECT_TRUE(dynamic_cast<Tovrin::Platform::PictureCamera*>(camera.get()));
+    const auto devices = Testing::Await(camera->FindAllAsync());
+    ASSERT_EQ(devices.size(), 1U);
+    EXPECT_FALSE(devices[0].panel) << "a picture has no side: the back camera, not turned";
 }
 
 /// The application object over the same registrations, started as the platform starts it.
