@@ -92,7 +92,7 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.pageMargin
         width: Math.min(parent.width - 2 * Theme.pageMargin, Theme.columnMaxWidth)
-        height: page.hasResult ? Math.min(resultColumn.implicitHeight + 2 * Theme.spacing, page.height / 2) : messageRow.implicitHeight + 2 * Theme.spacing
+        height: (page.hasResult ? resultPanel.implicitHeight : messageRow.implicitHeight) + 2 * Theme.spacing
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.divider
@@ -129,54 +129,56 @@ FocusScope {
             }
         }
 
-        ScrollView {
+        // The decoded text scrolls when it is long; the actions stay in view below it.
+        Column {
             id: resultPanel
             objectName: "resultPanel"
             anchors.fill: parent
             anchors.margins: Theme.spacing
             visible: page.hasResult
-            contentWidth: availableWidth
-            clip: true
+            spacing: Theme.spacing
 
-            Column {
-                id: resultColumn
-                width: resultPanel.availableWidth
-                spacing: Theme.spacing
+            ScrollView {
+                id: resultScroll
+                width: parent.width
+                height: Math.min(resultText.implicitHeight, page.height / 3)
+                contentWidth: availableWidth
+                clip: true
 
                 PlainText {
+                    id: resultText
                     objectName: "resultText"
-                    width: parent.width
+                    width: resultScroll.availableWidth
                     text: page.viewModel?.result ?? ""
                     font.pixelSize: Theme.fontSubtitle
-                    wrapMode: Text.WrapAnywhere
                 }
+            }
 
-                Flow {
-                    width: parent.width
-                    spacing: Theme.spacingSmall
+            Flow {
+                width: parent.width
+                spacing: Theme.spacingSmall
 
-                    TextButton {
-                        objectName: "openResult"
-                        text: qsTrId("Scanner.Open")
-                        glyph: Icons.openInNew
-                        command: page.viewModel?.openCommand ?? null
-                        visible: page.viewModel?.isOpenVisible ?? false
-                    }
-                    TextButton {
-                        objectName: "searchResult"
-                        text: qsTrId("Scanner.Search")
-                        glyph: Icons.search
-                        command: page.viewModel?.searchCommand ?? null
-                        visible: page.viewModel?.isSearchVisible ?? false
-                    }
-                    TextButton {
-                        objectName: "copyResult"
-                        kind: TextButton.Tonal
-                        text: qsTrId("Scanner.Copy")
-                        glyph: Icons.contentCopy
-                        command: page.viewModel?.copyCommand ?? null
-                        visible: page.viewModel?.isCopyVisible ?? false
-                    }
+                TextButton {
+                    objectName: "openResult"
+                    text: qsTrId("Scanner.Open")
+                    glyph: Icons.openInNew
+                    command: page.viewModel?.openCommand ?? null
+                    visible: page.viewModel?.isOpenVisible ?? false
+                }
+                TextButton {
+                    objectName: "searchResult"
+                    text: qsTrId("Scanner.Search")
+                    glyph: Icons.search
+                    command: page.viewModel?.searchCommand ?? null
+                    visible: page.viewModel?.isSearchVisible ?? false
+                }
+                TextButton {
+                    objectName: "copyResult"
+                    kind: TextButton.Tonal
+                    text: qsTrId("Scanner.Copy")
+                    glyph: Icons.contentCopy
+                    command: page.viewModel?.copyCommand ?? null
+                    visible: page.viewModel?.isCopyVisible ?? false
                 }
             }
         }
