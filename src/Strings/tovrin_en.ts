@@ -251,6 +251,22 @@
         <source>Point the camera at a QR code or barcode</source>
         <translation>Point the camera at a QR code or barcode</translation>
     </message>
+    <message id="Scanner.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Scanner.Open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="Scanner.Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Scanner.Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
     <message id="Sites.DateSnippetFormat">
         <source>{0:MMM d, yyyy}</source>
         <translation>{0:MMM d, yyyy}</translation>

@@ -251,6 +251,22 @@
         <source>Point the camera at a QR code or barcode</source>
         <translation>Наведите камеру на QR-код или штрихкод</translation>
     </message>
+    <message id="Scanner.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="Scanner.Open">
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="Scanner.Search">
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message id="Scanner.Copy">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
     <message id="Sites.DateSnippetFormat">
         <source>{0:MMM d, yyyy}</source>
         <translation>{0:d MMMM yyyy}</translation>

@@ -251,6 +251,22 @@
         <source>Point the camera at a QR code or barcode</source>
         <translation>Kamerayı bir QR koduna veya barkoda tutun</translation>
     </message>
+    <message id="Scanner.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="Scanner.Open">
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="Scanner.Search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="Scanner.Copy">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
     <message id="Sites.DateSnippetFormat">
         <source>{0:MMM d, yyyy}</source>
         <translation>{0:d MMMM yyyy}</translation>

@@ -251,6 +251,22 @@
         <source>Point the camera at a QR code or barcode</source>
         <translation>Наведіть камеру на QR-код або штрихкод</translation>
     </message>
+    <message id="Scanner.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="Scanner.Open">
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message id="Scanner.Search">
+        <source>Search</source>
+        <translation>Знайти</translation>
+    </message>
+    <message id="Scanner.Copy">
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
     <message id="Sites.DateSnippetFormat">
         <source>{0:MMM d, yyyy}</source>
         <translation>{0:d MMMM yyyy}</translation>

@@ -12,6 +12,7 @@ QtObject {
     readonly property string chevronRight: "\ue5cc"
     readonly property string close: "\ue5cd"
     readonly property string cloudOff: "\ue2c1"
+    readonly property string contentCopy: "\ue14d"
     readonly property string deleteSweep: "\ue16c"
     readonly property string description: "\ue873"
     readonly property string download: "\ue2c4"

@@ -48,6 +48,11 @@ QtObject {
     readonly property color viewerDisc: "#66000000"
     readonly property color viewerHover: "#1FFFFFFF"
     readonly property color viewerPressed: "#33FFFFFF"
+    // The camera's stage is dark in both themes.
+    readonly property color cameraBackground: "#0B0F0E"
+    readonly property color cameraShade: "#B3000000"
+    readonly property color cameraPlaceholder: "#66FFFFFF"
+    readonly property color textOnCamera: "#FFFFFF"
 
     // Type
     readonly property string fontFamily: "Inter"

@@ -22,6 +22,11 @@ void ClipboardShareService::ShareLink(const QUrl& link, const QString& title)
     _notices.ShowNotice(qtTrId("Platform.LinkCopied"));
 }
 
+void SystemClipboard::SetText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
 WindowTile::WindowTile(QWindow& window)
     : _window(&window)
 {}

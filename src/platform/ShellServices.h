@@ -32,6 +32,20 @@ private:
     INoticePresenter& _notices;
 };
 
+/// The system clipboard, for text.
+class IClipboard
+{
+public:
+    virtual ~IClipboard() = default;
+    virtual void SetText(const QString& text) = 0;
+};
+
+class SystemClipboard final : public IClipboard
+{
+public:
+    void SetText(const QString& text) override;
+};
+
 /// The app's tile: on the desktop, the window's icon.
 class ITile
 {

@@ -17,6 +17,7 @@
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
@@ -56,6 +57,7 @@
 #include "base/Http/INetworkInformationProvider.h"
 #include "base/Http/IUserAgentProvider.h"
 #include "base/Serialization/Serializers.h"
+#include "platform/PictureCamera.h"
 #include "platform/async/Clock.h"
 #include "support/Await.h"
 #include "support/FakeDevice.h"
@@ -130,7 +132,8 @@ TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
     ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
                    Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
                    Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,
-                   Converter::IConverterManager, Common::ISpeechRecognizerLauncher>();
+                   Converter::IConverterManager, Common::ISpeechRecognizerLauncher, Tovrin::Platform::ICamera,
+                   Tovrin::Platform::IClipboard>();
 }
 
 TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheirKey)
@@ -138,6 +141,7 @@ TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheir
     EXPECT_EQ(container.Get<MainViewModel>(), container.Get<MainViewModel>());
     EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
     EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
+    EXPECT_NE(container.Get<ScannerViewModel>(), container.Get<ScannerViewModel>());
     EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
 }
 
@@ -210,6 +214,16 @@ TEST_F(RegistrationsTest, HostsComeFromTheDeploymentUntilTheStartupAnswerNamesTh
     const auto hosts = container.Get<Common::IHostProvider>();
     EXPECT_EQ(hosts->GetHost(Common::HostType::Startup), deployment.startupHost);
     EXPECT_EQ(container.Get<Startup::IStartupClidProvider>()->Clid(), deployment.distributionId);
+}
+
+TEST_F(RegistrationsTest, TheDeploymentsCameraPictureStandsInForTheCamera)
+{
+    deployment.device.cameraImage = u"/pictures/code.png"_qs;
+    const auto camera = container.Get<Tovrin::Platform::ICamera>();
+    EXPECT_TRUE(dynamic_cast<Tovrin::Platform::PictureCamera*>(camera.get()));
+    const auto devices = Testing::Await(camera->FindAllAsync());
+    ASSERT_EQ(devices.size(), 1U);
+    EXPECT_FALSE(devices[0].panel) << "a picture has no side: the back camera, not turned";
 }
 
 /// The application object over the same registrations, started as the platform starts it.

@@ -50,6 +50,13 @@ public:
     QList<std::pair<QUrl, QString>> shared;
 };
 
+class FakeClipboard final : public Platform::IClipboard
+{
+public:
+    void SetText(const QString& text) override { texts.append(text); }
+    QStringList texts;
+};
+
 class FakeTile final : public Platform::ITile
 {
 public:

@@ -26,6 +26,7 @@
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
 #include "app/ViewModels/News/NewsVerticalViewModels.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
@@ -82,6 +83,8 @@
 #include "base/Storage/LocalFileAsyncRepository.h"
 #include "base/Storage/LocalFileRepository.h"
 #include "platform/HttpClient.h"
+#include "platform/PictureCamera.h"
+#include "platform/QtCamera.h"
 #include "platform/ShellServices.h"
 #include "speech-bridge/Speech/SpeechRegistrations.h"
 
@@ -207,6 +210,14 @@ void AddShellServices(Container& c)
         return std::make_shared<Tovrin::Platform::ClipboardShareService>(
             Use<Tovrin::Platform::INoticePresenter>(c));
     });
+    // The camera: the deployment's picture where it names one, else the system's cameras.
+    c.Singleton<Tovrin::Platform::ICamera>([](Container& c) -> std::shared_ptr<Tovrin::Platform::ICamera> {
+        if (const auto& picture = Use<Deployment>(c).device.cameraImage)
+            return std::make_shared<Tovrin::Platform::PictureCamera>(*picture);
+        return std::make_shared<Tovrin::Platform::QtCamera>();
+    });
+    c.Singleton<Tovrin::Platform::IClipboard>(
+        [](Container&) { return std::make_shared<Tovrin::Platform::SystemClipboard>(); });
     c.Singleton<Common::ICountryInitProvider>([](Container& c) {
         return std::make_shared<App::CountryInitProvider>(Use<IApplicationSettings>(c));
     });
@@ -579,6 +590,13 @@ void AddViewModels(Container& c)
     });
     c.Singleton<IWebBrowserNavigator>(
         [](Container& c) { return std::make_shared<WebBrowserNavigator>(Use<Mvvm::NavigationService>(c)); });
+    c.PerRequest<ScannerViewModel>([](Container& c) {
+        return std::make_shared<ScannerViewModel>(
+            Use<Hardware::IDeviceInfoProvider>(c), Use<Mvvm::EventAggregator>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<Mvvm::NavigationService>(c),
+            Use<Tovrin::Platform::ICamera>(c), Use<Tovrin::Platform::IClipboard>(c),
+            Use<Tovrin::Platform::IApplicationLifecycle>(c));
+    });
     // The other pages' view models join here as they are built.
 }
 

@@ -1,7 +1,9 @@
 // Renders the app's window with the main page in one of its states to a PNG file:
 //   tovrin-views-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru]
 //                        [--state home|history|suggest|results|loading|error|about|browser|browser-document|
-//                                 browser-error]
+//                                 browser-error] [--camera PICTURE]
+// With --camera the scanner page is opened over the main page, its camera seeing the picture: a
+// code gives the result, a picture without one the scanning state, a missing file the failure.
 #include <stdexcept>
 
 #include <QCommandLineParser>
@@ -13,11 +15,16 @@
 
 #include "Controls/gallery/GalleryOptions.h"
 #include "Views/tests/MainWindowScene.h"
+#include "app/Resources/ScannerStrings.h"
 #include "app/ViewModels/About/AboutTesting.h"
 #include "app/ViewModels/Browser/WebBrowserViewModel.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "backend/serp/Models/Images/ImagesVerticalModel.h"
 #include "backend/serp/Models/News/NewsVerticalModels.h"
 #include "backend/serp/Models/Video/VideoVerticalModel.h"
+#include "platform/PictureCamera.h"
+#include "support/Await.h"
+#include "support/FakeLifecycle.h"
 #include "support/FakeShell.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
@@ -26,6 +33,7 @@ Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 
 namespace {
 
@@ -116,6 +124,62 @@ Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& st
     return parameters;
 }
 
+/// The window as the device's screen.
+class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
+{
+public:
+    explicit WindowScreen(QSizeF size)
+        : _size(size)
+    {}
+    QString Manufacturer() const override { return {}; }
+    QString Model() const override { return {}; }
+    QString Platform() const override { return {}; }
+    QString OsFamily() const override { return {}; }
+    QString OsVersion() const override { return {}; }
+    QString DeviceId() const override { return {}; }
+    QString DeviceId2() const override { return {}; }
+    QSizeF ScreenSize() const override { return _size; }
+    QSizeF LogicalScreenSize() const override { return _size; }
+    double ScaleFactor() const override { return 1; }
+
+private:
+    QSizeF _size;
+};
+
+class NoLauncher final : public Tovrin::Common::ILauncher
+{
+public:
+    void Launch(const QString&) override {}
+};
+
+/// The window as the device's screen.
+class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
+{
+public:
+    explicit WindowScreen(QSizeF size)
+        : _size(size)
+    {}
+    QString Manufacturer() const override { return {}; }
+    QString Model() const override { return {}; }
+    QString Platform() const override { return {}; }
+    QString OsFamily() const override { return {}; }
+    QString OsVersion() const override { return {}; }
+    QString DeviceId() const override { return {}; }
+    QString DeviceId2() const override { return {}; }
+    QSizeF ScreenSize() const override { return _size; }
+    QSizeF LogicalScreenSize() const override { return _size; }
+    double ScaleFactor() const override { return 1; }
+
+private:
+    QSizeF _size;
+};
+
+class NoLauncher final : public Tovrin::Common::ILauncher
+{
+public:
+    void Launch(const QString&) override {}
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -124,7 +188,8 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     const auto theme = Testing::ParseGalleryOptions(application, parser, 720,
-                                                    {{"state", "state of the page", "name", "home"}});
+                                                    {{"state", "state of the page", "name", "home"},
+                                                     {"camera", "open the scanner on this picture", "file"}});
     const QString state = parser.value("state");
     const bool russian = parser.value("lang") == u"ru";
 
@@ -133,6 +198,12 @@ int main(int argc, char* argv[])
     Fill(scene, state, russian);
     Testing::AboutServices about;
     Tovrin::Testing::FakeApplicationView view;
+    WindowScreen screen(QSizeF(parser.value("width").toDouble(), parser.value("height").toDouble()));
+    NoLauncher launcher;
+    Tovrin::Testing::FakeClipboard clipboard;
+    Tovrin::Testing::FakeApplicationLifecycle lifecycle;
+    Tovrin::Platform::PictureCamera camera(parser.value("camera"));
+    Tovrin::Mvvm::EventAggregator aggregator;
     QQuickWindow* window = scene.Open();
     if (!window) {
         qCritical().noquote() << scene.error;
@@ -148,6 +219,20 @@ int main(int argc, char* argv[])
             return std::make_shared<WebBrowserViewModel>(view, scene.Navigation());
         });
         scene.Navigation().NavigateTo<WebBrowserViewModel>(Browsing(state, russian));
+    } else if (parser.isSet("camera")) {
+        using App::ViewModels::ScannerViewModel;
+        scene.container.PerRequest<ScannerViewModel>([&](Tovrin::Mvvm::Container&) {
+            return std::make_shared<ScannerViewModel>(screen, aggregator, launcher, scene.Navigation(),
+                                                      camera, clipboard, lifecycle);
+        });
+        scene.Navigation().NavigateTo<ScannerViewModel>();
+        const auto scanner = std::dynamic_pointer_cast<ScannerViewModel>(scene.Navigation().Current());
+        Tovrin::Testing::WaitUntil(
+            [&] {
+                return scanner->HasResult() ||
+                       scanner->Message() == App::Resources::ScannerStrings::FailureMessage();
+            },
+            std::chrono::seconds(2));
     }
     window->resize(parser.value("width").toInt(), parser.value("height").toInt());
     if (!QTest::qWaitForWindowExposed(window))

@@ -9,6 +9,7 @@
 #include "app/ViewModels/About/AboutViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
+#include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "base/Common/Logger.h"
 #include "base/Globalization/ResourceLoader.h"
@@ -85,8 +86,7 @@ MainViewModel::MainViewModel(
     , _speechCommand([this] { _speechRecognizerLauncher.Launch(); },
                      [this] { return _speechRecognizerLauncher.IsAvailable(); })
     , _focusSearchBarCommand([this] { Handle(FocusSearchBarMessage{}); })
-    , _scannerCommand([this] { _pages.at(MainPage::Scanner)(_navigationService); },
-                      [this] { return _pages.contains(MainPage::Scanner); })
+    , _scannerCommand([this] { _navigationService.NavigateTo<ScannerViewModel>(); })
     , _clearHistoryCommand([this] {
         QPointer<MainViewModel> self(this);
         Async::Detach(_confirmationPresenter.ShowConfirmationAsync(MainText(u"ClearHistoryMessage"), [self] {
@@ -110,13 +110,6 @@ MainViewModel::MainViewModel(
 MainViewModel::~MainViewModel()
 {
     _eventAggregator.Unsubscribe(this);
-}
-
-void MainViewModel::SetPageNavigation(MainPage page, std::function<void(Mvvm::NavigationService&)> navigate)
-{
-    if (!navigate)
-        throw ArgumentNullException("navigate");
-    _pages[page] = std::move(navigate);
 }
 
 // ---- Properties ----

@@ -34,12 +34,6 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-/// The pages that the main page opens and that are built apart from it.
-enum class MainPage : std::uint8_t
-{
-    Scanner,
-};
-
 /// The main page: the search bar, the suggestion panel, the home page and the results pivot with
 /// one tab per result vertical. Searches on request, turns each vertical of the answer into a tab
 /// from the app's container (IVerticalViewModel under the simple name of the vertical model's
@@ -144,10 +138,6 @@ public:
     Mvvm::Command* SettingsCommand() { return &_settingsCommand; }
     Mvvm::Command* AboutCommand() { return &_aboutCommand; }
 
-    /// How the page is shown, set by the program once the page exists; until then its command
-    /// cannot execute.
-    void SetPageNavigation(MainPage page, std::function<void(Mvvm::NavigationService&)> navigate);
-
     /// Searches the current text from that source.
     void Search(Serp::QuerySource source);
     /// Cancels what runs; then, unless the text is blank, saves it in the history, clears the
@@ -247,7 +237,6 @@ private:
     bool _backButtonVisibility = false;
     Mvvm::ObjectListModel _verticals;
     std::vector<Tab> _tabs; ///< what _verticals shows, with the vertical model kind of each tab
-    std::map<MainPage, std::function<void(Mvvm::NavigationService&)>> _pages;
 
     Tovrin::Common::RelayCommand _searchCommand;
     Tovrin::Common::RelayCommand _clearTextCommand;
