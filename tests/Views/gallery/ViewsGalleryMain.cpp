@@ -33,7 +33,6 @@ Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 
 namespace {
 
@@ -123,34 +122,6 @@ Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& st
     parameters.IsTitleVisible = state != "browser-document";
     return parameters;
 }
-
-/// The window as the device's screen.
-class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
-{
-public:
-    explicit WindowScreen(QSizeF size)
-        : _size(size)
-    {}
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return _size; }
-    QSizeF LogicalScreenSize() const override { return _size; }
-    double ScaleFactor() const override { return 1; }
-
-private:
-    QSizeF _size;
-};
-
-class NoLauncher final : public Tovrin::Common::ILauncher
-{
-public:
-    void Launch(const QString&) override {}
-};
 
 /// The window as the device's screen.
 class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
