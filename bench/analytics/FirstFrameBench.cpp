@@ -1,8 +1,9 @@
 // What activating the SDK adds to the first frame: an empty Qt Quick window is shown and its first
-// frame awaited, once with the activation done just before (as the program does at start) and
-// once without, in alternating order, many times in one run. Two references run the same way:
-// an empty step in place of the activation (what the method itself resolves) and the start of a
-// bare thread (the SDK starts its worker's).
+// frame awaited, once with the activation done just before (as the program does at start, the
+// worker's thread starting on the window's first frame) and once without, in alternating order,
+// many times in one run. Three references run the same way: the activation with the worker's
+// thread started at once, before the window; an empty step in place of the activation (what the
+// method itself resolves); and the start of a bare thread before the window.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include "analytics/Interface/ITessavoService.h"
 #include "analytics/TessavoBootstrapper.h"
+#include "analytics/TessavoService.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/Deployment.h"
 #include "platform/DeviceFacts.h"
@@ -58,24 +60,27 @@ struct Device
     {
         Tessavo::TessavoBootstrapper::SetEnvironment(
             {folder.filePath(QStringLiteral("LocalState")), QUrl(QStringLiteral("http://127.0.0.1:9")),
-             &deviceFacts, &packageInfo, &geolocator, &networkState, &lifecycle});
+             &deviceFacts, &packageInfo, &geolocator, &networkState, &lifecycle,
+             /*workerAfterFirstFrame=*/true});
     }
 };
 
 enum class Step
 {
     Activation,
+    ActivationWorkerAtOnce, ///< the worker's thread started within the activation, as it once was
     Nothing,
     ThreadStart,
 };
 
 /// Does what the facade's Activate does, on an SDK of its own: each one lives for the process,
 /// as the program's does, and all share one data folder, so later ones read stored files.
-void Activate()
+Tessavo::TessavoService& Activate()
 {
     auto& service = Tessavo::TessavoBootstrapper::GetTessavoService();
     dynamic_cast<Tessavo::Interface::ICounterConfig&>(service).SetApiKey(QString::fromLatin1(ApiKey));
     service.Start();
+    return dynamic_cast<Tessavo::TessavoService&>(service);
 }
 
 std::vector<double> activations; ///< milliseconds that the step blocked its caller
@@ -85,9 +90,12 @@ std::vector<double> activations; ///< milliseconds that the step blocked its cal
 double LaunchToFirstFrame(std::optional<Step> step)
 {
     const auto begin = Clock::now();
+    Tessavo::TessavoService* activated = nullptr;
     if (step) {
         if (*step == Step::Activation)
-            Activate();
+            activated = &Activate();
+        else if (*step == Step::ActivationWorkerAtOnce)
+            Activate().StartWorker();
         else if (*step == Step::ThreadStart)
             (new QThread)->start(); // kept running, as the worker's is
         activations.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
@@ -96,6 +104,12 @@ double LaunchToFirstFrame(std::optional<Step> step)
     window.resize(400, 720);
     QEventLoop loop;
     bool swapped = false;
+    // As the program's window does: the worker's thread starts once the first frame is out.
+    QObject context;
+    if (activated)
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &context, [activated] { activated->StartWorker(); },
+            Qt::SingleShotConnection);
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
         swapped = true;
         loop.quit();
@@ -104,6 +118,10 @@ double LaunchToFirstFrame(std::optional<Step> step)
     window.show();
     loop.exec();
     const auto end = Clock::now();
+    // The start that follows the frame, out of the next launch's way.
+    QCoreApplication::sendPostedEvents(&context);
+    if (activated)
+        activated->StartWorker();
     return swapped ? std::chrono::duration<double, std::milli>(end - begin).count() : -1;
 }
 
@@ -172,6 +190,10 @@ void FirstFrameWithAndWithout(benchmark::State& state, Step step)
                        .toStdString());
 }
 BENCHMARK_CAPTURE(FirstFrameWithAndWithout, Activation, Step::Activation)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrameWithAndWithout, ActivationWorkerAtOnce, Step::ActivationWorkerAtOnce)
     ->Arg(100)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

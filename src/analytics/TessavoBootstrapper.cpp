@@ -54,7 +54,9 @@ struct Sdk
         , startupController(client, configRepository)
         , sessionController(sessionBuilder, configRepository, sessionRepository, parametersController)
         , service(client, sessionController, startupController, configRepository, lifetimeSource,
-                  devicePropertiesProvider, locationProvider, environment.localFolder)
+                  devicePropertiesProvider, locationProvider, environment.localFolder,
+                  environment.workerAfterFirstFrame ? TessavoService::WorkerStart::OnStartWorker
+                                                    : TessavoService::WorkerStart::AtConstruction)
     {}
 
     DL::ConfigProtoSerializer configSerializer;
@@ -87,6 +89,7 @@ struct Sdk
 std::mutex environmentLock;
 std::optional<TessavoEnvironment> environment;
 std::atomic<Sdk*> sdk = nullptr;
+std::atomic<bool> workerStartAsked = false;
 
 } // namespace
 
@@ -119,6 +122,10 @@ Interface::ITessavoService& TessavoBootstrapper::GetTessavoService()
     // Lives for the process, like the app's own services that it follows.
     auto* built = new Sdk(current);
     sdk = built;
+    // Built after the first frame: nobody would ask again. (Both sides store, then load, so at
+    // least one of them sees the other.)
+    if (workerStartAsked)
+        built->service.StartWorker();
     return built->service;
 }
 
@@ -132,6 +139,13 @@ Platform::CurrentApplicationLifetimeEventSource* TessavoBootstrapper::LifetimeEv
 {
     Sdk* current = sdk;
     return current ? &current->lifetimeSource : nullptr;
+}
+
+void TessavoBootstrapper::StartWorker()
+{
+    workerStartAsked = true;
+    if (Sdk* current = sdk)
+        current->service.StartWorker();
 }
 
 } // namespace Tovrin::Tessavo

@@ -27,6 +27,9 @@ struct TessavoEnvironment
     ::Tovrin::Platform::IGeolocator* geolocator = nullptr;
     ::Tovrin::Platform::INetworkState* networkState = nullptr;
     ::Tovrin::Platform::IApplicationLifecycle* lifecycle = nullptr;
+    /// The program calls StartWorker once its window's first frame is out; until then the
+    /// worker's thread waits (commands queue). Otherwise it starts with the SDK.
+    bool workerAfterFirstFrame = false;
 };
 
 /// The SDK's composition root: builds every object of the SDK once and wires them together.
@@ -44,6 +47,9 @@ public:
     /// service exists.
     static Platform::WinRtDevicePropertiesProvider* DevicePropertiesProvider();
     static Platform::CurrentApplicationLifetimeEventSource* LifetimeEventSource();
+    /// The window's first frame is out: starts the worker's thread, now or as the SDK is built.
+    /// Any thread; later calls change nothing.
+    static void StartWorker();
 };
 
 } // namespace Tovrin::Tessavo

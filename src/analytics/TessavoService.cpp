@@ -38,7 +38,8 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
                                Interface::IConfigRepository& configRepository,
                                Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
                                Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                               Platform::ILocationProvider& locationProvider, QString localFolder)
+                               Platform::ILocationProvider& locationProvider, QString localFolder,
+                               WorkerStart start)
     : _tessavoClient(tessavoClient)
     , _sessionController(sessionController)
     , _startupController(startupController)
@@ -70,17 +71,21 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
     _workerContext = new Common::ThreadInbox;
     _workerContext->moveToThread(_thread.get());
     QObject::connect(_thread.get(), &QThread::finished, _workerContext, &QObject::deleteLater);
-    _thread->start();
 
-    // The worker reads the stored options first; nothing here waits for it.
+    // The worker reads the stored options first; nothing here waits for it. Posted before the
+    // thread runs, it is still the thread's first task.
     _workerRunning = true;
     _workerContext->Post([this] { Async::Detach(WorkerAsync()); });
     EnqueueCommands({MakeCommand(CommandType::Restart)});
+    if (start == WorkerStart::AtConstruction)
+        StartWorker();
 }
 
 TessavoService::~TessavoService()
 {
     _cancellationTokenSource.Cancel();
+    // A worker that never ran still unwinds the same way, and the thread must run to be stopped.
+    StartWorker();
     PingWorker();
     // Let the worker's coroutines unwind on their own thread before it stops.
     auto ended = std::make_shared<std::promise<void>>();
@@ -95,6 +100,11 @@ TessavoService::~TessavoService()
     endedFuture.wait_for(std::chrono::seconds(5));
     _thread->quit();
     _thread->wait();
+}
+
+void TessavoService::StartWorker() const
+{
+    std::call_once(_threadStarted, [this] { _thread->start(); });
 }
 
 Command TessavoService::MakeCommand(CommandType type, std::optional<Event> event)
@@ -226,6 +236,7 @@ QCoro::Task<StartupIdentifiers> TessavoService::GetStartupIdentifiersAsync()
         waiter.emplace();
         _identifierWaiters.push_back(*waiter);
     }
+    StartWorker();
     PingWorker();
     co_return co_await waiter->Task();
 }
@@ -237,6 +248,7 @@ template <typename Read> auto TessavoService::ReadOption(OptionBit bit, Read rea
     std::unique_lock lock(_optionsLock);
     if (!_configRead && !(_optionsSet & bit) && QThread::currentThread() != _thread.get()) {
         lock.unlock();
+        StartWorker();
         _configReadDone.wait();
         lock.lock();
     }
@@ -360,6 +372,7 @@ void TessavoService::EmergencySave()
     auto saved = std::make_shared<std::promise<void>>();
     auto savedFuture = saved->get_future();
     _workerContext->Post([this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
+    StartWorker();
     // A real-time bound: this runs while the app suspends, ends or crashes.
     savedFuture.wait_for(EmergencySaveLimit);
 }

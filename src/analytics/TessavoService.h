@@ -39,19 +39,32 @@ class ThreadInbox;
 /// saves apart, while posting runs outside it. Suspension, exit and crashes save at once and
 /// wait for the save, 2 s at most. Construction does not wait: the worker reads the stored
 /// options first, and options set before that read win over the stored ones.
+///
+/// The worker's thread starts at construction, or, when the program asks for it, only at
+/// StartWorker (the program calls it once its window's first frame is out, so that the thread's
+/// start does not compete with that frame). Until then commands queue; a call that must wait for
+/// the worker (an emergency save, an option not yet read, the start-up identifiers) starts it.
 class TessavoService final : public Interface::ITessavoService, public Interface::ICounterConfig
 {
 public:
     static constexpr std::chrono::milliseconds MinimalSessionTimeout = std::chrono::seconds(10);
     static constexpr std::chrono::milliseconds EmergencySaveLimit = std::chrono::seconds(2);
 
-    /// Starts the worker, which reads the stored options before anything else, and queues a
-    /// Restart; returns without waiting for either.
+    /// When the worker's thread starts.
+    enum class WorkerStart
+    {
+        AtConstruction,
+        OnStartWorker, ///< at StartWorker or the first call that must wait for the worker
+    };
+
+    /// Queues a Restart and has the worker, which reads the stored options before anything
+    /// else, start as `start` says; returns without waiting for either.
     TessavoService(ITessavoClient& tessavoClient, ISessionController& sessionController,
                    IStartupController& startupController, Interface::IConfigRepository& configRepository,
                    Platform::IApplicationLifetimeEventSource& applicationLifetimeEventSource,
                    Platform::IDevicePropertiesProvider& devicePropertiesProvider,
-                   Platform::ILocationProvider& locationProvider, QString localFolder);
+                   Platform::ILocationProvider& locationProvider, QString localFolder,
+                   WorkerStart start = WorkerStart::AtConstruction);
     /// Ends the worker and its thread (the app keeps its service for the process).
     ~TessavoService() override;
     TessavoService(const TessavoService&) = delete;
@@ -96,6 +109,8 @@ public:
     void EmergencySave();
     /// Whether the worker still runs: a failure outside report posting ends it for good.
     bool IsWorkerRunning() const { return _workerRunning; }
+    /// Starts the worker's thread unless it runs already. Any thread.
+    void StartWorker() const;
 
 private:
     /// The options, one bit each, that a caller has set (ahead of the stored ones).
@@ -168,6 +183,7 @@ private:
 
     Async::CancellationSource _cancellationTokenSource;
     std::unique_ptr<QThread> _thread;
+    mutable std::once_flag _threadStarted;
     Common::ThreadInbox* _workerContext = nullptr; ///< lives on the worker's thread
 
     std::mutex _commandsLock;

@@ -405,6 +405,66 @@ TEST_F(TessavoServiceTest, ActivationDoesNotWaitForTheStoredOptionsAndWhatItSets
     service.reset(); // before the gate goes
 }
 
+TEST_F(TessavoServiceTest, AWorkerStartedOnRequestRunsNothingBeforeAndThenDeliversAllThatQueued)
+{
+    GatedConfig gated(configRepository);
+    service =
+        std::make_unique<TessavoService>(client, sessionController, startup, gated, lifetime, facts, location,
+                                         folder.path(), TessavoService::WorkerStart::OnStartWorker);
+    service->SetApiKey(QString::fromLatin1(Key));
+    service->Start();
+    service->ReportEvent(QStringLiteral("early"), std::optional<QString>());
+    service->SendEventsBuffer();
+    // The thread has not run, so nothing of the worker can have happened yet.
+    EXPECT_EQ(gated.reads, 0) << "the stored options are read only by the worker";
+    EXPECT_EQ(client.PostCount(), 0U);
+
+    service->StartWorker();
+    ASSERT_TRUE(WaitUntil([&] { return gated.reads > 0; }));
+    gated.Open();
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto count = client.PostCount();
+        return count >= 1 && std::ranges::any_of(client.Post(count - 1).back().Events, [](const auto& event) {
+                   return event.Name == QStringLiteral("early");
+               });
+    }));
+    EXPECT_EQ(Types(client.Post(0)).front(), EventType::EVENT_FIRST)
+        << "the wake-ups before the start are kept";
+    EXPECT_EQ(configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))->ApiKey,
+              std::optional(QString::fromLatin1(Key)))
+        << "the first session is recorded with the key";
+    service.reset(); // before the gate goes
+}
+
+TEST_F(TessavoServiceTest, ACallThatMustWaitForAWorkerNotStartedYetStartsIt)
+{
+    DL::Config stored;
+    stored.DispatchPeriodMilliseconds = 45000;
+    configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    const auto deferred = [&] {
+        service.reset();
+        service = std::make_unique<TessavoService>(client, sessionController, startup, configRepository,
+                                                   lifetime, facts, location, folder.path(),
+                                                   TessavoService::WorkerStart::OnStartWorker);
+        service->SetServerInteractionEnabled(false);
+    };
+
+    // A suspension before the first frame: the save is waited for, and it is done.
+    deferred();
+    service->SetApiKey(QString::fromLatin1(Key));
+    service->Start();
+    service->ReportEvent(QStringLiteral("early"), std::optional<QString>());
+    emit lifetime.Suspend();
+    const auto types = Types(StoredSessions());
+    ASSERT_GE(types.size(), 2U);
+    EXPECT_EQ(types[types.size() - 2], EventType::EVENT_CLIENT);
+    EXPECT_EQ(types.back(), EventType::EVENT_ALIVE);
+
+    // An option that only the stored state holds is read, not waited for in vain.
+    deferred();
+    EXPECT_EQ(service->DispatchPeriod(), std::chrono::seconds(45));
+}
+
 TEST_F(TessavoServiceTest, SessionTimeoutHasAFloorOfTenSeconds)
 {
     Service().SetSessionTimeout(std::chrono::seconds(5));

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QQuickWindow>
+
 #include "analytics/Log/TessavoLogger.h"
 #include "analytics/Platform/CurrentApplicationLifetimeEventSource.h"
 #include "analytics/Platform/WinRtDevicePropertiesProvider.h"
@@ -37,6 +39,7 @@ void App::Configure()
         .geolocator = &_platform.geolocator,
         .networkState = &_platform.networkState,
         .lifecycle = &_platform.lifecycle,
+        .workerAfterFirstFrame = true,
     });
     auto sink = std::make_shared<Log::TessavoLogger>();
     sink->Init(_platform.deployment.analyticsApiKey);
@@ -95,6 +98,14 @@ void App::OnWindowCreated(QWindow& window)
 {
     if (auto* device = Tessavo::TessavoBootstrapper::DevicePropertiesProvider())
         device->MeasureScreen(Platform::WindowScreenFacts(window));
+    // The analytics worker's thread starts once the first frame is out, not in competition with it.
+    auto* quickWindow = qobject_cast<QQuickWindow*>(&window);
+    if (!quickWindow) {
+        Tessavo::TessavoBootstrapper::StartWorker();
+        return;
+    }
+    connect(quickWindow, &QQuickWindow::frameSwapped, this, &Tessavo::TessavoBootstrapper::StartWorker,
+            Qt::SingleShotConnection);
 }
 
 void App::AppBackRequested(Platform::BackRequestedEventArgs* args)
