@@ -198,8 +198,10 @@ int main(int argc, char* argv[])
         });
         scene.Navigation().NavigateTo<ScannerViewModel>();
         const auto scanner = std::dynamic_pointer_cast<ScannerViewModel>(scene.Navigation().Current());
+        // The scene's clock is its own: each poll lets one scanning pass run.
         Tovrin::Testing::WaitUntil(
             [&] {
+                scene.clock.Advance(ScannerViewModel::DecodeInterval);
                 return scanner->HasResult() ||
                        scanner->Message() == App::Resources::ScannerStrings::FailureMessage();
             },

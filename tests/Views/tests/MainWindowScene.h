@@ -59,6 +59,7 @@ public:
     HomePage& Home() { return static_cast<HomePage&>(*kavlo); }
 
     // What the gallery and the benchmarks drive too.
+    using MainPageFixture::clock;
     using MainPageFixture::container;
     using MainPageFixture::features;
     using MainPageFixture::history;

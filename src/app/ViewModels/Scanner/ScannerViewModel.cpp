@@ -9,6 +9,7 @@
 #include "base/Common/Logger.h"
 #include "base/Common/UriUtils.h"
 #include "base/Common/VibrationUtils.h"
+#include "platform/WebUrl.h"
 #include "platform/async/Delay.h"
 #include "platform/async/Detach.h"
 #include "platform/async/OwnerGuard.h"
@@ -317,7 +318,10 @@ void ScannerViewModel::OnResultChanged(const QString& result)
         SetIsSearchVisible(false);
         return;
     }
-    const bool isLink = Tovrin::Common::UriUtils::ToAbsoluteUri(result).has_value();
+    // Open is offered for a web address only: codes such as "WIFI:…" or "BEGIN:VCARD…" read as
+    // URIs of their own schemes, which nothing here opens, so they are searched instead.
+    const auto uri = Tovrin::Common::UriUtils::ToAbsoluteUri(result);
+    const bool isLink = uri && Platform::IsWebUrl(*uri);
     SetIsCopyVisible(true);
     SetIsOpenVisible(isLink);
     SetIsSearchVisible(!isLink);

@@ -401,5 +401,34 @@ TEST_F(ScannerPage, TheActionsOpenCopyOrSearchTheText)
     EXPECT_EQ(camera.OpenCount(), 0);
 }
 
+TEST_F(ScannerPage, OnlyAWebAddressIsOfferedToOpenAndEveryOtherTextToSearch)
+{
+    struct Case
+    {
+        QString text;
+        bool isLink;
+    };
+    const std::vector<Case> cases = {
+        {Link, true},
+        {u"tovrin.ru/scan"_qs, true}, // completed into an http address
+        {u"WIFI:S:Home;T:WPA;P:secret;;"_qs, false},
+        {u"BEGIN:VCARD\nVERSION:3.0\nFN:Anna\nEND:VCARD"_qs, false},
+        {u"mailto:anna@tovrin.example"_qs, false},
+        {u"Fresh milk 1 l"_qs, false},
+    };
+    for (const auto& [text, isLink] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        camera.script->frames = {Frame(pictures.Qr(text, 3))};
+        auto& scanner = Open();
+        Pass();
+        ASSERT_EQ(scanner.Result(), text);
+        EXPECT_TRUE(scanner.IsCopyVisible());
+        EXPECT_EQ(scanner.IsOpenVisible(), isLink);
+        EXPECT_EQ(scanner.IsSearchVisible(), !isLink);
+        navigation.GoBack();
+        ASSERT_TRUE(WaitUntil([&] { return Scanner() == nullptr; }));
+    }
+}
+
 } // namespace
 } // namespace Tovrin::Search::App::ViewModels
