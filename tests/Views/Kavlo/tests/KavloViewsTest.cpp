@@ -210,9 +210,12 @@ TEST_F(KavloViewsTest, AlertKeepsItsColourBehindItsTextsUntilItsPictureHasLoaded
     ASSERT_TRUE(WaitUntil([&] { return picture->property("failed").toBool(); }));
     EXPECT_FALSE(picture->isVisible()) << "no placeholder over the alert's own colour";
     EXPECT_EQ(picture->property("verticalAlignment").toInt(), int(Qt::AlignTop));
-    // The failed picture is reported, and nothing else.
+    // The failed picture is reported, and nothing else: now and then Qt's network reply also notes
+    // that it was told of the refusal twice.
     for (const QString& warning : _warnings.Take())
-        EXPECT_TRUE(warning.contains(u"Connection refused"_qs)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(u"Connection refused"_qs) ||
+                    warning.contains(u"QNetworkReplyImplPrivate::error: Internal problem"_qs))
+            << warning.toStdString();
 }
 
 TEST_F(KavloViewsTest, FailedFirstLoadOffersRetry)
