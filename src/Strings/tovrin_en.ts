@@ -551,6 +551,10 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="Settings.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="Settings.Region">
         <source>Region</source>
         <translation>Region</translation>

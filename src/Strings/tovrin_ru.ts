@@ -101,11 +101,11 @@
     </message>
     <message id="About.OtherApps">
         <source>Our other apps</source>
-        <translation>Другие наши приложения</translation>
+        <translation>Другие приложения</translation>
     </message>
     <message id="About.License">
         <source>Licence</source>
-        <translation>Лицензионное соглашение</translation>
+        <translation>Лицензия</translation>
     </message>
     <message id="Browser.Back">
         <source>Back</source>
@@ -550,6 +550,10 @@
     <message id="Settings.Title">
         <source>Settings</source>
         <translation>Настройки</translation>
+    </message>
+    <message id="Settings.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
     <message id="Settings.Region">
         <source>Region</source>

@@ -551,6 +551,10 @@
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
+    <message id="Settings.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
     <message id="Settings.Region">
         <source>Region</source>
         <translation>Bölge</translation>

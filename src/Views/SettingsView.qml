@@ -47,12 +47,23 @@ FocusScope {
         activeFocusOnTab: false
     }
 
+    IconButton {
+        id: back
+        objectName: "back"
+        x: Theme.spacingTiny
+        y: Theme.spacingTiny
+        glyph: Icons.arrowBack
+        text: qsTrId("Settings.Back")
+        onClicked: page.viewModel?.goBack()
+    }
+
     PageColumn {
-        anchors.fill: parent
+        anchors.top: back.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         PlainText {
             id: title
-            y: Theme.spacing
             width: parent.width
             text: qsTrId("Settings.Title")
             font.pixelSize: Theme.fontTitle
@@ -215,7 +226,7 @@ FocusScope {
                 // qmllint disable unqualified
                 delegate: ButtonBase {
                     id: row
-                    required property var viewModel
+                    required property RegionViewModel viewModel
                     objectName: "regionRow"
                     width: ListView.view.width
                     leftPadding: Theme.spacing

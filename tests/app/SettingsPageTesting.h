@@ -28,8 +28,9 @@ class SettingsPageFixture : public AppContainerFixture
 protected:
     SettingsPageFixture()
     {
-        container.PerRequest<App::ViewModels::SettingsViewModel>([this](auto&) {
-            return std::make_shared<App::ViewModels::SettingsViewModel>(locations, locusia, launcher);
+        container.PerRequest<App::ViewModels::SettingsViewModel>([this](auto& c) {
+            return std::make_shared<App::ViewModels::SettingsViewModel>(
+                locations, locusia, launcher, *c.template Get<Mvvm::NavigationService>());
         });
     }
 

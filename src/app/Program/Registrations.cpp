@@ -556,9 +556,9 @@ void AddViewModels(Container& c)
         return std::make_shared<ServicesViewModel>(Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
     });
     c.PerRequest<SettingsViewModel>([](Container& c) {
-        return std::make_shared<SettingsViewModel>(Use<Common::ILocationManager>(c),
-                                                   Use<Locusia::ILocusiaManager>(c),
-                                                   Use<Tovrin::Common::ILauncher>(c));
+        return std::make_shared<SettingsViewModel>(
+            Use<Common::ILocationManager>(c), Use<Locusia::ILocusiaManager>(c),
+            Use<Tovrin::Common::ILauncher>(c), Use<Mvvm::NavigationService>(c));
     });
     c.Singleton<App::WeatherAppLauncher>([](Container& c) {
         return std::make_shared<App::WeatherAppLauncher>(

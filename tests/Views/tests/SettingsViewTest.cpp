@@ -163,7 +163,7 @@ TEST_F(SettingsViewTest, SearchModeShowsTheLastFiveThenFindsTypedRegionsAndEndsW
     // A tap beside the box leaves search mode without a choice.
     Click(Find("regionButton"));
     ASSERT_TRUE(WaitUntil([&] { return Searching(); }));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 8, 8));
     EXPECT_TRUE(WaitUntil([&] { return Find("normalControls")->isVisible(); }));
     EXPECT_FALSE(page->IsSelectingRegion());
     EXPECT_EQ(locations.Region()->Id, 10470);
@@ -185,7 +185,9 @@ TEST_F(SettingsViewTest, APageLeftForGoodEndsQuietly)
     ASSERT_TRUE(WaitUntil(
         [&] { return pages->property("depth").toInt() == 2 && !pages->property("busy").toBool(); }));
     Click(Find("regionButton"));
-    ASSERT_TRUE(navigation.GoBack());
+    // Left by its own back button, in search mode.
+    Click(Controls::Testing::QmlScene::Descendant(pages->property("currentItem").value<QQuickItem*>(),
+                                                  u"back"_qs));
     ASSERT_TRUE(WaitUntil(
         [&] { return pages->property("depth").toInt() == 1 && !pages->property("busy").toBool(); }));
     EXPECT_EQ(navigation.Current(), page);

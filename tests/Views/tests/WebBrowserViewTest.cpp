@@ -309,6 +309,14 @@ TEST_F(WebBrowserViewTest, OnlyWebPagesAndTheAppsOwnDocumentAreShown)
     EXPECT_FALSE(Item("titleStrip")->isVisible());
     EXPECT_TRUE(Item("backBar")->isVisible());
     EXPECT_EQ(WebView()->y(), Item("backBar")->height()) << "the bar stands above the page";
+    EXPECT_EQ(WebView()->property("url").toUrl().scheme(), u"data"_qs) << "the document has no base address";
+
+    // The step that the leaving back request takes, so that nothing plays on.
+    QSignalSpy blanked(Adapter(), &App::ViewModels::IWebView::navigationCompleted);
+    Adapter()->Navigate(QUrl(u"about:blank"_qs));
+    ASSERT_TRUE(WaitUntil([&] { return !blanked.isEmpty(); }));
+    EXPECT_TRUE(blanked.last().at(0).toBool()) << "the blank page is shown, not refused";
+    EXPECT_EQ(WebView()->property("url").toUrl(), QUrl(u"about:blank"_qs));
 }
 
 } // namespace

@@ -17,14 +17,20 @@ using Common::Models::RegionModel;
 using Standin::Answer;
 using Tovrin::Testing::WaitUntil;
 
-/// Holds every region lookup until the test lets it go, then answers it with Berlin.
+/// Holds every region lookup (or only those for "Ber") until the test lets it go, then answers
+/// it with Berlin; the others are answered with Graz at once.
 class HeldLookups final : public Standin::Endpoint
 {
 public:
+    explicit HeldLookups(bool onlyBer = false)
+        : _onlyBer(onlyBer)
+    {}
     std::string Path() const override { return std::string(RegionLookupPath); }
     std::vector<std::string> Methods() const override { return {"GET"}; }
-    Standin::Answer Handle(const Standin::RecordedRequest&, const Standin::ServerFacts&) override
+    Standin::Answer Handle(const Standin::RecordedRequest& request, const Standin::ServerFacts&) override
     {
+        if (_onlyBer && request.Query().find("Ber") == std::string_view::npos)
+            return Answer::Json(R"(["Gra",[["Graz",10470]]])");
         std::unique_lock lock(_mutex);
         ++_waiting;
         _released.wait(lock, [this] { return _open; });
@@ -43,6 +49,7 @@ public:
     }
 
 private:
+    const bool _onlyBer;
     mutable std::mutex _mutex;
     std::condition_variable _released;
     int _waiting = 0;
@@ -189,6 +196,25 @@ TEST_F(SettingsPage, AnAnswerForATextThatWasClearedMeanwhileIsDropped)
     // The answer is the client's now: typing the text again shows it at once.
     ASSERT_TRUE(TypeAndSee(*page, u"Ber"_qs, {u"Berlin"_qs}));
     EXPECT_EQ(held->Waiting(), 1);
+}
+
+TEST_F(SettingsPage, ALateAnswerForAnEarlierTextDoesNotReplaceTheNewerOne)
+{
+    const auto held = std::make_shared<HeldLookups>(true);
+    server.AddEndpoint(held);
+    const auto release = qScopeGuard([&] { held->Release(); });
+    const auto page = Open();
+    page->SelectRegionCommand()->execute();
+
+    page->SetRegionSearchText(u"Ber"_qs);
+    ASSERT_TRUE(WaitUntil([&] { return held->Waiting() == 1; }));
+    ASSERT_TRUE(TypeAndSee(*page, u"Gra"_qs, {u"Graz"_qs}));
+
+    held->Release();
+    ASSERT_TRUE(WaitUntil([&] { return services.counter.Count() == 0; }));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Names(*page), QStringList({u"Graz"_qs})) << "the list stays that of the text shown";
 }
 
 TEST_F(SettingsPage, AFailedLookupIsLoggedAndKeepsTheList)

@@ -17,13 +17,15 @@ using Common::Models::RegionModel;
 
 SettingsViewModel::SettingsViewModel(Common::ILocationManager& locationManager,
                                      Locusia::ILocusiaManager& locusiaManager,
-                                     Tovrin::Common::ILauncher& launcher)
+                                     Tovrin::Common::ILauncher& launcher,
+                                     Mvvm::NavigationService& navigationService)
     : _isRegionDetectionEnabled(locationManager.IsRegionDetectionEnabled())
     , _openLocationSettingsCommand(
           [this] { _launcher.Launch(QString::fromLatin1(Platform::Geolocator::PrivacySettingsUri)); })
     , _locationManager(locationManager)
     , _locusiaManager(locusiaManager)
     , _launcher(launcher)
+    , _navigationService(navigationService)
 {
     _regionUpdated = connect(&_locationManager, &Common::ILocationManager::regionUpdated, this,
                              &SettingsViewModel::UpdateRegion);
@@ -63,6 +65,11 @@ void SettingsViewModel::SetRegionSearchText(QString text)
     _regionSearchText = std::move(text);
     Async::Detach(SearchRegionsAsync(_regionSearchText));
     emit regionSearchTextChanged();
+}
+
+void SettingsViewModel::goBack()
+{
+    _navigationService.GoBack();
 }
 
 void SettingsViewModel::UpdateRegion()

@@ -11,6 +11,7 @@
 #include "base/Common/ILauncher.h"
 #include "base/Common/RelayCommand.h"
 #include "platform/async/Cancellation.h"
+#include "platform/mvvm/NavigationService.h"
 #include "platform/mvvm/ObjectListModel.h"
 #include "platform/mvvm/Screen.h"
 
@@ -42,7 +43,7 @@ public:
     static constexpr int MaxSuggestedRegionsCount = 5;
 
     SettingsViewModel(Common::ILocationManager& locationManager, Locusia::ILocusiaManager& locusiaManager,
-                      Tovrin::Common::ILauncher& launcher);
+                      Tovrin::Common::ILauncher& launcher, Mvvm::NavigationService& navigationService);
 
     /// The chosen region's name, or a single space when there is none.
     const QString& RegionName() const noexcept { return _regionName; }
@@ -71,6 +72,9 @@ public:
     Mvvm::Command* OpenLocationSettingsCommand() { return &_openLocationSettingsCommand; }
 
     static Common::Models::RegionModel ConvertRegion(const Locusia::Region& region);
+
+    /// The page's back button.
+    Q_INVOKABLE void goBack();
 
 signals:
     void regionNameChanged();
@@ -101,6 +105,7 @@ private:
     Common::ILocationManager& _locationManager;
     Locusia::ILocusiaManager& _locusiaManager;
     Tovrin::Common::ILauncher& _launcher;
+    Mvvm::NavigationService& _navigationService;
     Mvvm::BindableCollection<RegionViewModel> _suggestedRegions;
     QMetaObject::Connection _regionUpdated;
     Async::SerialCancellation _latestSearch;
