@@ -12,5 +12,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Tovrin::Platform::GuardedApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work that the last test left waiting on its fakes was cancelled with them; its resumptions
+    // are posted, and each step of an unwinding chain may post the next.
+    for (int turn = 0; turn < 8; ++turn)
+        QCoreApplication::sendPostedEvents();
+    return result;
 }
