@@ -46,8 +46,8 @@ public:
     QCoro::Task<Serp::Models::SerpResultModel> RequestAsync(Serp::SerpParameters parameters) override
     {
         requests.push_back(parameters);
-        const auto pending = _pending.emplace_back();
-        co_return co_await pending.Task();
+        // The frame keeps no copy: a fake destroyed with the request pending cancels it.
+        co_return co_await _pending.emplace_back().Task();
     }
     QCoro::Task<QString> RequestExtraSnippetAsync(QString uri) override
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include "platform/UnhandledExceptions.h"
 
 // Every Qt test program runs its tests inside the app's own application object, on the
@@ -12,5 +14,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Tovrin::Platform::GuardedApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work that the last test left waiting on its fakes was cancelled with them, and jobs on the
+    // pool end on their own; their resumptions are posted, and each step of an unwinding chain
+    // may post the next (or start a job).
+    for (int turn = 0; turn < 8; ++turn) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    }
+    return result;
 }

@@ -45,6 +45,17 @@ AsyncSemaphore::AsyncSemaphore()
     : _state(std::make_shared<AsyncSemaphoreState>())
 {}
 
+AsyncSemaphore::~AsyncSemaphore()
+{
+    std::deque<TaskCompletionSource<>> waiters;
+    {
+        const std::lock_guard lock(_state->mutex);
+        waiters.swap(_state->waiters);
+    }
+    for (auto& waiter : waiters)
+        waiter.TrySetCanceled();
+}
+
 QCoro::Task<> AsyncSemaphore::WaitAsync(CancellationToken token)
 {
     auto state = _state;

@@ -35,6 +35,10 @@ public:
     };
 
     AsyncSemaphore();
+    /// Its waiters end with OperationCanceledException: the slot they wait for is gone.
+    ~AsyncSemaphore();
+    AsyncSemaphore(const AsyncSemaphore&) = delete;
+    AsyncSemaphore& operator=(const AsyncSemaphore&) = delete;
 
     /// Takes the slot once it is free. Ends with OperationCanceledException when the token is
     /// cancelled first; a cancelled waiter never takes the slot.

@@ -18,14 +18,16 @@ namespace Tovrin::Async {
 /// The producer's side of one asynchronous result. Any thread may complete it; the first
 /// completion wins and later ones do nothing (they return false). The awaiting coroutine always
 /// resumes on the thread that awaited, at that thread's next turn, never inside the completing
-/// call. Copies share one result; it has one consumer: Task() may be called once.
+/// call. Copies share one result; it has one consumer: Task() may be called once. When the last
+/// copy goes without completing, the result can never come: the awaiter ends with
+/// OperationCanceledException instead of waiting for good.
 template <class T = void> class TaskCompletionSource
 {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 public:
     TaskCompletionSource()
-        : _state(std::make_shared<State>())
+        : _producer(std::make_shared<Producer>())
     {}
 
     template <class U = T>
@@ -47,15 +49,15 @@ public:
 
     bool IsCompleted() const
     {
-        const std::lock_guard lock(_state->mutex);
-        return _state->outcome.has_value();
+        const std::lock_guard lock(_producer->state->mutex);
+        return _producer->state->outcome.has_value();
     }
 
     /// The result: the value, or the exception rethrown (OperationCanceledException when
     /// cancelled). A second call fails with InvalidOperationException.
     QCoro::Task<T> Task() const
     {
-        auto state = _state;
+        auto state = _producer->state;
         {
             const std::lock_guard lock(state->mutex);
             if (std::exchange(state->taken, true))
@@ -108,24 +110,40 @@ private:
         }
     };
 
-    bool Complete(Outcome outcome)
+    static bool Complete(State& state, Outcome outcome)
     {
         std::coroutine_handle<> waiter;
         Detail::ThreadLoop* loop = nullptr;
         {
-            const std::lock_guard lock(_state->mutex);
-            if (_state->outcome.has_value())
+            const std::lock_guard lock(state.mutex);
+            if (state.outcome.has_value())
                 return false;
-            _state->outcome.emplace(std::move(outcome));
-            waiter = std::exchange(_state->waiter, {});
-            loop = _state->loop;
+            state.outcome.emplace(std::move(outcome));
+            waiter = std::exchange(state.waiter, {});
+            loop = state.loop;
         }
         if (waiter)
             loop->Post([waiter] { waiter.resume(); });
         return true;
     }
+    bool Complete(Outcome outcome) { return Complete(*_producer->state, std::move(outcome)); }
 
-    std::shared_ptr<State> _state;
+    /// What the copies share; the awaiter holds the state alone, so the last copy's end is seen.
+    struct Producer
+    {
+        std::shared_ptr<State> state = std::make_shared<State>();
+
+        Producer() = default;
+        Producer(const Producer&) = delete;
+        Producer& operator=(const Producer&) = delete;
+        ~Producer()
+        {
+            Complete(*state,
+                     Outcome(std::in_place_index<1>, std::make_exception_ptr(OperationCanceledException())));
+        }
+    };
+
+    std::shared_ptr<Producer> _producer;
 };
 
 } // namespace Tovrin::Async

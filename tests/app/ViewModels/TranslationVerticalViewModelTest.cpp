@@ -207,8 +207,8 @@ public:
     QCoro::Task<Serp::Models::SerpResultModel> RequestAsync(Serp::SerpParameters parameters) override
     {
         texts.push_back(parameters.Text);
-        const auto pending = _pending.emplace_back();
-        co_return co_await pending.Task();
+        // The frame keeps no copy: a fake destroyed with the request pending cancels it.
+        co_return co_await _pending.emplace_back().Task();
     }
     QCoro::Task<QString> RequestExtraSnippetAsync(QString) override { co_return QString(); }
     void CancelRequests() override {}

@@ -81,6 +81,23 @@ TEST(AsyncSemaphore, CancelledWaiterEndsAndTheSlotPassesToTheNext)
     }
 }
 
+TEST(AsyncSemaphore, DestroyedSemaphoreCancelsItsWaitersAndItsHolderStillReleases)
+{
+    auto semaphore = std::make_unique<AsyncSemaphore>();
+    auto order = std::make_shared<QStringList>();
+    TaskCompletionSource<> gate;
+    TaskCompletionSource<> open;
+    open.TrySetResult();
+    auto holder = Hold(semaphore.get(), "holder", order, gate);
+    auto waiter = Hold(semaphore.get(), "waiter", order, open);
+    QCoreApplication::processEvents();
+    semaphore.reset();
+    EXPECT_THROW(WaitFor(std::move(waiter)), OperationCanceledException);
+    gate.TrySetResult();
+    WaitFor(std::move(holder));
+    EXPECT_EQ(*order, QStringList{"holder"});
+}
+
 TEST(AsyncSemaphore, ReleaseOfAFreeSlotIsAnError)
 {
     AsyncSemaphore semaphore;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <latch>
+#include <optional>
 #include <thread>
 
 #include <QCoreApplication>
@@ -88,6 +89,24 @@ TEST(AsyncTaskCompletionSource, ExceptionAndCancellationReachTheAwaiter)
     TaskCompletionSource<> cancelled;
     cancelled.TrySetCanceled();
     EXPECT_THROW(WaitFor(cancelled.Task()), OperationCanceledException);
+}
+
+TEST(AsyncTaskCompletionSource, AbandonedSourceCancelsItsAwaiterOnceTheLastCopyGoes)
+{
+    std::optional<TaskCompletionSource<int>> source(std::in_place);
+    auto copy = std::make_optional(*source);
+    auto awaited = source->Task();
+    source.reset();
+    QCoreApplication::processEvents();
+    copy.reset();
+    EXPECT_THROW(WaitFor(std::move(awaited)), OperationCanceledException);
+
+    // A source that completed keeps its result when it goes.
+    std::optional<TaskCompletionSource<int>> completed(std::in_place);
+    auto answered = completed->Task();
+    completed->TrySetResult(7);
+    completed.reset();
+    EXPECT_EQ(WaitFor(std::move(answered)), 7);
 }
 
 TEST(AsyncTaskCompletionSource, ResultIsTakenOnce)

@@ -29,8 +29,8 @@ public:
     QCoro::Task<std::shared_ptr<KavloModel>> RequestAsync() override
     {
         ++requests;
-        auto pending = _pending.emplace_back();
-        co_return co_await pending.Task();
+        // The frame keeps no copy: a fake destroyed with the request pending cancels it.
+        co_return co_await _pending.emplace_back().Task();
     }
     void Fail()
     {
