@@ -388,10 +388,16 @@ void TabNeverOpened(benchmark::State& state)
         auto images =
             std::make_shared<Search::App::ViewModels::ImagesVerticalViewModel>(serp, tombstoning, screen);
         images->TryAddData(ImagesPage(30));
-        auto& tabs = static_cast<Mvvm::ObjectListModel&>(scene.vm->verticalList);
+        auto& tabs = const_cast<Mvvm::ObjectListModel&>(scene.main->Verticals());
         tabs.Append(video);
         tabs.Append(images);
-        if (!scene.Open()) {
+        bool opened = false;
+        try {
+            opened = scene.Open() != nullptr;
+        } catch (const std::exception& e) {
+            scene.error = QString::fromUtf8(e.what());
+        }
+        if (!opened) {
             state.SkipWithError(qPrintable(scene.error));
             return;
         }
@@ -404,8 +410,7 @@ void TabNeverOpened(benchmark::State& state)
         QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
         settle.exec();
         state.counters["before_open"] = server->images.load();
-        Views::Testing::Set(*scene.vm, scene.vm->selectedVerticalIndex, 1,
-                            &Views::Testing::MainViewModel::selectedVerticalIndexChanged);
+        scene.main->SetSelectedVerticalIndex(1);
         Until([&] { return server->images > 0; });
         state.counters["after_open"] = server->images.load();
     }
