@@ -11,6 +11,10 @@
 //    250 thumbnails (counters, MiB).
 //  - TabNeverOpened: the window's results pivot with the video tab in front and the images tab
 //    beside it. Counters: picture requests of the images tab before it is opened, and after.
+//  - LargePictureOnPage: the image page's viewer, 360 x 560 px, given a photograph of 4000 x 3000
+//    (manual time: from the address to the frame that shows it). Counters: the size it was
+//    decoded at, what that decoded picture holds (`decoded_MiB`, against `whole_MiB`), the growth
+//    of resident memory while it loaded, and its requests.
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -59,21 +63,22 @@ using Search::Testing::Picture;
 
 constexpr int PhotoWidth = 1600;
 constexpr int PhotoHeight = 1200;
+constexpr QSize LargePhoto(4000, 3000);
 
 /// A photograph-like picture: a gradient under fine noise, so that it compresses as photos do.
-QByteArray Photo()
+QByteArray Photo(int width = PhotoWidth, int height = PhotoHeight)
 {
-    QImage image(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, PhotoWidth, PhotoHeight);
+    QLinearGradient gradient(0, 0, width, height);
     gradient.setColorAt(0, QColor(14, 90, 90));
     gradient.setColorAt(1, QColor(220, 190, 140));
     painter.fillRect(image.rect(), gradient);
     painter.end();
     auto* random = QRandomGenerator::global();
-    for (int y = 0; y < PhotoHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < PhotoWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             const int d = static_cast<int>(random->bounded(24)) - 12;
             const QColor c(line[x]);
             line[x] = qRgb(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255),
@@ -86,17 +91,20 @@ QByteArray Photo()
     return bytes;
 }
 
-/// Sends the photograph at every address and counts the requests by the path's first segment.
+/// Sends the photograph at every address and counts the requests by the path's first segment;
+/// the "large" addresses get a photograph of 4000 x 3000.
 class PhotoServer
 {
 public:
     PhotoServer()
         : _photo(Photo().toStdString())
+        , _large(Photo(LargePhoto.width(), LargePhoto.height()).toStdString())
     {
         _server.Get(R"(/(\w+)/(\d+)\.jpg)",
                     [this](const httplib::Request& request, httplib::Response& response) {
-                        (request.matches[1] == "images" ? images : others)++;
-                        response.set_content(_photo, "image/jpeg");
+                        const bool isLarge = request.matches[1] == "large";
+                        (request.matches[1] == "images" ? images : isLarge ? large : others)++;
+                        response.set_content(isLarge ? _large : _photo, "image/jpeg");
                     });
         _server.set_keep_alive_max_count(1);
         _server.set_read_timeout(0, 200000);
@@ -126,10 +134,12 @@ public:
     const std::string& Bytes() const { return _photo; }
 
     std::atomic<int> images = 0;
+    std::atomic<int> large = 0;
     std::atomic<int> others = 0;
 
 private:
     std::string _photo;
+    std::string _large;
     httplib::Server _server;
     int _port = 0;
     std::thread _serving;
@@ -378,10 +388,16 @@ void TabNeverOpened(benchmark::State& state)
         auto images =
             std::make_shared<Search::App::ViewModels::ImagesVerticalViewModel>(serp, tombstoning, screen);
         images->TryAddData(ImagesPage(30));
-        auto& tabs = static_cast<Mvvm::ObjectListModel&>(scene.vm->verticalList);
+        auto& tabs = const_cast<Mvvm::ObjectListModel&>(scene.main->Verticals());
         tabs.Append(video);
         tabs.Append(images);
-        if (!scene.Open()) {
+        bool opened = false;
+        try {
+            opened = scene.Open() != nullptr;
+        } catch (const std::exception& e) {
+            scene.error = QString::fromUtf8(e.what());
+        }
+        if (!opened) {
             state.SkipWithError(qPrintable(scene.error));
             return;
         }
@@ -394,13 +410,57 @@ void TabNeverOpened(benchmark::State& state)
         QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
         settle.exec();
         state.counters["before_open"] = server->images.load();
-        Views::Testing::Set(*scene.vm, scene.vm->selectedVerticalIndex, 1,
-                            &Views::Testing::MainViewModel::selectedVerticalIndexChanged);
+        scene.main->SetSelectedVerticalIndex(1);
         Until([&] { return server->images > 0; });
         state.counters["after_open"] = server->images.load();
     }
 }
 BENCHMARK(TabNeverOpened)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void LargePictureOnPage(benchmark::State& state)
+{
+    QSizeF decoded;
+    double growth = 0;
+    int requests = 0;
+    for (auto _ : state) {
+        ++server->scene;
+        server->large = 0;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQuickWindow window;
+        window.resize(360, 560);
+        window.show();
+        QQmlComponent component(&engine);
+        component.setData("import Tovrin.Search.Controls\nImageViewer { width: 360; height: 560 }",
+                          QUrl(QStringLiteral("qrc:/bench/Viewer.qml")));
+        std::unique_ptr<QQuickItem> viewer(qobject_cast<QQuickItem*>(component.create()));
+        if (!viewer)
+            qFatal("%s", qPrintable(component.errorString()));
+        viewer->setParentItem(window.contentItem());
+        WaitForFrame(window);
+        auto* image = qvariant_cast<QQuickItem*>(viewer->property("image"));
+        const double before = ResidentMib();
+        QElapsedTimer clock;
+        clock.start();
+        viewer->setProperty("source", server->Url("large", 0).Url);
+        if (!Until([&] { return image->isVisible(); })) {
+            state.SkipWithError("the picture did not show");
+            return;
+        }
+        WaitForFrame(window);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        growth = std::max(growth, ResidentMib() - before);
+        decoded = QSizeF(image->implicitWidth(), image->implicitHeight());
+        requests = server->large.load();
+    }
+    state.counters["decoded_w"] = decoded.width();
+    state.counters["decoded_h"] = decoded.height();
+    state.counters["decoded_MiB"] = decoded.width() * decoded.height() * 4 / (1 << 20);
+    state.counters["whole_MiB"] = double(LargePhoto.width()) * LargePhoto.height() * 4 / (1 << 20);
+    state.counters["resident_growth_MiB"] = growth;
+    state.counters["requests"] = requests;
+}
+BENCHMARK(LargePictureOnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Window
 import Tovrin.UI
 import Tovrin.Search.Themes
 
 // One picture from the web at its natural size, or scaled down to fit when it is larger than
 // the viewer. The decision is remade whenever the viewer's size changes (a rotation, a resize).
-// The picture shows only once the decision is made for it, never with the previous one's.
+// The picture is decoded off the UI thread no larger than the viewer's pixels: a larger one at
+// the viewer's size, a smaller one at its own. It shows only once decoded for the present size.
 Item {
     id: root
 
@@ -13,37 +15,33 @@ Item {
 
     readonly property alias image: image
     readonly property url address: ValueConverters.imageSource(root.source)
-    readonly property bool fitted: layout.fitted
-
-    function resetLayout() {
-        const naturalWidth = image.implicitWidth;
-        const naturalHeight = image.implicitHeight;
-        if (image.status !== Image.Ready || String(image.source) !== String(root.address) || naturalWidth === 0 || naturalHeight === 0)
-            return;
-        layout.fitted = Math.min(root.width / naturalWidth, root.height / naturalHeight) < 1;
-        layout.decidedFor = String(image.source);
-    }
-
-    onWidthChanged: root.resetLayout()
-    onHeightChanged: root.resetLayout()
+    readonly property bool failed: image.status === Image.Error || (root.source.length > 0 && String(root.address).length === 0)
+    // Shown at the viewer's size: the decoded picture reaches the viewer's width or height.
+    readonly property bool fitted: image.status === Image.Ready && image.implicitWidth > 0
+                                   && (image.implicitWidth >= root.width - 1 || image.implicitHeight >= root.height - 1)
 
     QtObject {
         id: layout
-        property bool fitted: false
-        property string decidedFor // the address whose layout is decided
+        // The decoded picture's pixels as points, scaled down to fit the viewer.
+        readonly property real scale: image.implicitWidth > 0 && image.implicitHeight > 0
+                                      ? Math.min(1, root.width / image.implicitWidth, root.height / image.implicitHeight) : 1
     }
 
     Image {
         id: image
         anchors.centerIn: parent
-        // One fill mode for both layouts: changing it would load the picture again.
-        width: root.fitted ? root.width : implicitWidth
-        height: root.fitted ? root.height : implicitHeight
-        source: root.address
+        width: Math.round(image.implicitWidth * layout.scale)
+        height: Math.round(image.implicitHeight * layout.scale)
+        source: root.width > 0 && root.height > 0 ? root.address : ""
         asynchronous: true
-        visible: image.status === Image.Ready && layout.decidedFor === String(image.source)
-        fillMode: Image.PreserveAspectFit
-        onStatusChanged: root.resetLayout()
+        // The stretch mode keeps Qt's bounded decode from enlarging a smaller picture (a fit mode
+        // would scale it up to the bound); the item keeps the decoded picture's proportions, so
+        // it is still shown undistorted. A picture's pixels count as the viewer's points, so
+        // the bound is the viewer's size in the screen's pixels.
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
+        visible: image.status === Image.Ready && String(image.source) === String(root.address)
     }
 
     Spinner {
@@ -53,7 +51,7 @@ Item {
     }
     IconGlyph {
         anchors.centerIn: parent
-        visible: image.status === Image.Error || (root.source.length > 0 && String(root.address).length === 0)
+        visible: root.failed
         glyph: Icons.brokenImage
         color: Theme.placeholderIcon
         font.pixelSize: Theme.iconSizeLarge

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <string>
 #include <thread>
 
 #include <QBuffer>
@@ -9,6 +11,7 @@
 #include "Controls/NoticeHost.h"
 #include "QmlScene.h"
 #include "platform/Errors.h"
+#include "support/BlankPng.h"
 
 namespace Tovrin::Search::Controls {
 namespace {
@@ -92,11 +95,24 @@ TEST_F(ConfirmationTest, EmptyTextOrNoActionIsAnArgumentErrorBeforeAnyDialog)
 }
 
 /// Serves PNG pictures of the size in the path ("/400x300.png"); any other path is missing.
+/// "/blank-WxH.png" is a blank picture that compresses to almost nothing however large it is,
+/// "/interlaced-WxH.png" the same interlaced (decoded only whole), "/claims-WxH.png" a short file
+/// whose header alone gives that size.
 class PictureServer
 {
 public:
     PictureServer()
     {
+        _server.Get(R"(/(blank|interlaced|claims)-(\d+)x(\d+)\.png)",
+                    [](const httplib::Request& request, httplib::Response& response) {
+                        using Tovrin::Testing::PngRows;
+                        const QSize size(std::stoi(request.matches[2]), std::stoi(request.matches[3]));
+                        const PngRows rows = request.matches[1] == "claims"       ? PngRows::First
+                                             : request.matches[1] == "interlaced" ? PngRows::Interlaced
+                                                                                  : PngRows::Whole;
+                        const QByteArray png = Tovrin::Testing::BlankPng(size, rows);
+                        response.set_content(png.toStdString(), "image/png");
+                    });
         _server.Get(R"(/(\d+)x(\d+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
             QImage image(std::stoi(request.matches[1]), std::stoi(request.matches[2]), QImage::Format_RGB32);
             image.fill(QColor(14, 90, 90));
@@ -127,6 +143,14 @@ private:
 class PictureTest : public Testing::QmlScene
 {
 protected:
+    /// Whether a viewer or a thumbnail shows its picture.
+    static bool Shown(const QQuickItem* item)
+    {
+        if (auto* image = qvariant_cast<QQuickItem*>(item->property("image")))
+            return image->isVisible();
+        return item->property("status").toInt() == 1; // Image.Ready
+    }
+
     PictureServer server;
 };
 
@@ -139,23 +163,69 @@ TEST_F(PictureTest, ViewerKeepsTheNaturalSizeUnlessThePictureIsLarger)
     )");
     auto* viewer = Find("viewer");
     auto* image = qvariant_cast<QQuickItem*>(viewer->property("image"));
-    const auto showFor = [&](const char* path, bool fitted) {
-        viewer->setProperty("source", server.Url(path));
-        EXPECT_FALSE(image->isVisible()) << path << ": hidden until it has opened";
-        ASSERT_TRUE(WaitUntil([&] { return image->isVisible(); })) << path;
-        EXPECT_EQ(viewer->property("fitted").toBool(), fitted) << path;
-        EXPECT_EQ(image->size(),
-                  fitted ? viewer->size() : QSizeF(image->implicitWidth(), image->implicitHeight()))
-            << path;
+    const auto decoded = [&] { return QSizeF(image->implicitWidth(), image->implicitHeight()); };
+    // The decoded size is the size shown: a larger picture is decoded at the viewer's size, never
+    // whole, and a smaller one at its own, never enlarged to the viewer.
+    const struct
+    {
+        const char* path;
+        QSizeF viewer;
+        bool fitted;
+        QSizeF shown;
+    } cases[] = {
+        {"400x300.png", {200, 400}, true, {200, 150}},
+        {"100x100.png", {200, 400}, false, {100, 100}},
+        {nullptr, {50, 80}, true, {50, 50}}, // turned or resized: decided and decoded again
+        {"300x1200.png", {200, 400}, true, {100, 400}},
+        {"150x60.png", {200, 400}, false, {150, 60}},
+        // 400 MB decoded whole, beyond what Qt decodes; read a row at a time into the bound
+        {"blank-10000x10000.png", {200, 400}, true, {200, 200}},
     };
-    showFor("400x300.png", true);
-    showFor("100x100.png", false);
-    viewer->setSize({50, 80}); // turned or resized: decided again
-    EXPECT_TRUE(viewer->property("fitted").toBool());
+    for (const auto& c : cases) {
+        const std::string what = c.path ? c.path : "resized";
+        viewer->setSize(c.viewer);
+        if (c.path)
+            viewer->setProperty("source", server.Url(c.path));
+        EXPECT_FALSE(image->isVisible()) << what << ": hidden until decoded for this size";
+        ASSERT_TRUE(WaitUntil([&] { return image->isVisible(); })) << what;
+        EXPECT_EQ(viewer->property("fitted").toBool(), c.fitted) << what;
+        EXPECT_EQ(decoded(), c.shown) << what;
+        EXPECT_EQ(image->size(), c.shown) << what;
+    }
 
     _root.reset(); // the viewer ends, and with it what it listened to
     _window->resize(500, 300);
     QCoreApplication::processEvents();
+}
+
+TEST_F(PictureTest, EnormousPicturesLeaveTheQuietPlaceholder)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Item {
+            ImageViewer { objectName: "viewer"; width: 200; height: 400 }
+            WebImage { objectName: "thumbnail"; width: 96; height: 96 }
+        }
+    )");
+    // A header that claims more than can be held, and a real picture beyond the decode limit
+    // that can only be decoded whole (400 MB): neither is decoded, each leaves the placeholder.
+    for (const char* path : {"claims-100000x100000.png", "interlaced-10000x10000.png"}) {
+        for (const char* name : {"viewer", "thumbnail"}) {
+            Find(name)->setProperty("source", server.Url(path));
+            EXPECT_TRUE(WaitUntil([&] { return Find(name)->property("failed").toBool(); }))
+                << name << ": " << path;
+            Find(name)->setProperty("source", server.Url("40x30.png"));
+            EXPECT_TRUE(WaitUntil([&] { return Shown(Find(name)); })) << name << ": the next picture shows";
+        }
+    }
+    // The loader reports each refused picture (by its address, or its refusal of the size), and
+    // nothing else is said.
+    const QStringList warnings = _warnings.Take();
+    EXPECT_TRUE(std::all_of(warnings.begin(), warnings.end(), [](const QString& w) {
+        return w.contains("claims-100000x100000.png") || w.contains("interlaced-10000x10000.png") ||
+               w.contains("exceeds the current allocation limit");
+    })) << warnings.join('\n').toStdString();
 }
 
 TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)

@@ -10,10 +10,14 @@
 #include <QImage>
 #include <QString>
 
+#include "support/BlankPng.h"
+
 namespace Tovrin::Search::App::ViewModels {
 
 /// Serves one small picture at every address, so that the cards' pictures load; an address
-/// whose path holds "broken" gets bytes that are no picture.
+/// whose path holds "broken" gets bytes that are no picture, "claims" a short file whose header
+/// gives 100,000 x 100,000 pixels, and "enormous" a real interlaced picture of 10,000 x 10,000
+/// (400 MB, decoded only whole: beyond what the picture loader decodes).
 class PictureServer
 {
 public:
@@ -26,6 +30,10 @@ public:
         _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.path.find("broken") != std::string::npos)
                 response.set_content("not a picture", "image/png");
+            else if (request.path.find("claims") != std::string::npos)
+                response.set_content(Claims().toStdString(), "image/png");
+            else if (request.path.find("enormous") != std::string::npos)
+                response.set_content(Enormous().toStdString(), "image/png");
             else
                 response.set_content(_png.toStdString(), "image/png");
         });
@@ -41,6 +49,19 @@ public:
         _serving.join();
     }
     QString Address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
+
+    static const QByteArray& Claims()
+    {
+        static const QByteArray png =
+            Tovrin::Testing::BlankPng({100'000, 100'000}, Tovrin::Testing::PngRows::First);
+        return png;
+    }
+    static const QByteArray& Enormous()
+    {
+        static const QByteArray png =
+            Tovrin::Testing::BlankPng({10'000, 10'000}, Tovrin::Testing::PngRows::Interlaced);
+        return png;
+    }
 
 private:
     QByteArray _png;

@@ -46,9 +46,9 @@ protected:
         return source;
     }
 
-    /// Answers a search with three pictures, the second one's first source broken, and opens
-    /// the page from the thumbnail at `index`.
-    void OpenAt(int index)
+    /// Answers a search with three pictures, the second one's first sources those that fail
+    /// (one broken by default), and opens the page from the thumbnail at `index`.
+    void OpenAt(int index, const QStringList& failing = {u"broken.png"_qs})
     {
         auto answer = std::make_shared<Images::ImagesVerticalModel>();
         for (int i = 0; i < 3; ++i) {
@@ -56,7 +56,8 @@ protected:
             image.Thumb = Serp::Models::ImageCellModel{};
             image.Thumb->Url = pictures.Address() + QStringLiteral("thumb%1.png").arg(i);
             if (i == 1)
-                image.Sources.push_back(Source(u"broken.png"_qs, u"gone.example"_qs));
+                for (const QString& path : failing)
+                    image.Sources.push_back(Source(path, u"gone.example"_qs));
             image.Sources.push_back(
                 Source(QStringLiteral("full%1.png").arg(i), QStringLiteral("site%1.example").arg(i)));
             answer->Items.push_back(image);
@@ -126,6 +127,24 @@ TEST_F(ImagesViewTest, ShowsTheTappedPictureFromItsFirstWorkingSourceAndMovesOn)
     EXPECT_TRUE(WaitUntil([&] { return images->SelectedIndex() == 1; }));
     auto* pictures = Find("pictures");
     EXPECT_TRUE(WaitUntil([&] { return pictures->property("currentIndex").toInt() == 1; }));
+}
+
+TEST_F(ImagesViewTest, AnEnormousPictureGivesWayToTheNextSource)
+{
+    // A header that claims 100,000 x 100,000 pixels, then a real picture beyond the decode limit.
+    // The loader reports each by its address, or its refusal of the size; nothing else is said.
+    OpenAt(1, {u"claims.png"_qs, u"enormous.png"_qs});
+    ASSERT_TRUE(WaitUntil([&] { return Domain() == u"site1.example"_qs; }))
+        << "each refused picture gives way to the next: " << Domain().toStdString();
+    EXPECT_FALSE(images->SelectedItem()->LoadingFailedVisibility());
+    auto* viewer = Find("viewer");
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(
+        WaitUntil([&] { return qvariant_cast<QQuickItem*>(viewer->property("image"))->isVisible(); }));
+    for (const QString& warning : warnings.Take())
+        EXPECT_TRUE(warning.contains(u"claims.png"_qs) || warning.contains(u"enormous.png"_qs) ||
+                    warning.contains(u"exceeds the current allocation limit"_qs))
+            << "only the refused pictures' reports: " << warning.toStdString();
 }
 
 } // namespace
