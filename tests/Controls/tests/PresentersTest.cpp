@@ -94,7 +94,18 @@ TEST_F(ConfirmationTest, EmptyTextOrNoActionIsAnArgumentErrorBeforeAnyDialog)
     EXPECT_EQ(Button("Yes"), nullptr);
 }
 
-/// Serves PNG pictures of the size in the path ("/400x300.png"); any other path is missing.
+QByteArray FilledPng(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// Serves PNG pictures of the size in the path ("/400x300.png") and 64 px squares of the colour
+/// in the path ("/colour/12-200-40.png", any query ignored); any other path is missing.
 /// "/blank-WxH.png" is a blank picture that compresses to almost nothing however large it is,
 /// "/interlaced-WxH.png" the same interlaced (decoded only whole), "/claims-WxH.png" a short file
 /// whose header alone gives that size.
@@ -114,13 +125,16 @@ public:
                         response.set_content(png.toStdString(), "image/png");
                     });
         _server.Get(R"(/(\d+)x(\d+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
-            QImage image(std::stoi(request.matches[1]), std::stoi(request.matches[2]), QImage::Format_RGB32);
-            image.fill(QColor(14, 90, 90));
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            image.save(&buffer, "PNG");
+            const QByteArray bytes =
+                FilledPng(std::stoi(request.matches[1]), std::stoi(request.matches[2]), QColor(14, 90, 90));
             response.set_content(bytes.toStdString(), "image/png");
         });
+        _server.Get(R"(/colour/(\d+)-(\d+)-(\d+)\.png)",
+                    [](const httplib::Request& request, httplib::Response& response) {
+                        const QColor colour(std::stoi(request.matches[1]), std::stoi(request.matches[2]),
+                                            std::stoi(request.matches[3]));
+                        response.set_content(FilledPng(64, 64, colour).toStdString(), "image/png");
+                    });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
     }
@@ -129,7 +143,7 @@ public:
         _server.stop();
         _thread.join();
     }
-    QString Url(const char* path) const
+    QString Url(const QString& path) const
     {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(_port).arg(path);
     }
@@ -257,6 +271,82 @@ TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)
     EXPECT_TRUE(std::all_of(warnings.begin(), warnings.end(), [](const QString& w) {
         return w.contains("missing.png") || w.contains("hostname");
     })) << warnings.join('\n').toStdString();
+}
+
+// Many pictures loading at once, each resized while its load is under way (as a page laid out
+// again does): every one shows its own picture, never another's. Disabled while the mix-up is
+// open: it still fails in most runs (run it with --gtest_also_run_disabled_tests).
+TEST_F(PictureTest, DISABLED_WebImagesEachShowTheirOwnPictureWhileResizedDuringTheLoad)
+{
+    constexpr int count = 48;
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Grid {
+            property var addresses: []
+            property real side: 40
+            columns: 8
+            Repeater {
+                objectName: "cells"
+                model: parent.addresses
+                WebImage {
+                    required property string modelData
+                    width: parent.side
+                    height: parent.side
+                    radius: 0
+                    source: modelData
+                }
+            }
+        }
+    )",
+         {400, 600});
+    auto* cells = Find("cells");
+    const auto cellAt = [&](int index) {
+        QQuickItem* cell = nullptr;
+        QMetaObject::invokeMethod(cells, "itemAt", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+        return cell;
+    };
+    const auto colourOf = [](int round, int index) {
+        return QColor(index * 5, (round * 37) % 256, 255 - index * 5);
+    };
+    for (int round = 0; round < 12; ++round) {
+        QStringList addresses;
+        for (int index = 0; index < count; ++index) {
+            const QColor colour = colourOf(round, index);
+            addresses << server.Url(QStringLiteral("colour/%1-%2-%3.png")
+                                        .arg(colour.red())
+                                        .arg(colour.green())
+                                        .arg(colour.blue()));
+        }
+        _root->setProperty("addresses", addresses);
+        _root->setProperty("side", 40 + (round % 2) * 8);
+        QCoreApplication::processEvents(); // the loads are under way
+        _root->setProperty("side", 44 + (round % 2) * 8);
+        ASSERT_TRUE(WaitUntil([&] {
+            for (int index = 0; index < count; ++index) {
+                auto* cell = cellAt(index);
+                if (!cell || cell->property("status").toInt() != 1) // Image.Ready
+                    return false;
+                for (auto* child : cell->childItems())
+                    if (child->inherits("QQuickImage") && child->opacity() < 1)
+                        return false;
+            }
+            return true;
+        })) << "round "
+            << round;
+        const QImage shot = _window->grabWindow();
+        for (int index = 0; index < count; ++index) {
+            auto* cell = cellAt(index);
+            const QPointF centre = cell->mapToScene({cell->width() / 2, cell->height() / 2});
+            const QColor shown = shot.pixelColor((centre * shot.devicePixelRatio()).toPoint());
+            const QColor wanted = colourOf(round, index);
+            EXPECT_LE(std::abs(shown.red() - wanted.red()) + std::abs(shown.green() - wanted.green()) +
+                          std::abs(shown.blue() - wanted.blue()),
+                      6)
+                << "round " << round << ", picture " << index << " shows " << shown.name().toStdString()
+                << " for " << wanted.name().toStdString();
+        }
+    }
 }
 
 } // namespace
