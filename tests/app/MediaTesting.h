@@ -29,12 +29,16 @@ struct MediaServices
     TombstoningRepository tombstoning;
 };
 
-/// A screen of a given logical width; the rest of the device is blank.
+/// A screen of a given logical size (800 px tall when only the width is given); the rest of the
+/// device is blank.
 class FixedScreen final : public Hardware::IDeviceInfoProvider
 {
 public:
     explicit FixedScreen(double width)
-        : _width(width)
+        : _size(width, 800)
+    {}
+    explicit FixedScreen(QSizeF size)
+        : _size(size)
     {}
     QString Manufacturer() const override { return {}; }
     QString Model() const override { return {}; }
@@ -43,12 +47,12 @@ public:
     QString OsVersion() const override { return {}; }
     QString DeviceId() const override { return {}; }
     QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {_width, 800}; }
-    QSizeF LogicalScreenSize() const override { return {_width, 800}; }
+    QSizeF ScreenSize() const override { return _size; }
+    QSizeF LogicalScreenSize() const override { return _size; }
     double ScaleFactor() const override { return 1; }
 
 private:
-    double _width;
+    QSizeF _size;
 };
 
 inline Serp::Models::TextCellModel Text(QString value)

@@ -15,6 +15,7 @@
 
 #include "Controls/gallery/GalleryOptions.h"
 #include "Views/tests/MainWindowScene.h"
+#include "app/MediaTesting.h"
 #include "app/Resources/ScannerStrings.h"
 #include "app/ViewModels/About/AboutTesting.h"
 #include "app/ViewModels/Browser/WebBrowserViewModel.h"
@@ -123,34 +124,6 @@ Tovrin::Search::App::ViewModels::WebBrowserParameters Browsing(const QString& st
     return parameters;
 }
 
-/// The window as the device's screen.
-class WindowScreen final : public Tovrin::Hardware::IDeviceInfoProvider
-{
-public:
-    explicit WindowScreen(QSizeF size)
-        : _size(size)
-    {}
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return _size; }
-    QSizeF LogicalScreenSize() const override { return _size; }
-    double ScaleFactor() const override { return 1; }
-
-private:
-    QSizeF _size;
-};
-
-class NoLauncher final : public Tovrin::Common::ILauncher
-{
-public:
-    void Launch(const QString&) override {}
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -169,8 +142,8 @@ int main(int argc, char* argv[])
     Fill(scene, state, russian);
     Testing::AboutServices about;
     Tovrin::Testing::FakeApplicationView view;
-    WindowScreen screen(QSizeF(parser.value("width").toDouble(), parser.value("height").toDouble()));
-    NoLauncher launcher;
+    Testing::FixedScreen screen(QSizeF(parser.value("width").toDouble(), parser.value("height").toDouble()));
+    Testing::RecordingLauncher launcher;
     Tovrin::Testing::FakeClipboard clipboard;
     Tovrin::Testing::FakeApplicationLifecycle lifecycle;
     Tovrin::Platform::PictureCamera camera(parser.value("camera"));
