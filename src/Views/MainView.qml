@@ -138,7 +138,6 @@ FocusScope {
                 y: Theme.spacingSmall
                 width: parent.width
                 visible: page.viewModel ? page.viewModel.isSearchBarVisible : true
-                focus: true
                 clearCommand: page.viewModel ? page.viewModel.clearTextCommand : null
                 speechCommand: page.viewModel ? page.viewModel.speechCommand : null
 

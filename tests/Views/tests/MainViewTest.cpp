@@ -423,9 +423,9 @@ TEST_F(MainViewTest, HomePageAndSearchBarFollowTheViewModel)
     EXPECT_TRUE(bar->isVisible()) << "the results keep the page's own bar";
 }
 
-/// The window shows the navigation's current page and tells its view model when it is loaded
-/// (the page's children then start: the suggestion panel asks for its first suggestions) and
-/// once it is ready.
+/// The window shows the navigation's current page, the home page first, and tells its view model when it is
+/// loaded (the page's children then start: the suggestion panel asks for its first suggestions) and once it
+/// is ready.
 TEST(MainWindowTest, ShowsTheNavigationsCurrentPage)
 {
     Controls::Testing::WarningGuard warnings;
@@ -441,6 +441,12 @@ TEST(MainWindowTest, ShowsTheNavigationsCurrentPage)
         EXPECT_TRUE(WaitUntil([&] {
             return scene.window->property("_readyPage").value<QQuickItem*>() == page;
         })) << "shown and told ready";
+        // The first screen is the home page: the search bar does not take the keyboard when the
+        // window does, which would hide the home page behind an empty suggestion panel.
+        scene.window->requestActivate();
+        EXPECT_TRUE(WaitUntil([&] { return scene.window->isActive(); }));
+        EXPECT_FALSE(scene.main->IsSearchBarFocused());
+        EXPECT_TRUE(scene.main->KavloVisibility());
         EXPECT_TRUE(scene.suggestManager.queries.empty());
         scene.StartChildren();
         EXPECT_TRUE(WaitUntil([&] { return scene.suggestManager.queries.size() == 1; }));
