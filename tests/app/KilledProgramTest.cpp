@@ -252,9 +252,8 @@ TEST(KilledProgramTest, EveryNextStartComesUpWithTheUserIdentifierHistoryRegionA
     Stores(dataFolder).Location().UpdateRegion(false, region);
 
     std::optional<QString> uuid;
-    std::multiset<EventKey> saved;
-    std::map<EventKey, int> deliveredInRun; ///< the first run that reported each event
-    std::map<int, std::multiset<EventKey>> savedAfterRun;
+    std::map<EventKey, int> deliveredInRun;               ///< the first run that reported each event
+    std::map<int, std::multiset<EventKey>> savedAfterRun; ///< from run -1, before the first start
     std::map<Moment, int> counts;
 
     for (int i = 0; i <= moments; ++i) {
@@ -324,7 +323,7 @@ TEST(KilledProgramTest, EveryNextStartComesUpWithTheUserIdentifierHistoryRegionA
         EXPECT_EQ(std::set<EventKey>(nowSaved.begin(), nowSaved.end()).size(), nowSaved.size())
             << "an event saved twice";
         const auto reported = DeliveredEvents(reports->Reports(), reportsBefore);
-        for (const EventKey& key : std::set<EventKey>(saved.begin(), saved.end()))
+        for (const EventKey& key : savedAfterRun[i - 1])
             EXPECT_TRUE(nowSaved.contains(key) || reported.contains(key))
                 << "event " << std::get<1>(key) << " of session " << std::get<0>(key) << " lost";
         for (const EventKey& key : reported) {
@@ -333,11 +332,10 @@ TEST(KilledProgramTest, EveryNextStartComesUpWithTheUserIdentifierHistoryRegionA
                 deliveredInRun.emplace(key, i);
                 continue;
             }
-            EXPECT_TRUE(first->second == i ? false : savedAfterRun[first->second].contains(key))
+            EXPECT_TRUE(first->second != i && savedAfterRun[first->second].contains(key))
                 << "event " << std::get<1>(key) << " of session " << std::get<0>(key)
                 << " reported again after run " << first->second << " had it accepted";
         }
-        saved = nowSaved;
         savedAfterRun[i] = nowSaved;
         if (HasFailure()) {
             ADD_FAILURE() << "the run's output:\n" << app.Output();
