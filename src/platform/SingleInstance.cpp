@@ -1,9 +1,13 @@
 #include "platform/SingleInstance.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
-#include <QLockFile>
 
 namespace Tovrin::Platform {
 namespace {
@@ -22,6 +26,33 @@ QString ServerNameFor(const QString& dataRoot)
     return QDir::temp().filePath(QStringLiteral("tovrin-search-") +
                                  QString::fromLatin1(hash.toHex().left(24)));
 }
+
+/// An exclusive lock on a file for the scope. The system lets go of it when its process ends,
+/// however it ends, so a start killed while holding it leaves nothing that holds the next one
+/// back (a lock file that records its holder is left empty by a kill right after its creation,
+/// and is then waited for until it counts as stale). Without the file nothing is locked.
+class FileLock
+{
+public:
+    explicit FileLock(const QString& path)
+        : _fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (_fd < 0)
+            return;
+        while (::flock(_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+
+private:
+    int _fd;
+};
 
 } // namespace
 
@@ -69,8 +100,7 @@ bool SingleInstance::AskPrimaryToActivate() const
 bool SingleInstance::TryBecomePrimary()
 {
     // The lock keeps two starts at once from both deciding to be first.
-    QLockFile lock(QDir(_dataRoot).filePath(QStringLiteral("instance.lock")));
-    lock.lock();
+    const FileLock lock(QDir(_dataRoot).filePath(QStringLiteral("instance.lock")));
     if (AskPrimaryToActivate())
         return false;
     QLocalServer::removeServer(_serverName);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <latch>
 #include <thread>
+#include <utility>
 
 #include <QClipboard>
 #include <QDir>
@@ -51,16 +52,35 @@ TEST(SingleInstanceTest, ALaterStartOnTheSameFolderActivatesTheFirst)
     EXPECT_TRUE(other.TryBecomePrimary()) << "another folder is another instance";
 }
 
-TEST(SingleInstanceTest, TheSocketLeftByAKilledInstanceDoesNotBlockTheNextStart)
+TEST(SingleInstanceTest, WhatAKilledStartLeavesDoesNotHoldTheNextStartBack)
 {
-    QTemporaryDir data;
-    SingleInstance probe(data.path());
-    QFile stale(probe.ServerName());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    // A killed instance leaves its socket; a start killed while it takes the lock leaves the
+    // lock file, empty when the kill came right after the file was made.
+    struct Case
+    {
+        const char* name;
+        bool socket;
+        bool lock;
+    };
+    for (const Case& leftOver :
+         {Case{"socket", true, false}, Case{"empty lock file", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(leftOver.name);
+        QTemporaryDir data;
+        const QString socketPath = SingleInstance(data.path()).ServerName();
+        for (const auto& [left, path] : {std::pair{leftOver.socket, socketPath},
+                                         std::pair{leftOver.lock, data.filePath(u"instance.lock"_qs)}}) {
+            QFile file(path);
+            if (left)
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
 
-    SingleInstance next(data.path());
-    EXPECT_TRUE(next.TryBecomePrimary());
+        std::atomic<int> isPrimary = -1;
+        std::thread next([&] { isPrimary = SingleInstance(data.path()).TryBecomePrimary() ? 1 : 0; });
+        const bool decided = WaitUntil([&] { return isPrimary != -1; });
+        next.join();
+        EXPECT_TRUE(decided) << "the next start waited for what was left behind";
+        EXPECT_EQ(isPrimary, 1);
+    }
 }
 
 TEST(PictureLibraryTest, PicturesStayInTheFolderAndNeverReplaceOneAnother)
