@@ -89,6 +89,9 @@ QtObject {
     readonly property int progressBarHeight: 3
     readonly property int pivotHeaderHeight: 48
     readonly property int spinnerSize: 40
+    // A film's poster on the home page, in the posters' own proportions.
+    readonly property int posterWidth: 104
+    readonly property int posterHeight: 151
 
     // Durations (ms)
     readonly property int durationFast: 120

@@ -10,6 +10,8 @@ Rectangle {
 
     required property AlertViewModel viewModel
     readonly property alias searchBox: searchBox
+    // How far the box may scroll under the top before it counts as gone.
+    readonly property int searchBoxMargin: searchBox.topMargin
 
     implicitHeight: content.implicitHeight
     radius: Theme.radius
@@ -78,7 +80,6 @@ Rectangle {
             ButtonBase {
                 id: searchBox
                 objectName: "kavloSearchBox"
-                readonly property bool isKavloSearchBox: true
                 readonly property int topMargin: Theme.spacingSmall
 
                 x: Theme.spacing

@@ -14,32 +14,22 @@ Item {
     required property KavloViewModel viewModel
     readonly property alias list: list
 
-    // The first item below `item`, children before grandchildren, that is the home page's
-    // search box.
-    function findSearchBox(item) {
-        const children = item.children;
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].isKavloSearchBox === true)
-                return children[i];
-        }
-        for (let i = 0; i < children.length; ++i) {
-            const found = root.findSearchBox(children[i]);
-            if (found !== null)
-                return found;
-        }
-        return null;
-    }
-    // Visible while the box's top, less its margin, is below the top of the scrolled area.
+    // The alert on the page, if any: its view reports itself from its block (null once it goes).
+    property AlertView alert: null
+
+    // Visible while the alert's search box, less its margin, is below the top of the scrolled area.
     function updateViewModel() {
-        const box = root.findSearchBox(list.contentItem);
+        const box = root.alert !== null ? root.alert.searchBox : null;
         let visible = false;
         if (box !== null) {
             const y = box.mapToItem(list.contentItem, 0, 0).y;
-            visible = y > list.contentY + box.topMargin;
+            visible = y > list.contentY + root.alert.searchBoxMargin;
         }
         if (root.viewModel.isSearchBarVisible !== visible)
             root.viewModel.isSearchBarVisible = visible;
     }
+
+    onAlertChanged: root.updateViewModel()
 
     TemplateSelector {
         id: blockSelector
@@ -81,6 +71,10 @@ Item {
                 width: parent.width - 2 * Theme.spacing
                 viewModel: block.viewModel
                 selector: blockSelector
+                onViewChanged: {
+                    if (host.view instanceof AlertView)
+                        root.alert = host.view as AlertView;
+                }
             }
         }
         // qmllint enable unqualified

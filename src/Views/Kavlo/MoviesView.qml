@@ -9,7 +9,6 @@ Card {
     id: root
 
     required property MoviesViewModel viewModel
-    readonly property int posterWidth: 104
 
     padding: Theme.spacingSmall
     Accessible.role: Accessible.Grouping
@@ -39,7 +38,7 @@ Card {
             delegate: ClickableRow {
                 id: movie
                 required property MovieViewModel viewModel
-                width: root.posterWidth + leftPadding + rightPadding
+                width: Theme.posterWidth + leftPadding + rightPadding
                 item: movie.viewModel
                 leftPadding: Theme.spacingSmall
                 rightPadding: Theme.spacingSmall
@@ -47,20 +46,20 @@ Card {
                 contentItem: Column {
                     spacing: Theme.spacingTiny
                     WebImage {
-                        width: root.posterWidth
-                        height: Math.round(root.posterWidth * 1.45)
+                        width: Theme.posterWidth
+                        height: Theme.posterHeight
                         source: movie.viewModel.posterUrl
                         description: movie.viewModel.title
                     }
                     PlainText {
-                        width: root.posterWidth
+                        width: Theme.posterWidth
                         text: movie.viewModel.title
                         font.weight: Font.Medium
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
                     PlainText {
-                        width: root.posterWidth
+                        width: Theme.posterWidth
                         visible: text.length > 0
                         text: movie.viewModel.genres
                         color: Theme.textSecondary
@@ -69,7 +68,7 @@ Card {
                         elide: Text.ElideRight
                     }
                     PlainText {
-                        width: root.posterWidth
+                        width: Theme.posterWidth
                         visible: text.length > 0
                         text: movie.viewModel.premiere
                         color: Theme.accent

@@ -192,9 +192,11 @@ TEST_F(KavloViewsTest, MainSearchBarShowsOnceTheAlertsBoxHasScrolledAway)
     list->setProperty("contentY", start);
     EXPECT_EQ(flips.count(), 2);
 
-    // Without an alert there is no box: the main search bar shows.
+    // Without an alert there is no box: the main search bar shows; a new page's alert has one again.
     viewModel.Update(KavloModel());
     ASSERT_TRUE(WaitUntil([&] { return !viewModel.IsSearchBarVisible(); }));
+    viewModel.Update(*Page());
+    EXPECT_TRUE(WaitUntil([&] { return viewModel.IsSearchBarVisible(); }));
 }
 
 TEST_F(KavloViewsTest, AlertKeepsItsColourBehindItsTextsUntilItsPictureHasLoaded)
