@@ -141,8 +141,8 @@ int RunChild(const QString& kind)
     }
     Search::Testing::Kavlo::KavloServices services;
     Folder folder;
-    Serialization::JsonSerializer<KavloModel> serializer;
-    Storage::LocalFileAsyncRepository<KavloModel> repository(folder, serializer);
+    Storage::LocalFileAsyncRepository<KavloModel> repository(
+        folder, std::make_shared<Serialization::JsonSerializer<KavloModel>>());
     Backend backend(kind, StoredPage());
     Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
 
@@ -230,8 +230,8 @@ int main(int argc, char* argv[])
     g_folder = folder.path();
     {
         Folder local;
-        Serialization::JsonSerializer<KavloModel> serializer;
-        Storage::LocalFileAsyncRepository<KavloModel> repository(local, serializer);
+        Storage::LocalFileAsyncRepository<KavloModel> repository(
+            local, std::make_shared<Serialization::JsonSerializer<KavloModel>>());
         repository.SetModel(StoredPage());
         Async::WaitFor(repository.SaveAsync(), std::chrono::seconds(20));
     }
