@@ -4,7 +4,8 @@ its folder in bench/: views.json, kavlo.json, ...): each figure beside its basel
 run, the ratio, the target and whether it is met.
 
 A figure's measured value and its baseline are the medians over the repetitions of one run, with
-the range of the repetitions beside the measured one. A figure whose program did not run is left
+the range of the repetitions beside the measured one; the ratio is that of the medians, or the
+median of each repetition's own ratio where both are counters of one benchmark. A figure whose program did not run is left
 out; one whose benchmark was skipped or failed says so.
 
     bench_table.py DIR [PROGRAM...]     prints the table in Markdown, of those programs only
@@ -70,6 +71,7 @@ class Figure:
     aim_text: str = ""
     aim: Optional[Callable[[float, Optional[float]], bool]] = None
     extra: list = field(default_factory=list)  # Values whose medians the target also needs
+    ratio: bool = True  # False where the baseline is there to read beside it, not to divide by
 
 
 def ratio_at_most(limit):
@@ -132,7 +134,7 @@ FIGURES = [
            "MiB", "level: ≤ 1.1×", ratio_at_most(1.1), V("pictures", "ScrollThousand", "at_250_MiB"),
            "after 250"),
     Figure("picture requests of a tab never opened", [V("pictures", "TabNeverOpened", "before_open")],
-           "", "none: 0", at_most(0), V("pictures", "TabNeverOpened", "after_open"), "once opened"),
+           "", "none: 0", at_most(0), V("pictures", "TabNeverOpened", "after_open"), "once opened", ratio=False),
     Figure("4000 × 3000 photograph in a 360 × 560 viewer: decoded picture",
            [V("pictures", "LargePictureOnPage", "decoded_MiB")], "MiB",
            "the size shown: ≤ 0.77 MiB", at_most(360 * 560 * 4 / 2**20),
@@ -168,15 +170,15 @@ FIGURES = [
     Figure("cost per event at 100,000 queued", [V("analytics", "ReportEvent/100000", "cpu_time", 100)], "µs CPU",
            "level: ≤ 1.25×", ratio_at_most(1.25), V("analytics", "ReportEvent/100", "cpu_time", 0.1), "at 100"),
     Figure("activation's cost to the first frame (mean of pairs)",
-           [V("analytics", "FirstFrameWithAndWithout/Activation", "diff_ms")], "ms",
+           [V("analytics", "FirstFrameWithAndWithout/Activation/100", "diff_ms")], "ms",
            "nothing measurable: within its 95% interval", within_interval,
-           V("analytics", "FirstFrameWithAndWithout/Activation", "without_ms"),
-           "first frame without",
-           extra=[V("analytics", "FirstFrameWithAndWithout/Activation", "diff_ci95_ms")]),
+           V("analytics", "FirstFrameWithAndWithout/Activation/100", "without_ms"),
+           "first frame without", ratio=False,
+           extra=[V("analytics", "FirstFrameWithAndWithout/Activation/100", "diff_ci95_ms")]),
     Figure("the same method with an empty step (its resolution)",
-           [V("analytics", "FirstFrameWithAndWithout/Nothing", "diff_ms")], "ms", "",
-           None, V("analytics", "FirstFrameWithAndWithout/Nothing", "without_ms"),
-           "first frame without"),
+           [V("analytics", "FirstFrameWithAndWithout/Nothing/100", "diff_ms")], "ms", "",
+           None, V("analytics", "FirstFrameWithAndWithout/Nothing/100", "without_ms"),
+           "first frame without", ratio=False),
     # The scanner's decoding.
     Figure("scanner reader, 1280 × 720 frame", [V("scanner", "ScannerReader", "cpu_time")], "ms CPU", "≤ 1.3×",
            ratio_at_most(1.3), V("scanner", "BareLibrary", "cpu_time"), "bare library"),
@@ -229,6 +231,12 @@ def number(value: float) -> str:
     return f"{value:.2g}"
 
 
+def paired(figure: Figure) -> bool:
+    """Whether the figure and its baseline are read from the same benchmark's repetitions."""
+    measured, baseline = figure.measured, figure.baseline
+    return len(measured) == 1 and (measured[0].bench, measured[0].name) == (baseline.bench, baseline.name)
+
+
 def row(figure: Figure, runs: dict) -> Optional[list]:
     if figure.measured[0].bench not in runs:
         return None
@@ -241,12 +249,25 @@ def row(figure: Figure, runs: dict) -> Optional[list]:
     text = f"{number(measured)}{unit}"
     if len(samples) > 1:
         text += f" ({number(min(samples))} to {number(max(samples))})"
-    baseline, ratio, base_text = None, None, ""
+    baseline, ratio, base_text, ratio_text = None, None, "", ""
     if figure.baseline:
         try:
-            baseline = statistics.median(figure.baseline.samples(runs))
+            base_samples = figure.baseline.samples(runs)
+            baseline = statistics.median(base_samples)
             base_text = f"{number(baseline)}{unit}, {figure.baseline_label}"
-            ratio = measured / baseline if baseline else None
+            if not figure.ratio:
+                pass
+            elif paired(figure) and all(base_samples):
+                # Two counters of one benchmark: each repetition's own ratio, as the process's
+                # state (its memory, for one) carries over from the benchmarks run before it.
+                ratios = [m / b for m, b in zip(samples, base_samples)]
+                ratio = statistics.median(ratios)
+                ratio_text = f"{ratio:.2f}×"
+                if len(ratios) > 1:
+                    ratio_text += f" ({min(ratios):.2f} to {max(ratios):.2f})"
+            elif baseline:
+                ratio = measured / baseline
+                ratio_text = f"{ratio:.2f}×"
         except Missing as missing:
             base_text = str(missing)
     try:
@@ -255,7 +276,6 @@ def row(figure: Figure, runs: dict) -> Optional[list]:
         return [figure.label, text, base_text, "", figure.target_text, str(missing)]
     if extra:
         text += f" ± {number(extra[0])}"
-    ratio_text = f"{ratio:.2f}×" if ratio is not None else ""
     target_text, result = figure.target_text, ""
     if figure.target:
         result = "met" if figure.target(measured, ratio, *extra) else "**not met**"

@@ -41,7 +41,13 @@ class BenchTable(unittest.TestCase):
             {"name": "RowsOnScreen/10/manual_time", "run_name": "RowsOnScreen/10/manual_time",
              "run_type": "iteration", "error_occurred": True, "error_message": "no frame"},
         ])
+        # Counters of one benchmark: each repetition's own ratio, as memory carries over between
+        # repetitions of one process (the medians' ratio would be 146 / 150 = 0.97).
+        scroll = "ScrollThousand/iterations:1"
+        self.write("pictures.json", [entry(scroll, 1, repetition=r, at_250_MiB=at250, at_1000_MiB=at1000)
+                                     for r, (at250, at1000) in enumerate([(100, 104), (150, 180), (140, 146)])])
         rows = self.rows()
+        self.assertEqual(rows["resident memory after 1,000 thumbnails"][3], "1.04× (1.04 to 1.20)")
         frame = rows["first frame, main window"]
         self.assertEqual(frame[1], "45.0 ms (40.0 to 70.0)")
         self.assertEqual(frame[2], "32.0 ms, empty window")
@@ -57,7 +63,7 @@ class BenchTable(unittest.TestCase):
     def test_parts_of_a_program_figures_added_up_and_units(self):
         # One program's benchmarks in several files; times in other units; two legs added up.
         self.write("analytics.report.json", [entry("ReportEvent/100", 60, "us"), entry("ReportEvent/100000", 300, "ms")])
-        pair = "FirstFrameWithAndWithout/Activation/iterations:1/manual_time"
+        pair = "FirstFrameWithAndWithout/Activation/100/iterations:1"
         self.write("analytics.Activation.json", [entry(pair, 1, diff_ms=0.3, diff_ci95_ms=0.2, without_ms=20)])
         self.write("speech-bridge.json", [entry("ServerAnswerToEngine/3000/manual_time", 30, "us"),
                                           entry("FinalResultToSearch/manual_time", 70, "us")])
