@@ -146,6 +146,8 @@ FIGURES = [
            ratio_at_most(2.0), V("serp", "BareParse/1", "cpu_time"), "bare parse"),
     Figure("read and convert a 999 KB answer", [V("serp", "ReadAndConvert/10", "cpu_time")], "ms CPU",
            "about ten times: ≤ 11×", ratio_at_most(11.0), V("serp", "ReadAndConvert/1", "cpu_time"), "99 KB"),
+    Figure("bare parse of a 999 KB answer (the machine's own growth)", [V("serp", "BareParse/10", "cpu_time")],
+           "ms CPU", "", None, V("serp", "BareParse/1", "cpu_time"), "99 KB"),
     # Records from JSON (serialization), no target of their own.
     Figure("read records of a 100 KB answer", [V("serialization", "ReadRecords", "cpu_time")], "ms CPU", "",
            None, V("serialization", "BareParse", "cpu_time"), "bare parse"),
