@@ -283,6 +283,10 @@ struct ImagesScene
         });
     }
 
+    // The app's services (logs, the launcher) for this scene alone: the window scene of
+    // TabNeverOpened brings a container of its own, and only one is the app's at a time.
+    Search::App::Container container;
+    Search::Testing::MediaServices services{container};
     Search::Testing::ScriptedSerpManager serp;
     Search::Testing::TombstoningRepository tombstoning;
     Search::Testing::FixedScreen screen{360};
@@ -419,6 +423,8 @@ BENCHMARK(TabNeverOpened)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void LargePictureOnPage(benchmark::State& state)
 {
+    Search::App::Container container;
+    Search::Testing::MediaServices services(container);
     QSizeF decoded;
     double growth = 0;
     int requests = 0;
@@ -468,8 +474,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    Search::App::Container container;
-    Search::Testing::MediaServices services(container);
+    Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
     PhotoServer photos;

@@ -5,13 +5,18 @@
 //    without a page shows what the window's own frame (page stack, progress bar, notice) costs;
 //  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
 //    that shows them;
+//  - SuggestionsOnScreen/N: from the suggestions' answer arriving (N completion words and a fact,
+//    for a newly typed text) to the frame that shows them; counters: the frames drawn from the
+//    answer up to that one (median and most) and the 90th percentile of the time;
 //  - OneMoreRow/N: one row appended to a list of N, to the frame that shows it;
 //  - IdleFrames/F: the frames drawn in two seconds of an idle window showing suggestions (counter),
 //    with the search bar focused (F = 0: its caret blinks) or not (F = 1).
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QCoreApplication>
@@ -75,11 +80,15 @@ struct MainWindowScene : Search::Views::Testing::MainWindowScene
 };
 
 // The child process: shows one window, prints the peak memory at its first frame, and ends.
-int RunChild(const QString& kind)
+// Given a file, it copies its memory map with each mapping's sizes there at that frame
+// (`--child main FILE`: where the memory of the first frame is).
+int RunChild(const QString& kind, const char* smapsCopy)
 {
     std::unique_ptr<MainWindowScene> main;
     std::unique_ptr<QQuickWindow> empty;
-    QQmlEngine engine;
+    // Only the window without a page needs an engine here: the empty window has none, and the
+    // main window's scene brings its own, as the program has one.
+    std::optional<QQmlEngine> engine;
     std::unique_ptr<QObject> frame;
     QQuickWindow* window = nullptr;
     if (kind == u"empty") {
@@ -88,8 +97,9 @@ int RunChild(const QString& kind)
         empty->show();
         window = empty.get();
     } else if (kind == u"frame") {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine,
+        engine.emplace();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&*engine,
                                 QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
         frame.reset(component.create());
         window = qobject_cast<QQuickWindow*>(frame.get());
@@ -98,6 +108,10 @@ int RunChild(const QString& kind)
         window = main->window;
     }
     WaitForFrame(*window);
+    if (smapsCopy) {
+        std::ifstream smaps("/proc/self/smaps");
+        std::ofstream(smapsCopy) << smaps.rdbuf();
+    }
     std::printf("frame %ld\n", PeakResidentKib());
     std::fflush(stdout);
     return 0;
@@ -183,6 +197,117 @@ void RowsOnScreen(benchmark::State& state)
 }
 BENCHMARK(RowsOnScreen)->Arg(10)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The backend's answer for a typed text: `count` words that complete it, then a fact.
+std::vector<std::shared_ptr<Search::Suggest::Models::SuggestItemModel>> Suggestions(const QString& text,
+                                                                                    int count)
+{
+    std::vector<std::shared_ptr<Search::Suggest::Models::SuggestItemModel>> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(std::make_shared<Search::Suggest::Models::SuggestItemModel>(
+            QStringLiteral("%1 word%2").arg(text).arg(i)));
+    auto fact = std::make_shared<Search::Suggest::Models::FactSuggestItemModel>();
+    fact->Text = text;
+    fact->Description = QStringLiteral("the answer to %1").arg(text);
+    items.push_back(std::move(fact));
+    return items;
+}
+
+// Whether the panel shows the answer for the text: itself, its words laid out, and its fact row.
+bool ShowsSuggestions(QQuickItem& panel, QQuickItem& words, QQuickItem& special, const QString& text,
+                      int count)
+{
+    if (!panel.isVisible() || panel.opacity() < 1 || words.property("count").toInt() != count ||
+        !words.parentItem()->isVisible())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* word = nullptr;
+        QMetaObject::invokeMethod(&words, "itemAt", Q_RETURN_ARG(QQuickItem*, word), Q_ARG(int, i));
+        if (!word || !word->isVisible() || word->width() <= 0 ||
+            word->property("text").toString() != QStringLiteral("word%1").arg(i))
+            return false;
+    }
+    const auto* fact = special.property("view").value<QQuickItem*>();
+    return special.isVisible() && fact && fact->property("text").toString() == text && special.height() > 0;
+}
+
+void SuggestionsOnScreen(benchmark::State& state)
+{
+    MainWindowScene scene;
+    WaitForFrame(*scene.window);
+    scene.StartChildren(); // the panel follows the text from now on
+    scene.main->SetIsSearchBarFocused(true);
+    const int count = static_cast<int>(state.range(0));
+    // The moment the answer reaches the app: the suggest client's reply, a turn after the text.
+    QElapsedTimer answered;
+    scene.suggestManager.answer = [&scene, &answered](const QString&) {
+        Search::Suggest::Models::SuggestModel model;
+        model.Items = scene.suggestions;
+        answered.start();
+        return model;
+    };
+    auto* panel = scene.window->findChild<QQuickItem*>(QStringLiteral("suggest"));
+    auto* words = scene.window->findChild<QQuickItem*>(QStringLiteral("wordRows"));
+    auto* special = scene.window->findChild<QQuickItem*>(QStringLiteral("specialRow"));
+    if (!panel || !words || !special) {
+        state.SkipWithError("the window has no suggestion panel");
+        return;
+    }
+    int typed = 0;
+    // Types a new text and runs the event loop until a frame shows its suggestions; the time from
+    // the answer to that frame and the frames drawn since the answer, that one included.
+    auto type = [&](double& seconds, int& frames) {
+        const QString text = QStringLiteral("query %1").arg(typed++);
+        scene.suggestions = Suggestions(text, count);
+        answered.invalidate();
+        frames = 0;
+        seconds = -1;
+        QEventLoop loop;
+        const auto connection = QObject::connect(scene.window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (!answered.isValid())
+                return;
+            ++frames;
+            if (ShowsSuggestions(*panel, *words, *special, text, count)) {
+                seconds = static_cast<double>(answered.nsecsElapsed()) / 1e9;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
+        scene.main->SetText(text);
+        loop.exec();
+        QObject::disconnect(connection);
+        return seconds >= 0;
+    };
+    double seconds = 0;
+    int frames = 0;
+    // The first answer slides the panel in; let it settle.
+    if (!type(seconds, frames)) {
+        state.SkipWithError("no frame showed the suggestions");
+        return;
+    }
+    QEventLoop settle;
+    QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
+    settle.exec();
+    std::vector<double> counted;
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (!type(seconds, frames)) {
+            state.SkipWithError("no frame showed the suggestions");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        counted.push_back(frames);
+        times.push_back(seconds * 1e3);
+    }
+    if (times.empty())
+        return;
+    std::ranges::sort(counted);
+    std::ranges::sort(times);
+    state.counters["frames"] = counted[counted.size() / 2];
+    state.counters["frames_max"] = counted.back();
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+}
+BENCHMARK(SuggestionsOnScreen)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void OneMoreRow(benchmark::State& state)
 {
     MainWindowScene scene;
@@ -240,8 +365,8 @@ int main(int argc, char* argv[])
     Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return RunChild(QString::fromLatin1(argv[2]));
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--child")
+        return RunChild(QString::fromLatin1(argv[2]), argc == 4 ? argv[3] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

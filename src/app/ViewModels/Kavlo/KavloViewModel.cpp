@@ -13,6 +13,7 @@
 #include "platform/async/Clock.h"
 #include "platform/async/Detach.h"
 #include "platform/async/OwnerGuard.h"
+#include "platform/mvvm/ReleaseLater.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
@@ -145,13 +146,11 @@ void KavloViewModel::ClearItems()
     // A block's own rows die before the block and so before the block's view, which ends with
     // the block: the old blocks are let go only after their views (deferred deletion), so that
     // no row of a view is ever left with a dead view model.
-    auto* holder = new QObject();
     std::vector<std::shared_ptr<QObject>> previous;
     for (int i = 0; i < _items.Count(); ++i)
         previous.push_back(_items.ObjectListModel::ItemAt(i));
-    connect(holder, &QObject::destroyed, [previous = std::move(previous)] {});
     _items.Clear();
-    holder->deleteLater();
+    Mvvm::ReleaseLater(std::move(previous));
 }
 
 void KavloViewModel::Update(const KavloModel& model)

@@ -6,6 +6,7 @@
 #include "app/ViewModels/Suggest/NavSuggestItemViewModel.h"
 #include "platform/async/Detach.h"
 #include "platform/async/OwnerGuard.h"
+#include "platform/mvvm/ReleaseLater.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
@@ -91,6 +92,9 @@ void SuggestViewModel::SetFact(std::shared_ptr<SuggestItemViewModel> fact)
         return;
     if (fact)
         QQmlEngine::setObjectOwnership(fact.get(), QQmlEngine::CppOwnership);
+    // The old row may be the one whose tap led here, when a search's suggestions answer at once.
+    if (_fact)
+        Mvvm::ReleaseLater({std::move(_fact)});
     _fact = std::move(fact);
     emit factChanged();
 }

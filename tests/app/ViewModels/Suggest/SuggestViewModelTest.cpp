@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include "app/AppTesting.h"
@@ -231,4 +232,46 @@ TEST_F(SuggestPanel, RowsRecordTheTapAndAskTheMainPageToAct)
     fact.SearchCommand()->execute();
     EXPECT_EQ(logs->At<Logs::SuggestEvent>(3).SourceType, Logs::SuggestSourceType::FACT);
     EXPECT_EQ(sink.searches.back().Source(), Serp::QuerySource::suggest);
+}
+
+TEST_F(SuggestPanel, AFactRowOutlivesATapWhoseSuggestionsAnswerAtOnce)
+{
+    // As the main page does: the tapped text is typed and searched, and here its suggestions
+    // answer at once, replacing the fact row whose tap is still running.
+    class TypesTheSearch final : public QObject, public Mvvm::IHandle<Search::App::ViewModels::SearchMessage>
+    {
+    public:
+        explicit TypesTheSearch(SuggestViewModel& panel)
+            : _panel(panel)
+        {}
+        void Handle(const Search::App::ViewModels::SearchMessage& message) override
+        {
+            _panel.SetText(message.Text());
+            replaced = _panel.Fact().get() != tapped;
+            aliveInItsTap = !row.isNull();
+        }
+        const QObject* tapped = nullptr;
+        QPointer<QObject> row;
+        bool replaced = false;
+        bool aliveInItsTap = false;
+
+    private:
+        SuggestViewModel& _panel;
+    };
+    TypesTheSearch page(panel);
+    Search::App::Container::Get<Mvvm::EventAggregator>()->Subscribe(&page);
+
+    Tovrin::Testing::Await(panel.InitializeAsync());
+    answer = {Fact(u"pi number", u"3.14159")};
+    panel.SetText(u"pi"_qs);
+    ASSERT_NE(panel.Fact(), nullptr);
+    page.tapped = page.row = panel.Fact().get();
+    answer = {Plain(u"pi number digits")};
+
+    panel.Fact()->SearchCommand()->execute();
+    EXPECT_TRUE(page.replaced) << "the search's suggestions came within the tap";
+    EXPECT_EQ(panel.Fact(), nullptr);
+    EXPECT_TRUE(page.aliveInItsTap);
+    EXPECT_FALSE(page.row.isNull()) << "the row lives until its tap has returned";
+    EXPECT_TRUE(Tovrin::Testing::WaitUntil([&] { return page.row.isNull(); })) << "and is let go after it";
 }
