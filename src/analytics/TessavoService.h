@@ -210,6 +210,9 @@ private:
 
     // Worker-thread state.
     std::vector<Event> _events;
+    /// The first-start events are made but the state does not say so yet: it may only once
+    /// they are saved, or a stop between the two files would lose them for good.
+    bool _firstStartPending = false;
     QDateTime _lastReportTime;
     Async::AsyncSemaphore _workerSemaphore;
     std::optional<Async::TaskCompletionSource<>> _workerEnded;

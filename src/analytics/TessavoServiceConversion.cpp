@@ -85,7 +85,15 @@ QCoro::Task<bool> TessavoService::ConvertCommandsToEventsAsync(bool forceSave,
         co_await SetConfigStateActiveAsync();
     if (becomingSuspended)
         co_await SetConfigStateSuspendedAsync();
-    co_await PutEventsToSessionAsync(forceSend || forceSave);
+    co_await PutEventsToSessionAsync(forceSend || forceSave || _firstStartPending);
+    if (_firstStartPending) {
+        // Only now that the sessions file holds the first-start events: a stop before this
+        // line makes them again at the next start, a stop after it finds them stored.
+        DL::Config config = co_await _configRepository.GetConfigAsync();
+        config.Init = true;
+        co_await _configRepository.SetConfigAsync(std::move(config));
+        _firstStartPending = false;
+    }
     co_return forceSend;
 }
 
@@ -112,9 +120,9 @@ QCoro::Task<std::vector<Event>> TessavoService::UpdateCurrentSessionAsync(bool f
 {
     co_await _sessionController.UpdateCurrentSessionAsync(forceNew);
     DL::Config config = co_await _configRepository.GetConfigAsync();
-    if (!config.Init) {
-        config.Init = true;
-        co_await _configRepository.SetConfigAsync(std::move(config));
+    if (!config.Init && !_firstStartPending) {
+        // The marker is stored after the events (ConvertCommandsToEventsAsync), never before.
+        _firstStartPending = true;
         co_return std::vector<Event>{NewEvent(EventType::EVENT_FIRST), NewEvent(EventType::EVENT_START),
                                      NewEvent(EventType::EVENT_INIT)};
     }
