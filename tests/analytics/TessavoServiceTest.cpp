@@ -196,23 +196,58 @@ TEST_F(TessavoServiceTest, FirstRunRecordsTheFirstEventsReportsThemAndRemovesWha
     EXPECT_TRUE(service->IsWorkerRunning());
 }
 
-TEST_F(TessavoServiceTest, AStopJustAfterTheFirstStartIsMarkedFindsItsEventsStored)
+/// Events that the state file marks as made, so that they are never made again.
+struct MarkCase
 {
-    // The marker in the state file means the first-start events are never made again, so the
-    // process dies right after writing it: the sessions file must hold them by then. No network,
-    // so that no report saves the sessions on the side.
-    stoppableConfig.stopAfter = [](const DL::Config& config) { return config.Init; };
+    const char* name;
+    bool firstStartDone; ///< stored before the start
+    bool (*marked)(const DL::Config&);
+    std::vector<EventType> events;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StopAfterTheMarkTest : public TessavoServiceTest, public testing::WithParamInterface<MarkCase>
+{};
+
+TEST_P(StopAfterTheMarkTest, FindsTheMarkedEventsStored)
+{
+    // The process dies right after the state file takes the mark: the sessions file must hold
+    // the events by then. No network, so that no report saves the sessions on the side.
+    const MarkCase& c = GetParam();
+    if (c.firstStartDone) {
+        DL::Config stored;
+        stored.Init = true;
+        configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    }
+    stoppableConfig.stopAfter = [marked = c.marked](const DL::Config& config) { return marked(config); };
     Service().SetServerInteractionEnabled(false);
     Service().SetApiKey(QString::fromLatin1(Key));
     Service().Start();
     ASSERT_TRUE(WaitUntil([&] { return diskStopped.load(); }));
     service.reset();
 
-    ASSERT_TRUE(configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))->Init);
-    auto types = Types(StoredSessions());
-    types.resize(std::min<std::size_t>(types.size(), 3));
-    EXPECT_EQ(types, (std::vector{EventType::EVENT_FIRST, EventType::EVENT_START, EventType::EVENT_INIT}));
+    ASSERT_TRUE(c.marked(*configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))));
+    const auto types = Types(StoredSessions());
+    for (const EventType type : c.events)
+        EXPECT_EQ(std::count(types.begin(), types.end(), type), 1) << "event type " << static_cast<int>(type);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, StopAfterTheMarkTest,
+    testing::Values(MarkCase{"FirstStart",
+                             false,
+                             [](const DL::Config& config) { return config.Init; },
+                             {EventType::EVENT_FIRST, EventType::EVENT_START, EventType::EVENT_INIT}},
+                    MarkCase{
+                        "DailyIdentity",
+                        true,
+                        [](const DL::Config& config) { return config.LastIdentityEventMilliseconds != 0; },
+                        {EventType::EVENT_START, EventType::EVENT_IDENTITY}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TessavoServiceTest, AFailedPostEndsOnlyThatPassAndTheSameEventsGoLater)
 {
