@@ -210,6 +210,11 @@ private:
 
     // Worker-thread state.
     std::vector<Event> _events;
+    /// Events made that the state file marks as made, so that they are never made again: the
+    /// first start, and the day's identity event (its time). The marks are written only once
+    /// the events are saved, or a stop between the two files would lose the events for good.
+    bool _firstStartPending = false;
+    std::optional<std::uint64_t> _identityPendingTime;
     QDateTime _lastReportTime;
     Async::AsyncSemaphore _workerSemaphore;
     std::optional<Async::TaskCompletionSource<>> _workerEnded;

@@ -85,7 +85,20 @@ QCoro::Task<bool> TessavoService::ConvertCommandsToEventsAsync(bool forceSave,
         co_await SetConfigStateActiveAsync();
     if (becomingSuspended)
         co_await SetConfigStateSuspendedAsync();
-    co_await PutEventsToSessionAsync(forceSend || forceSave);
+    const bool marking = _firstStartPending || _identityPendingTime;
+    co_await PutEventsToSessionAsync(forceSend || forceSave || marking);
+    if (marking) {
+        // Only now that the sessions file holds the events that the marks stand for: a stop
+        // before this makes them again at the next start, a stop after it finds them stored.
+        DL::Config config = co_await _configRepository.GetConfigAsync();
+        if (_firstStartPending)
+            config.Init = true;
+        if (_identityPendingTime)
+            config.LastIdentityEventMilliseconds = *_identityPendingTime;
+        co_await _configRepository.SetConfigAsync(std::move(config));
+        _firstStartPending = false;
+        _identityPendingTime.reset();
+    }
     co_return forceSend;
 }
 
@@ -111,10 +124,9 @@ QCoro::Task<void> TessavoService::PutEventsToSessionAsync(bool forceSave)
 QCoro::Task<std::vector<Event>> TessavoService::UpdateCurrentSessionAsync(bool forceNew)
 {
     co_await _sessionController.UpdateCurrentSessionAsync(forceNew);
-    DL::Config config = co_await _configRepository.GetConfigAsync();
-    if (!config.Init) {
-        config.Init = true;
-        co_await _configRepository.SetConfigAsync(std::move(config));
+    const DL::Config config = co_await _configRepository.GetConfigAsync();
+    if (!config.Init && !_firstStartPending) {
+        _firstStartPending = true; // marked once the events are saved
         co_return std::vector<Event>{NewEvent(EventType::EVENT_FIRST), NewEvent(EventType::EVENT_START),
                                      NewEvent(EventType::EVENT_INIT)};
     }
@@ -125,18 +137,19 @@ QCoro::Task<std::vector<Event>> TessavoService::UpdateCurrentSessionAsync(bool f
 
 QCoro::Task<std::vector<Event>> TessavoService::GetCurrentIdentityEventAsync()
 {
-    DL::Config config = co_await _configRepository.GetConfigAsync();
+    if (_identityPendingTime)
+        co_return std::vector<Event>{};
+    const DL::Config config = co_await _configRepository.GetConfigAsync();
     const QDateTime last = Common::UnixTimestampConverter::ToDateTime(config.LastIdentityEventMilliseconds);
     const QDateTime now = Async::CurrentClock().UtcNow();
     if (last.msecsTo(now) <= 24LL * 60 * 60 * 1000)
         co_return std::vector<Event>{};
-    config.LastIdentityEventMilliseconds = Common::UnixTimestampConverter::ToUnixTime(now);
-    co_await _configRepository.SetConfigAsync(std::move(config));
 
     Event identity = NewEvent(EventType::EVENT_IDENTITY);
     const QString fingerprint =
         co_await Platform::DeviceFingerprintProvider::DeviceFingerprintAsync(_localFolder);
     identity.Value = DTO::Extensions::ToEventValue(fingerprint, identity.IsTruncated);
+    _identityPendingTime = Common::UnixTimestampConverter::ToUnixTime(now); // marked once saved
     co_return std::vector<Event>{std::move(identity)};
 }
 

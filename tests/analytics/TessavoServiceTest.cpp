@@ -1,6 +1,8 @@
 #include "analytics/TessavoService.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -91,6 +93,38 @@ struct AlwaysStarted final : IStartupController
     QCoro::Task<bool> ValidateStartupAsync(Async::CancellationToken) override { co_return true; }
 };
 
+/// A file as a kill leaves it: once the disk is stopped, no save or delete reaches it.
+template <typename T> struct StoppableStorage final : Interface::IStorage<T>
+{
+    StoppableStorage(Interface::IStorage<T>& inner, std::atomic<bool>& stopped)
+        : inner(inner)
+        , stopped(stopped)
+    {}
+    QCoro::Task<void> SaveAsync(QString resourceLocation, T value) override
+    {
+        if (stopped)
+            co_return;
+        const bool last = stopAfter && stopAfter(value);
+        co_await inner.SaveAsync(std::move(resourceLocation), std::move(value));
+        if (last)
+            stopped = true;
+    }
+    QCoro::Task<std::optional<T>> ReadAsync(QString resourceLocation) override
+    {
+        return inner.ReadAsync(std::move(resourceLocation));
+    }
+    QCoro::Task<void> DeleteAsync(QString resourceLocation) override
+    {
+        if (!stopped)
+            co_await inner.DeleteAsync(std::move(resourceLocation));
+    }
+
+    Interface::IStorage<T>& inner;
+    std::atomic<bool>& stopped;
+    /// The save after which the disk stops; set before the service starts.
+    std::function<bool(const T&)> stopAfter;
+};
+
 /// The service over real files in a fresh folder; only the network side is replaced.
 class TessavoServiceTest : public testing::Test
 {
@@ -124,11 +158,14 @@ protected:
     Platform::LocalFolderStorage<DL::Config> configStorage{configSerializer, folder.path()};
     Platform::LocalFolderStorage<Sessions> sessionsStorage{sessionsSerializer, folder.path()};
     Platform::LocalFolderStorage<DTO::SessionIdMap> mapStorage{mapSerializer, folder.path()};
+    std::atomic<bool> diskStopped = false;
+    StoppableStorage<DL::Config> stoppableConfig{configStorage, diskStopped};
+    StoppableStorage<Sessions> stoppableSessions{sessionsStorage, diskStopped};
     Testing::FakeApiKeyProvider apiKeys;
     CountingLocation location;
     Testing::FakeLifetime lifetime;
     Testing::FakeFacts facts;
-    ConfigRepository configRepository{configStorage, apiKeys, location, lifetime};
+    ConfigRepository configRepository{stoppableConfig, apiKeys, location, lifetime};
     V100QueryBuilder queryBuilder{facts, configRepository, facts, apiKeys, facts, facts};
     SessionsRequestParametersController parameters{mapStorage, queryBuilder};
     struct NoNetwork final : INetworkInfoProvider
@@ -136,7 +173,7 @@ protected:
         std::optional<NetworkInfo> GetNetworkInfo() const override { return std::nullopt; }
     } network;
     SessionBuilder sessionBuilder{network, facts};
-    SessionRepository sessionRepository{sessionsStorage};
+    SessionRepository sessionRepository{stoppableSessions};
     SessionController sessionController{sessionBuilder, configRepository, sessionRepository, parameters};
     RecordingClient client;
     AlwaysStarted startup;
@@ -158,6 +195,59 @@ TEST_F(TessavoServiceTest, FirstRunRecordsTheFirstEventsReportsThemAndRemovesWha
     }));
     EXPECT_TRUE(service->IsWorkerRunning());
 }
+
+/// Events that the state file marks as made, so that they are never made again.
+struct MarkCase
+{
+    const char* name;
+    bool firstStartDone; ///< stored before the start
+    bool (*marked)(const DL::Config&);
+    std::vector<EventType> events;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StopAfterTheMarkTest : public TessavoServiceTest, public testing::WithParamInterface<MarkCase>
+{};
+
+TEST_P(StopAfterTheMarkTest, FindsTheMarkedEventsStored)
+{
+    // The process dies right after the state file takes the mark: the sessions file must hold
+    // the events by then. No network, so that no report saves the sessions on the side.
+    const MarkCase& c = GetParam();
+    if (c.firstStartDone) {
+        DL::Config stored;
+        stored.Init = true;
+        configStorage.Save(QStringLiteral("Tovrin.Tessavo.Config"), stored);
+    }
+    stoppableConfig.stopAfter = [marked = c.marked](const DL::Config& config) { return marked(config); };
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    ASSERT_TRUE(WaitUntil([&] { return diskStopped.load(); }));
+    service.reset();
+
+    ASSERT_TRUE(c.marked(*configStorage.Read(QStringLiteral("Tovrin.Tessavo.Config"))));
+    const auto types = Types(StoredSessions());
+    for (const EventType type : c.events)
+        EXPECT_EQ(std::count(types.begin(), types.end(), type), 1) << "event type " << static_cast<int>(type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, StopAfterTheMarkTest,
+    testing::Values(MarkCase{"FirstStart",
+                             false,
+                             [](const DL::Config& config) { return config.Init; },
+                             {EventType::EVENT_FIRST, EventType::EVENT_START, EventType::EVENT_INIT}},
+                    MarkCase{
+                        "DailyIdentity",
+                        true,
+                        [](const DL::Config& config) { return config.LastIdentityEventMilliseconds != 0; },
+                        {EventType::EVENT_START, EventType::EVENT_IDENTITY}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TessavoServiceTest, AFailedPostEndsOnlyThatPassAndTheSameEventsGoLater)
 {
@@ -315,22 +405,30 @@ struct WatchedSessions final : ISessionController
 
 TEST_F(TessavoServiceTest, ACrashSaveWritesWhatTheWorkerConvertedButDidNotSave)
 {
-    // The worker's cycle puts the first events into a session without saving it; a crash then
-    // finds nothing queued (reports are off, so the crash itself is not queued) and must still
-    // write those events.
+    // The worker's cycle puts an event into a session without saving it; a crash then finds
+    // nothing queued (reports are off, so the crash itself is not queued) and must still write
+    // that event.
     WatchedSessions watched(sessionController);
     service = std::make_unique<TessavoService>(client, watched, startup, configRepository, lifetime, facts,
                                                location, folder.path());
     service->SetServerInteractionEnabled(false);
+    service->SetMaxReportsCount(0);
     service->SetApiKey(QString::fromLatin1(Key));
     service->Start();
     ASSERT_TRUE(WaitUntil([&] { return watched.added > 0; }));
-    ASSERT_TRUE(Types(StoredSessions()).empty()) << "not saved by the cycle";
+    const int added = watched.added;
+    service->ReportEvent(QStringLiteral("Search: Typed"), std::optional<QString>()); // wakes the worker
+    ASSERT_TRUE(WaitUntil([&] { return watched.added > added; }));
+    const auto isTyped = [](const auto& session) {
+        return std::ranges::any_of(session.Events,
+                                   [](const auto& e) { return e.Type == EventType::EVENT_CLIENT; });
+    };
+    ASSERT_FALSE(std::ranges::any_of(StoredSessions(), isTyped)) << "not saved by the cycle";
     service->SetReportsEnabled(false);
     service->ReportEvent(EventType::EVENT_CRASH, QStringLiteral("boom"), std::nullopt);
-    EXPECT_TRUE(WaitUntil([&] { return Types(StoredSessions()).size() >= 3; }));
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::any_of(StoredSessions(), isTyped); }));
     const auto types = Types(StoredSessions());
-    ASSERT_GE(types.size(), 3U);
+    ASSERT_FALSE(types.empty());
     EXPECT_EQ(types[0], EventType::EVENT_FIRST);
     EXPECT_EQ(std::count(types.begin(), types.end(), EventType::EVENT_CRASH), 0) << "reports are off";
     service.reset(); // before the watcher goes

@@ -14,15 +14,22 @@
 #include "app/ViewModels/Browser/WebBrowserViewModel.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/IVerticalViewModel.h"
+#include "app/ViewModels/Images/ImagesVerticalViewModel.h"
+#include "app/ViewModels/Images/ImagesViewModel.h"
+#include "app/ViewModels/Kavlo/KavloViewModel.h"
+#include "app/ViewModels/Kavlo/ServicesViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Maps/MapsVerticalViewModel.h"
+#include "app/ViewModels/News/NewsVerticalViewModels.h"
 #include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
+#include "app/ViewModels/Video/VideoVerticalViewModel.h"
 #include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
+#include "app/WeatherAppLauncher.h"
 #include "backend/common/IClidProvider.h"
 #include "backend/common/ICountryInitProvider.h"
 #include "backend/common/IHostProvider.h"
@@ -41,6 +48,7 @@
 #include "backend/serp/ISerpManager.h"
 #include "backend/startup/IFeaturesProvider.h"
 #include "backend/startup/IStartupClidProvider.h"
+#include "backend/suggest/IHistoryManager.h"
 #include "backend/suggest/ISuggestManager.h"
 #include "base/App/IApplicationInfoProvider.h"
 #include "base/App/IApplicationLifetimeService.h"
@@ -57,8 +65,10 @@
 #include "base/Http/INetworkInformationProvider.h"
 #include "base/Http/IUserAgentProvider.h"
 #include "base/Serialization/Serializers.h"
+#include "parlotune/api/HostInterfaces.h"
 #include "platform/PictureCamera.h"
 #include "platform/async/Clock.h"
+#include "speech-bridge/ViewModels/SpeechRecognizerViewModel.h"
 #include "support/Await.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttp.h"
@@ -72,9 +82,16 @@ namespace {
 
 using namespace Search::App::ViewModels;
 
-struct NoConfirmations final : IConfirmationPresenter
+/// Answers every question with yes, and keeps the last one asked.
+struct AcceptingConfirmations final : IConfirmationPresenter
 {
-    QCoro::Task<> ShowConfirmationAsync(QString, std::function<void()>) override { co_return; }
+    QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override
+    {
+        asked = std::move(text);
+        yesAction();
+        co_return;
+    }
+    QString asked;
 };
 
 /// The program's registrations over fake platform services.
@@ -108,7 +125,7 @@ protected:
     Testing::FakeUriLauncher launcher;
     Platform::DesktopEntryPackages packages{QStringList()};
     Testing::FakeNoticePresenter notices;
-    NoConfirmations confirmations;
+    AcceptingConfirmations confirmations;
     Testing::FakeTile tile;
     Testing::FakeApplicationView view;
     PlatformServices platform{deployment, settings,   folder,        device,    screen,
@@ -119,16 +136,17 @@ protected:
 
 TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
 {
-    ExpectResolved<
-        Tovrin::App::IApplicationInfoProvider, Tovrin::App::IApplicationLifetimeService,
-        Tovrin::App::IApplicationSettings, Tovrin::App::IApplicationsManager, Common::IClidProvider,
-        Http::ICounter, Common::ICountryInitProvider, Serialization::IDeserializer<QString>,
-        Hardware::IDeviceInfoProvider, Tovrin::Common::IDialer, Startup::IFeaturesProvider,
-        Common::IHostProvider, Search::App::IInitializationManager, Search::App::IUpdateManager,
-        Search::App::ITileManager, Tovrin::Common::ILauncher, Common::ILocaleProvider,
-        Common::ILocationManager, Geolocation::ILocationProvider, Http::INetworkInformationProvider,
-        Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher, Http::IUserAgentProvider,
-        Common::IUuidProvider, Http::DummyCounter, Search::App::PluralsFactory>();
+    ExpectResolved<Tovrin::App::IApplicationInfoProvider, Tovrin::App::IApplicationLifetimeService,
+                   Tovrin::App::IApplicationSettings, Tovrin::App::IApplicationsManager,
+                   Common::IClidProvider, Http::ICounter, Common::ICountryInitProvider,
+                   Serialization::IDeserializer<QString>, Hardware::IDeviceInfoProvider,
+                   Tovrin::Common::IDialer, Startup::IFeaturesProvider, Common::IHostProvider,
+                   Search::App::IInitializationManager, Search::App::IUpdateManager,
+                   Search::App::ITileManager, Tovrin::Common::ILauncher, Common::ILocaleProvider,
+                   Common::ILocationManager, Geolocation::ILocationProvider,
+                   Http::INetworkInformationProvider, Tovrin::Common::IScheduler, Tovrin::App::IStoreLauncher,
+                   Http::IUserAgentProvider, Common::IUuidProvider, Parlotune::ILocationProvider,
+                   Search::App::WeatherAppLauncher, Http::DummyCounter, Search::App::PluralsFactory>();
     ExpectResolved<Common::IStartupManager, Suggest::ISuggestManager, Serp::ISerpManager,
                    Locusia::ILocusiaManager, Kavlo::IKavloManager, Logs::ILogsService,
                    Logs::IDeviceInfoEventService, Logs::IGeoEventService, Logs::ITimeSyncEventService,
@@ -136,12 +154,29 @@ TEST_F(RegistrationsTest, EveryServiceOfTheDataLayerAndTheShellResolves)
                    Tovrin::Platform::IClipboard>();
 }
 
+/// Whether two resolutions of the page's view model give the same instance.
+template <class Page> bool ResolvesToOneInstance(Mvvm::Container& container)
+{
+    const auto first = container.Get<Page>();
+    EXPECT_TRUE(first) << Mvvm::Container::TypeName(typeid(Page)).toStdString();
+    return first == container.Get<Page>();
+}
+
 TEST_F(RegistrationsTest, PagesAreSingletonsOrNewPerRequestAndVerticalsNeedTheirKey)
 {
-    EXPECT_EQ(container.Get<MainViewModel>(), container.Get<MainViewModel>());
-    EXPECT_EQ(container.Get<SuggestViewModel>(), container.Get<SuggestViewModel>());
-    EXPECT_NE(container.Get<MoreVerticalViewModel>(), container.Get<MoreVerticalViewModel>());
-    EXPECT_NE(container.Get<ScannerViewModel>(), container.Get<ScannerViewModel>());
+    // The main page, its home page and its suggestions live for the process; every other page
+    // is new on each visit.
+    EXPECT_TRUE(ResolvesToOneInstance<MainViewModel>(container));
+    EXPECT_TRUE(ResolvesToOneInstance<KavloViewModel>(container));
+    EXPECT_TRUE(ResolvesToOneInstance<SuggestViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<MoreVerticalViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<AboutViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<ImagesViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<ServicesViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<SettingsViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<ScannerViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<SpeechRecognizerViewModel>(container));
+    EXPECT_FALSE(ResolvesToOneInstance<WebBrowserViewModel>(container));
     EXPECT_FALSE(container.TryGet<IVerticalViewModel>());
 }
 
@@ -167,6 +202,52 @@ TEST_F(RegistrationsTest, TheAboutCommandAndTheHomePagesLinksOpenTheirPages)
     EXPECT_EQ(navigation->Depth(), 3);
 }
 
+TEST_F(RegistrationsTest, EachCommandOfTheMainPageReachesItsPageOrAction)
+{
+    // Voice search is offered in Russian.
+    struct Russian
+    {
+        Russian() { Globalization::ResourceLoader::SetLanguage(u"ru"_qs); }
+        ~Russian() { Globalization::ResourceLoader::SetLanguage(u"en"_qs); }
+    } russian;
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<MainViewModel>();
+    const auto main = container.Get<MainViewModel>();
+    const auto isPage = [&navigation]<class Page>(std::type_identity<Page>) {
+        return [&navigation] { return std::dynamic_pointer_cast<Page>(navigation.Current()) != nullptr; };
+    };
+    struct Case
+    {
+        const char* name;
+        Mvvm::Command* command;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"scanner", main->ScannerCommand(), isPage(std::type_identity<ScannerViewModel>())},
+        {"settings", main->SettingsCommand(), isPage(std::type_identity<SettingsViewModel>())},
+        {"about", main->AboutCommand(), isPage(std::type_identity<AboutViewModel>())},
+        {"speech", main->SpeechCommand(), isPage(std::type_identity<SpeechRecognizerViewModel>())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.command->IsExecutable());
+        c.command->execute();
+        EXPECT_TRUE(c.reached());
+        EXPECT_EQ(navigation.Depth(), 2);
+        ASSERT_TRUE(navigation.GoBack());
+        EXPECT_EQ(navigation.Current(), main);
+    }
+
+    // Clearing the history asks first; the answer yes clears it.
+    const auto history = container.Get<Suggest::IHistoryManager>();
+    history->SaveQuery(u"weather"_qs);
+    ASSERT_FALSE(history->GetItems().empty());
+    main->ClearHistoryCommand()->execute();
+    EXPECT_FALSE(confirmations.asked.isEmpty());
+    EXPECT_TRUE(history->GetItems().empty());
+    EXPECT_EQ(navigation.Current(), main);
+}
+
 /// The tab of a vertical kind: new for each request, of the class that shows that kind.
 template <class Tab> void ExpectTab(Mvvm::Container& container, const QString& key)
 {
@@ -178,6 +259,11 @@ template <class Tab> void ExpectTab(Mvvm::Container& container, const QString& k
 TEST_F(RegistrationsTest, EachVerticalKindHasItsTab)
 {
     ExpectTab<SitesVerticalViewModel>(container, QStringLiteral("SitesVerticalModel"));
+    ExpectTab<ImagesVerticalViewModel>(container, QStringLiteral("ImagesVerticalModel"));
+    ExpectTab<VideoVerticalViewModel>(container, QStringLiteral("VideoVerticalModel"));
+    ExpectTab<NewsArticlesVerticalViewModel>(container, QStringLiteral("NewsArticlesVerticalModel"));
+    ExpectTab<NewsRubricVerticalViewModel>(container, QStringLiteral("NewsRubricVerticalModel"));
+    ExpectTab<NewsStoryVerticalViewModel>(container, QStringLiteral("NewsStoryVerticalModel"));
     ExpectTab<MapsVerticalViewModel>(container, QStringLiteral("MapsVerticalModel"));
     ExpectTab<WeatherVerticalViewModel>(container, QStringLiteral("WeatherVerticalModel"));
     ExpectTab<TranslationVerticalViewModel>(container, QStringLiteral("TranslationVerticalModel"));

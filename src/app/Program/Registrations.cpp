@@ -282,8 +282,12 @@ void AddShellServices(Container& c)
     });
     c.Singleton<Common::IUuidProvider>(
         [](Container& c) { return std::make_shared<App::UuidProvider>(Use<IApplicationSettings>(c)); });
-    // The weather app's launcher joins here once it is built; the speech engine's location adapter
-    // comes with voice search's registrations.
+    // The speech engine's location adapter comes with voice search's registrations.
+    c.Singleton<App::WeatherAppLauncher>([](Container& c) {
+        return std::make_shared<App::WeatherAppLauncher>(
+            Use<IApplicationSettings>(c), Use<IApplicationsManager>(c), Use<Tovrin::Common::ILauncher>(c),
+            Use<Common::ILocationManager>(c));
+    });
     c.Singleton<Http::DummyCounter>([](Container&) { return std::make_shared<Http::DummyCounter>(); });
     c.Singleton<App::PluralsFactory>(
         [](Container& c) { return std::make_shared<App::PluralsFactory>(Use<Common::ILocaleProvider>(c)); });
@@ -560,11 +564,6 @@ void AddViewModels(Container& c)
             Use<Common::ILocationManager>(c), Use<Locusia::ILocusiaManager>(c),
             Use<Tovrin::Common::ILauncher>(c), Use<Mvvm::NavigationService>(c));
     });
-    c.Singleton<App::WeatherAppLauncher>([](Container& c) {
-        return std::make_shared<App::WeatherAppLauncher>(
-            Use<Tovrin::App::IApplicationSettings>(c), Use<Tovrin::App::IApplicationsManager>(c),
-            Use<Tovrin::Common::ILauncher>(c), Use<Common::ILocationManager>(c));
-    });
     c.Singleton<MainViewModel>([](Container& c) {
         return std::make_shared<MainViewModel>(
             Use<Mvvm::NavigationService>(c), Use<Mvvm::EventAggregator>(c),
@@ -597,7 +596,7 @@ void AddViewModels(Container& c)
             Use<Tovrin::Platform::ICamera>(c), Use<Tovrin::Platform::IClipboard>(c),
             Use<Tovrin::Platform::IApplicationLifecycle>(c));
     });
-    // The other pages' view models join here as they are built.
+    // The speech page's view model comes with voice search's registrations.
 }
 
 } // namespace

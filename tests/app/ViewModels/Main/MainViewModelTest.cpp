@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "app/ViewModels/Kavlo/KavloTesting.h"
 #include "app/ViewModels/Main/MainTesting.h"
 #include "app/ViewModels/Main/VerticalLinkViewModel.h"
 #include "app/ViewModels/Main/VerticalWebLinkViewModel.h"
@@ -414,6 +416,8 @@ TEST_F(MainPage, RestoreRebuildsThePageAndResetCancelsWhatRuns)
 
 TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
 {
+    auto& logged = Search::Testing::Kavlo::LoggedTexts::Instance();
+    logged.Clear();
     auto& aggregator = *container.Get<Mvvm::EventAggregator>();
     aggregator.Publish(Search::App::ViewModels::InsertTextMessage{u"how to cook"_qs},
                        Mvvm::Delivery::PublishingThread);
@@ -442,6 +446,26 @@ TEST_F(MainPage, MessagesAndCommandsOfOtherPages)
     aggregator.Publish(Search::App::ViewModels::FocusSearchBarMessage{}, Mvvm::Delivery::PublishingThread);
     EXPECT_TRUE(main->IsSearchBarFocused());
     EXPECT_EQ(main->SearchBarSelectionLength(), 4);
+
+    // Each way of searching and of focusing the search bar is counted as a usage event. The
+    // logger hands events to its sinks on worker threads, so their order is not kept.
+    for (const auto source : {Serp::QuerySource::suggest, Serp::QuerySource::history})
+        aggregator.Publish(Search::App::ViewModels::SearchMessage(u"pasta"_qs, source),
+                           Mvvm::Delivery::PublishingThread);
+    main->SearchCommand()->execute();
+    main->FocusSearchBarCommand()->execute();
+    const QStringList events{u"Search: voice"_qs,
+                             u"Search: misspelled"_qs,
+                             u"Search: suggest"_qs,
+                             u"Search: history"_qs,
+                             u"Search: type"_qs,
+                             u"Main: focus search text box"_qs,
+                             u"Main: focus search text box"_qs};
+    EXPECT_TRUE(Tovrin::Testing::WaitUntil([&] {
+        const auto sent = logged.Events();
+        return std::ranges::all_of(events,
+                                   [&](const QString& e) { return sent.count(e) >= events.count(e); });
+    })) << logged.Events().join(u", "_qs).toStdString();
 
     main->ClearHistoryCommand()->execute();
     ASSERT_EQ(confirmations.texts, std::vector<QString>{u"Clear the history?"_qs});
