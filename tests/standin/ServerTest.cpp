@@ -1,6 +1,10 @@
+#include <arpa/inet.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "StandinClient.h"
 
@@ -17,6 +21,50 @@ Server::Options ScriptOnly(bool tls = false)
     options.builtinEndpoints = false;
     return options;
 }
+
+/// A bare connection to the server on 127.0.0.1: bytes go out exactly as given, and a read gives
+/// up after a few silent seconds.
+class RawConnection
+{
+public:
+    explicit RawConnection(std::uint16_t port)
+        : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval silence{5, 0};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof silence);
+        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawConnection() { ::close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    /// False when the bytes could not all go out (the connection is gone).
+    bool Send(const std::string& bytes)
+    {
+        return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+    /// All received so far once it ends with `end`, or when the server closed or fell silent.
+    const std::string& ReadUntil(std::string_view end = {})
+    {
+        char buffer[4096];
+        while (end.empty() || !_received.ends_with(end)) {
+            const ssize_t got = ::recv(_socket, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            _received.append(buffer, static_cast<std::size_t>(got));
+        }
+        return _received;
+    }
+
+private:
+    int _socket;
+    std::string _received;
+};
 
 TEST(StandinServer, ListensOnLoopbackOnAFreePort)
 {
@@ -150,6 +198,42 @@ TEST(StandinServer, FaultsReachTheClientAsBrokenAnswers)
     // The server goes on serving after each cut.
     server.Script("GET", "/fine", Answer::Text(200, "ok"));
     EXPECT_EQ(ClientFor(server)->Get("/fine")->body, "ok");
+}
+
+// Requests sent one after another without waiting for the answers (as the app's picture loader
+// does on a connection kept open): every answer that comes is its own request's, in order, and
+// one that leaves requests unanswered closes the connection, so that the client sends them again.
+// A later request's answer in an earlier one's place would show another picture.
+TEST(StandinServer, RequestsSentTogetherAreAnsweredInOrderOrLeftToBeSentAgain)
+{
+    Server server(ScriptOnly());
+    const std::vector<std::string> paths = {"/a", "/b", "/c"};
+    for (const auto& path : paths)
+        server.Script("GET", path, Answer::Text(200, "answer for " + path));
+    const auto request = [](const std::string& path) {
+        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    };
+
+    RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send(request("/a") + request("/b")));
+    connection.ReadUntil("answer for /a");
+    connection.Send(request("/c")); // unless the server has closed the connection
+    const std::string received = connection.ReadUntil();
+
+    std::vector<std::string> answers; // each from its status line up to the next
+    for (std::size_t at = received.find("HTTP/1.1 "); at != std::string::npos;) {
+        const std::size_t next = received.find("HTTP/1.1 ", at + 1);
+        answers.push_back(received.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_FALSE(answers.empty()) << received;
+    ASSERT_LE(answers.size(), paths.size()) << received;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_TRUE(answers[i].ends_with("answer for " + paths[i])) << "answer " << i << ":\n" << answers[i];
+    if (answers.size() < paths.size())
+        EXPECT_NE(answers.back().find("Connection: close\r\n"), std::string::npos)
+            << "requests dropped without a word:\n"
+            << received;
 }
 
 TEST(StandinServer, SlowBodyAndDelayStillDeliverTheWholeAnswer)

@@ -135,6 +135,10 @@ public:
                                             std::stoi(request.matches[3]));
                         response.set_content(FilledPng(64, 64, colour).toStdString(), "image/png");
                     });
+        // httplib drops a request sent before the answer to the previous one (as the picture
+        // loader sends them on a connection kept open) and answers the next in its place: one
+        // answer per connection keeps each picture its own.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
     }
@@ -274,9 +278,9 @@ TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)
 }
 
 // Many pictures loading at once, each resized while its load is under way (as a page laid out
-// again does): every one shows its own picture, never another's. Disabled while the mix-up is
-// open: it still fails in most runs (run it with --gtest_also_run_disabled_tests).
-TEST_F(PictureTest, DISABLED_WebImagesEachShowTheirOwnPictureWhileResizedDuringTheLoad)
+// again does, which cancels the load and starts another): every one shows its own picture,
+// never another's.
+TEST_F(PictureTest, WebImagesEachShowTheirOwnPictureWhileResizedDuringTheLoad)
 {
     constexpr int count = 48;
     Load(R"(

@@ -94,6 +94,9 @@ int main(int argc, char* argv[])
                 .toStdString(),
             "image/png");
     });
+    // httplib answers a request sent before the previous answer in place of another: one
+    // answer per connection keeps each picture its own.
+    server.set_keep_alive_max_count(1);
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&server] { server.listen_after_bind(); });
     const QString address = QString("http://127.0.0.1:%1/").arg(port);

@@ -103,6 +103,10 @@ Server::Server(Options options)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     _http->set_keep_alive_timeout(2);
+    // httplib drops a request that arrives together with the one before it (a client that sends
+    // requests without waiting for the answers) and answers the next in its place. One answer
+    // per connection, which says so, makes such a client send the rest again on a new one.
+    _http->set_keep_alive_max_count(1);
     _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         // The request object is httplib's own and not const; only the hiding needs to write to it.
         auto& headers = const_cast<httplib::Request&>(request).headers;
