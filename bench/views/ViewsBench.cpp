@@ -34,6 +34,7 @@
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
 #include "base/Globalization/ResourceLoader.h"
+#include "platform/Fonts.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
@@ -108,6 +109,11 @@ int RunChild(const QString& kind, const char* smapsCopy)
         window = main->window;
     }
     WaitForFrame(*window);
+    // A page that failed to load would make a cheap frame: such a run shows no figure.
+    if (main && !window->findChild<QQuickItem*>(QStringLiteral("searchBar"))) {
+        std::fprintf(stderr, "the main page is not on the first frame\n");
+        return 1;
+    }
     if (smapsCopy) {
         std::ifstream smaps("/proc/self/smaps");
         std::ofstream(smapsCopy) << smaps.rdbuf();
@@ -361,11 +367,18 @@ BENCHMARK(IdleFrames)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMilliseco
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool child = (argc == 3 || argc == 4) && QByteArray(argv[1]) == "--child";
+    // The app's fonts as the program prepares them; the empty window stays bare Qt.
+    const bool appFonts = !child || QByteArray(argv[2]) != "empty";
+    if (appFonts)
+        Platform::PreferPlainFontFiles();
     QGuiApplication application(argc, argv);
+    if (appFonts)
+        Search::Themes::ThemeMode::UseFontFamily();
     Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
-    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--child")
+    if (child)
         return RunChild(QString::fromLatin1(argv[2]), argc == 4 ? argv[3] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,14 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.Themes
 
 // A one-line text box of a card: soft corners, the accent ring while it has the focus, and a
-// quiet sunken look while it is read-only.
-TextField {
+// quiet sunken look while it is read-only. A text input of plain items, as the search bar.
+TextInput {
     id: root
 
-    implicitWidth: 200
-    implicitHeight: Theme.controlHeight
+    property string placeholderText
+    property color placeholderTextColor: Theme.textSecondary
+
+    // A text input's implicit size is its text's: the box's own is set, and yields to the layout's.
+    width: 200
+    height: Theme.controlHeight
     leftPadding: Theme.spacing
     rightPadding: Theme.spacing
     verticalAlignment: TextInput.AlignVCenter
@@ -17,10 +20,12 @@ TextField {
     color: Theme.textPrimary
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
-    placeholderTextColor: Theme.textSecondary
     selectByMouse: true
+    activeFocusOnTab: true
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
+        z: -1
         radius: Theme.radiusSmall
         color: root.readOnly ? Theme.surfaceSunken : Theme.surface
         border.width: root.activeFocus ? Theme.focusRingWidth : Theme.borderWidth
@@ -30,6 +35,18 @@ TextField {
                 duration: Theme.durationFast
             }
         }
+    }
+    Text {
+        x: root.leftPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height
+        text: root.placeholderText
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.placeholderTextColor
+        verticalAlignment: root.verticalAlignment
+        elide: Text.ElideRight
+        visible: root.length === 0 && root.preeditText.length === 0
     }
     Accessible.role: Accessible.EditableText
     Accessible.name: root.placeholderText

@@ -1,23 +1,26 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Platform
 import Tovrin.Search.Themes
 
 // The query box. The clear button shows while there is text; the speech button while the box
 // is empty and `speechCommand` can run; the wordmark while the box is empty and unfocused.
-TextField {
+// A text input of plain items, so that the main page's first frame loads no controls library.
+TextInput {
     id: root
 
     property Command clearCommand: null
     property Command speechCommand: null
+    property string placeholderText
+    property color placeholderTextColor: Theme.textSecondary
 
     readonly property bool empty: root.text.length === 0
     readonly property alias clearButton: clearButton
     readonly property alias speechButton: speechButton
     readonly property alias logo: logo
 
-    implicitWidth: 320
-    implicitHeight: Theme.controlHeight
+    // A text input's implicit size is its text's: the box's own is set, and yields to the layout's.
+    width: 320
+    height: Theme.controlHeight
     leftPadding: Theme.spacing + Theme.iconSize + Theme.spacingSmall
     rightPadding: Theme.spacingTiny + (clearButton.visible || speechButton.visible ? Theme.touchTarget : Theme.spacingSmall)
     verticalAlignment: TextInput.AlignVCenter
@@ -27,11 +30,13 @@ TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
     placeholderText: root.logo.visible ? "" : qsTrId("Controls.SearchPlaceholder")
-    placeholderTextColor: Theme.textSecondary
     inputMethodHints: Qt.ImhNoAutoUppercase
     selectByMouse: true
+    activeFocusOnTab: true
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
+        z: -1
         radius: height / 2
         color: Theme.surface
         border.width: root.activeFocus ? Theme.focusRingWidth : Theme.borderWidth
@@ -41,6 +46,20 @@ TextField {
                 duration: Theme.durationFast
             }
         }
+    }
+
+    Text {
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height - root.topPadding - root.bottomPadding
+        text: root.placeholderText
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.placeholderTextColor
+        verticalAlignment: root.verticalAlignment
+        elide: Text.ElideRight
+        visible: root.length === 0 && root.preeditText.length === 0
     }
 
     IconGlyph {

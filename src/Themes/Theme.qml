@@ -55,7 +55,7 @@ QtObject {
     readonly property color textOnCamera: "#FFFFFF"
 
     // Type
-    readonly property string fontFamily: "Inter"
+    readonly property string fontFamily: ThemeMode.fontFamily
     readonly property string iconFontFamily: "Material Icons"
     readonly property int fontBadge: 11
     readonly property int fontCaption: 13
@@ -87,6 +87,7 @@ QtObject {
     readonly property int borderWidth: 1
     readonly property int focusRingWidth: 2
     readonly property int progressBarHeight: 3
+    readonly property int scrollBarWidth: 6
     readonly property int pivotHeaderHeight: 48
     readonly property int spinnerSize: 40
     // A film's poster on the home page, in the posters' own proportions.
@@ -98,5 +99,7 @@ QtObject {
     readonly property int durationNormal: 220
     readonly property int durationSlow: 400
     readonly property int durationIndeterminate: 1400
+    // How long a scroll bar stays after its list has come to rest.
+    readonly property int scrollBarLingers: 450
     readonly property int noticeVisibleFor: 2600
 }

@@ -1,5 +1,7 @@
 #include "Themes/ThemeMode.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace Tovrin::Search::Themes {
@@ -30,6 +32,18 @@ void ThemeMode::Follow(Platform::ThemeSource& source)
     _connection = connect(&source, &Platform::ThemeSource::changed, this, &ThemeMode::Refresh);
     connect(&source, &QObject::destroyed, this, &ThemeMode::Refresh, Qt::QueuedConnection);
     Refresh();
+}
+
+QString ThemeMode::FontFamily()
+{
+    return QStringLiteral("Inter");
+}
+
+void ThemeMode::UseFontFamily()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies({FontFamily()});
+    QGuiApplication::setFont(font);
 }
 
 const Platform::ThemeSource& ThemeMode::Source() const

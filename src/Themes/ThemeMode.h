@@ -14,13 +14,14 @@ QT_END_NAMESPACE
 namespace Tovrin::Search::Themes {
 
 /// Light or dark for the Theme singleton, following one ThemeSource of the platform layer. Until
-/// the program names a source, the system palette decides.
+/// the program names a source, the system palette decides. It also names the app's text face.
 class ThemeMode : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool dark READ IsDark NOTIFY darkChanged)
+    Q_PROPERTY(QString fontFamily READ FontFamily CONSTANT)
 
 public:
     /// The one instance that every engine shares.
@@ -32,6 +33,12 @@ public:
     void Follow(Platform::ThemeSource& source);
 
     bool IsDark() const { return _dark; }
+
+    /// The face of every text of the app (Theme.fontFamily).
+    static QString FontFamily();
+    /// Makes that face the application font, before the first text: a text that names no face
+    /// then needs no look-up of the system's default one.
+    static void UseFontFamily();
 
 signals:
     void darkChanged();

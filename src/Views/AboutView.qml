@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -30,13 +29,16 @@ FocusScope {
     }
 
     Flickable {
+        id: content
         anchors.top: back.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: column.height + Theme.spacingLarge
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar { }
+        VerticalScrollBar {
+            flickable: content
+        }
 
         PageColumn {
             width: parent.width

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Window
 import Tovrin.Platform
 import Tovrin.Search.Controls
@@ -44,11 +43,11 @@ Window {
             "viewModel": current
         };
         if (pages.depth === 0)
-            pages.push(component, properties, StackView.Immediate);
+            pages.push(component, properties, true);
         else if (window.navigation.depth <= pages.depth)
             pages.replace(component, properties);
         else
-            pages.push(component, properties);
+            pages.push(component, properties, false);
         current.viewLoaded();
     }
 
@@ -98,7 +97,7 @@ Window {
         viewFolders: [Qt.resolvedUrl("../Speech/")]
     }
 
-    StackView {
+    PageStack {
         id: pages
         objectName: "pages"
         anchors.fill: parent

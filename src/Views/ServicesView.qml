@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -45,7 +44,9 @@ FocusScope {
             activeFocusOnTab: true
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            VerticalScrollBar {
+                flickable: grid
+            }
             Accessible.role: Accessible.List
             Accessible.name: title.text
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -83,8 +82,8 @@ Item {
             clip: true
             reuseItems: true
             model: root.viewModel ? root.viewModel.historyItems : null
-            ScrollBar.vertical: ScrollBar {
-                policy: historyScrollViewer.contentHeight > historyScrollViewer.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            VerticalScrollBar {
+                flickable: historyScrollViewer
             }
             // qmllint disable unqualified
             delegate: HistoryItemRow {

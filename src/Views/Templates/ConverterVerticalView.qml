@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -16,7 +15,9 @@ Flickable {
     contentHeight: column.height + 2 * Theme.spacing
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: tab
+    }
     Accessible.role: Accessible.Pane
 
     Card {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -28,7 +27,9 @@ GridView {
     activeFocusOnTab: true
     cacheBuffer: 0
     reuseItems: true
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: grid
+    }
     Accessible.role: Accessible.List
     Accessible.name: grid.viewModel.title
 

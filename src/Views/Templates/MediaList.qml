@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -19,7 +18,9 @@ ListView {
     keyNavigationEnabled: true
     activeFocusOnTab: true
     cacheBuffer: 0
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: list
+    }
     Accessible.role: Accessible.List
     Accessible.name: list.viewModel.title
 

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
+import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The news tab of a rubric: its headlines, the first ones with their pictures.
@@ -16,7 +16,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: true
     activeFocusOnTab: true
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: rubric
+    }
     Accessible.role: Accessible.List
     Accessible.name: qsTrId("Main.News")
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -17,7 +16,9 @@ Flickable {
     contentHeight: column.implicitHeight + Theme.spacing + Theme.spacingSmall
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: story
+    }
     Accessible.role: Accessible.Pane
     Accessible.name: qsTrId("Main.News")
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -19,7 +18,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: true
     activeFocusOnTab: true
-    ScrollBar.vertical: ScrollBar { }
+    VerticalScrollBar {
+        flickable: sitesList
+    }
     Accessible.role: Accessible.List
     Accessible.name: sitesList.viewModel.title
 

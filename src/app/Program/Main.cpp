@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellServices.h"
 #include "platform/SingleInstance.h"
@@ -57,7 +58,9 @@ int main(int argc, char* argv[])
     // The browser page loads the web engine's QML module when it first opens; the engine needs
     // contexts shared before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreferPlainFontFiles();
     GuardedApplication application(argc, argv);
+    Tovrin::Search::Themes::ThemeMode::UseFontFamily();
     SingleInstance instance(dataFolder->Root());
     if (!instance.TryBecomePrimary())
         return 0;
@@ -77,7 +80,6 @@ int main(int argc, char* argv[])
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::activationRequested, &lifecycle,
                      &ApplicationLifecycle::Activate);
-    lifecycle.WatchSystemSleep();
 
     Tovrin::Globalization::ResourceLoader::SetLanguage(SystemLanguage());
     ThemeSource theme(options.deployment.device.theme);
@@ -124,6 +126,10 @@ int main(int argc, char* argv[])
         if (!window)
             return;
         lifecycle.Watch(*window);
+        // The system bus and logind's sleep lock are synchronous calls: made after the first frame.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &lifecycle, [&lifecycle] { lifecycle.WatchSystemSleep(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         backRequests.Watch(*window);
         windowServices.Attach(engine, *window);
         app.OnWindowCreated(*window);

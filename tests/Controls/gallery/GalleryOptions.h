@@ -11,8 +11,8 @@
 namespace Tovrin::Search::Testing {
 
 /// What every gallery program takes: --out FILE [--dark] [--width W] [--height H] [--lang ID],
-/// and options of its own. Sets the language and the theme; the theme source it returns must
-/// live as long as the pictures are taken.
+/// and options of its own. Sets the language, the theme and the app's face, as the program does; the theme
+/// source it returns must live as long as the pictures are taken.
 inline std::unique_ptr<Platform::ThemeSource> ParseGalleryOptions(QGuiApplication& application,
                                                                   QCommandLineParser& parser, int height,
                                                                   const QList<QCommandLineOption>& own)
@@ -28,6 +28,7 @@ inline std::unique_ptr<Platform::ThemeSource> ParseGalleryOptions(QGuiApplicatio
     auto theme = std::make_unique<Platform::ThemeSource>(parser.isSet("dark") ? Platform::ThemeChoice::Dark
                                                                               : Platform::ThemeChoice::Light);
     Themes::ThemeMode::Instance().Follow(*theme);
+    Themes::ThemeMode::UseFontFamily();
     return theme;
 }
 

@@ -22,7 +22,8 @@ TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
             property bool focused: true      // the view model's side, set before the box is shown
             property int writes: 0
             SearchBar { id: box; objectName: "box"; width: 300 }
-            SearchBar { objectName: "next"; width: 300 }
+            TextButton { objectName: "next"; text: "Next" }
+            SearchBar { objectName: "other"; width: 300 }
             FocusBehavior {
                 target: box
                 isFocused: scene.focused
@@ -38,7 +39,7 @@ TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
     root->setProperty("focused", false);
     EXPECT_FALSE(box->hasActiveFocus());
     EXPECT_TRUE(next->hasActiveFocus()) << "the focus moves on in tab order";
-    EXPECT_EQ(next->property("focusReason").toInt(), Qt::OtherFocusReason) << "with no keyboard focus mark";
+    EXPECT_FALSE(next->property("visualFocus").toBool()) << "with no keyboard focus mark";
     EXPECT_FALSE(root->property("focused").toBool());
 
     const int writes = root->property("writes").toInt();
@@ -48,7 +49,7 @@ TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
     EXPECT_EQ(root->property("writes").toInt(), writes + 1) << "a tap writes true once";
 
     root->setProperty("focused", true); // already focused: nothing to do
-    Click(next);
+    Click(Find("other"));
     EXPECT_FALSE(root->property("focused").toBool());
 }
 

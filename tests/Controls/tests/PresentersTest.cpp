@@ -51,7 +51,7 @@ protected:
     static QQuickItem* Button(QQuickItem* under, const QString& caption)
     {
         for (auto* item : under->childItems()) {
-            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == caption &&
+            if (Testing::QmlScene::IsButton(item) && item->property("text").toString() == caption &&
                 item->isVisible())
                 return item;
             if (auto* found = Button(item, caption))

@@ -53,6 +53,11 @@ public:
     static QQuickItem* Descendant(QQuickItem* parent, const QString& name);
     /// The centre of an item in window coordinates.
     static QPoint CentreOf(const QQuickItem* item);
+    /// Whether the item is one of the app's buttons (a ButtonBase, which runs a `command`).
+    static bool IsButton(const QQuickItem* item)
+    {
+        return item->metaObject()->indexOfProperty("command") >= 0;
+    }
     void Click(const QQuickItem* item);
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -120,7 +120,7 @@ protected:
     static QQuickItem* ButtonWithText(QQuickItem* parent, const QString& text)
     {
         for (auto* child : parent->childItems()) {
-            if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+            if (QmlScene::IsButton(child) && child->property("text").toString() == text)
                 return child;
             if (auto* found = ButtonWithText(child, text))
                 return found;
