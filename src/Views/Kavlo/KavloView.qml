@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
@@ -48,7 +47,9 @@ Item {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         cacheBuffer: 1200
-        ScrollBar.vertical: ScrollBar { }
+        VerticalScrollBar {
+            flickable: list
+        }
         Accessible.role: Accessible.List
         Accessible.name: qsTrId("Kavlo.Title")
 
