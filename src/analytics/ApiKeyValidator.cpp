@@ -9,7 +9,8 @@ bool IsHyphenatedGuid(QStringView text)
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphen ? text[i] != u'-' : !isxdigit(text[i].toLatin1()) || text[i].unicode() > 0x7f)
+        // ASCII first: a Latin-1 byte above 0x7f is a negative char where char is signed.
+        if (hyphen ? text[i] != u'-' : text[i].unicode() > 0x7f || !isxdigit(text[i].toLatin1()))
             return false;
     }
     return true;

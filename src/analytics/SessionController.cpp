@@ -131,6 +131,8 @@ QCoro::Task<void> SessionController::AddEventsToSessionAsync(std::vector<Event> 
     std::uint64_t next = isCurrent      ? config.CurrentSessionEventCounter
                          : isBackground ? config.BackgroundSessionEventCounter
                                         : 0;
+    // Both are required: the reader refuses a session without them, and the builder sets them.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::uint64_t start = session->SessionDescField->StartTime->Timestamp;
     for (Event& event : events) {
         event.Number = next++;
@@ -187,6 +189,8 @@ QCoro::Task<void> SessionController::ReduceProtobufSize(std::int32_t exactSize)
     co_await StoreNowAsync();
 }
 
+// Awaited at once by its only caller, whose stored list it edits in place.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<void> SessionController::RemoveFirstHalfOfSessionsOrEvents(std::vector<Session>& sessions,
                                                                        std::vector<std::uint64_t> preserved)
 {

@@ -25,7 +25,7 @@ QCoro::Task<void> RunAndSignal(QCoro::Task<void> task, std::shared_ptr<std::prom
 {
     try {
         co_await std::move(task);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // The caller only waits; failures are the task's own business.
     }
     done->set_value();
@@ -221,7 +221,7 @@ void TessavoService::OnCrash(std::exception_ptr exception)
     try {
         if (exception)
             ReportEvent(EventType::EVENT_CRASH, Common::ExceptionText(exception), std::nullopt);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // A crash report must never add a failure of its own.
     }
 }
@@ -397,7 +397,7 @@ QCoro::Task<void> TessavoService::ReadConfigAsync()
     DL::Config config;
     try {
         config = co_await _configRepository.GetConfigAsync();
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // The defaults stand; the options must still come into force, or callers would wait.
     }
     {
@@ -452,7 +452,7 @@ QCoro::Task<void> TessavoService::WorkerAsync()
                 std::chrono::milliseconds(_lastReportTime.msecsTo(Async::CurrentClock().UtcNow()));
             co_await SleepAsync(elapsed >= period ? period : period - elapsed);
         }
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // The worker ends for good; emergency saves still store what is queued.
     }
     _workerRunning = false;
@@ -546,7 +546,7 @@ QCoro::Task<void> TessavoService::UpdateStartupIdentifiersAsync()
     if (Common::IsBlank(properties.DeviceId))
         co_return;
     const DL::Config config = co_await _configRepository.GetConfigAsync();
-    if (Common::IsBlank(config.UUID))
+    if (!config.UUID || Common::IsBlank(config.UUID))
         co_return;
     std::vector<Async::TaskCompletionSource<StartupIdentifiers>> waiters;
     StartupIdentifiers identifiers(properties.DeviceId, *config.UUID);

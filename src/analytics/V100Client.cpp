@@ -30,7 +30,7 @@ QCoro::Task<std::optional<StartupResult>> V100Client::StartupAsync(Async::Cancel
             co_return co_await GetStartupAsync(address, token);
         } catch (const OperationCanceledException&) {
             co_return std::nullopt;
-        } catch (const std::exception&) {
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
             // A network failure, a failing status or an unreadable answer: try again.
         }
         if (token.IsCancellationRequested())
@@ -93,7 +93,7 @@ QCoro::Task<ReportResult> V100Client::TryReportAsync(std::vector<DTO::ReportMess
             if (e.Status() != 0)
                 throw;
             // No answer at all: this pass ends, and what was taken is still reported as sent.
-        } catch (const OperationCanceledException&) {
+        } catch (const OperationCanceledException&) { // NOLINT(bugprone-empty-catch): the pass ends
         }
         if (!done)
             break;

@@ -154,7 +154,7 @@ QString V100QueryBuilder::ToRequestParameters(const QString& prefix, const Param
     QString text = prefix;
     bool any = false;
     for (const auto& [key, value] : parameters) {
-        if (Common::IsBlank(value))
+        if (!value || Common::IsBlank(value))
             continue;
         text +=
             key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(*value)) + QLatin1Char('&');

@@ -48,7 +48,7 @@ InitializationManager::InitializationManager(
 
 std::optional<QDateTime> InitializationManager::SuspensionTime() const
 {
-    const auto time = _applicationSettings.TryGetValue<QDateTime>(QString::fromLatin1(SuspensionTimeKey));
+    auto time = _applicationSettings.TryGetValue<QDateTime>(QString::fromLatin1(SuspensionTimeKey));
     if (!time || !time->isValid())
         return std::nullopt;
     return time;

@@ -59,9 +59,9 @@ QImage CameraCapture::Rotated(QImage frame) const
 
 QVideoFrame VideoFrameOf(const QImage& image)
 {
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    // RGB32 lies in memory as B, G, R, X on a little-endian machine.
-    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_BGRX8888));
+    // Both formats lie in memory as R, G, B, X bytes on a machine of either byte order.
+    const QImage source = image.convertToFormat(QImage::Format_RGBX8888);
+    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_RGBX8888));
     if (!frame.map(QVideoFrame::WriteOnly))
         return {};
     const auto lineBytes = static_cast<std::size_t>(source.width()) * 4;

@@ -147,8 +147,11 @@ public:
             if (!name.empty())
                 name += '.';
             name += key;
+            // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the analyzer takes a structured
+            // binding captured by a lambda for uninitialised.
             const auto member = std::find_if(members.begin(), members.end(),
                                              [&](const Member<Record>& m) { return key == m.name; });
+            // NOLINTEND(clang-analyzer-core.CallAndMessage)
             if (member == members.end())
                 Fail("unknown key \"" + name + "\"");
             try {

@@ -1,5 +1,6 @@
 #include "platform/QtCamera.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -66,7 +67,7 @@ protected:
 private:
     QCoro::Task<> StartCameraAsync();
     void FrameArrived(const QVideoFrame& frame);
-    void Fail(std::exception_ptr error);
+    void Fail(const std::exception_ptr& error);
 
     std::unique_ptr<QCamera> _camera;
     QMediaCaptureSession _session;
@@ -81,10 +82,11 @@ private:
 std::optional<QCameraFormat> PreferredFormat(const QCameraDevice& device)
 {
     std::optional<QCameraFormat> best;
-    long bestDistance = 0;
+    std::int64_t bestDistance = 0;
     for (const auto& format : device.videoFormats()) {
         const QSize size = format.resolution();
-        const long distance = std::labs(static_cast<long>(size.width()) * size.height() - 1280L * 720L);
+        const std::int64_t distance =
+            std::abs(std::int64_t(size.width()) * size.height() - std::int64_t{1280} * 720);
         if (!best || distance < bestDistance) {
             best = format;
             bestDistance = distance;
@@ -204,8 +206,8 @@ void QtCameraCapture::FrameArrived(const QVideoFrame& frame)
 {
     if (_previewing && VideoSink())
         VideoSink()->setVideoFrame(frame);
-    if (_nextFrame)
-        std::exchange(_nextFrame, std::nullopt)->TrySetResult(frame.toImage());
+    if (auto next = std::exchange(_nextFrame, std::nullopt))
+        next->TrySetResult(frame.toImage());
 }
 
 void QtCameraCapture::SwitchFlashOff()
@@ -226,12 +228,12 @@ QCoro::Task<> QtCameraCapture::FocusAsync()
     co_return;
 }
 
-void QtCameraCapture::Fail(std::exception_ptr error)
+void QtCameraCapture::Fail(const std::exception_ptr& error)
 {
-    if (_started)
-        std::exchange(_started, std::nullopt)->TrySetException(error);
-    if (_nextFrame)
-        std::exchange(_nextFrame, std::nullopt)->TrySetException(error);
+    if (auto started = std::exchange(_started, std::nullopt))
+        started->TrySetException(error);
+    if (auto next = std::exchange(_nextFrame, std::nullopt))
+        next->TrySetException(error);
 }
 
 void QtCameraCapture::OnClose()

@@ -17,12 +17,26 @@ public:
     void onRecognizerProtocolError(const Protocol&, const Parlotune::Error&) override {}
 };
 
+/// Hands each run the one connection it made and forgets it then, so that nothing piles up from
+/// run to run and a leak of the protocol's own shows as one.
+class OneRunFactory final : public Parlotune::Testing::MemoryFactory
+{
+public:
+    std::shared_ptr<Parlotune::Testing::MemoryConnection> TakeLast()
+    {
+        std::lock_guard lock(mutex);
+        auto last = connections.empty() ? nullptr : connections.back();
+        connections.clear();
+        return last;
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const auto factory = [] {
-        auto made = std::make_shared<Parlotune::Testing::MemoryFactory>();
+        auto made = std::make_shared<OneRunFactory>();
         Parlotune::ParlotuneFactory::setInstance(made);
         Parlotune::setLogSink([](std::string_view) {});
         return made;
@@ -31,13 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto protocol = Parlotune::RecognizerProtocolPB::create(
         listener, Parlotune::RecognizerSettings("en", "general", false, false));
     protocol->connect(Parlotune::SoundInfo{});
-    std::shared_ptr<Parlotune::Platform::NetworkConnection> connection;
-    for (size_t i = 0;; ++i) {
-        auto next = factory->connection(i);
-        if (!next)
-            break;
-        connection = next;
-    }
+    const std::shared_ptr<Parlotune::Platform::NetworkConnection> connection = factory->TakeLast();
     protocol->onOpened(connection);
     const std::string upgrade = "HTTP/1.1 101 Switching Protocols\r\n\r\n";
     protocol->onDataReceived(connection, Parlotune::Platform::Bytes(upgrade.begin(), upgrade.end()));

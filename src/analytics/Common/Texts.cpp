@@ -29,9 +29,9 @@ std::optional<QVersionNumber> ParseVersion(const QString& text)
 
 std::optional<QUrl> ParseWebAddress(const std::optional<QString>& text)
 {
-    if (IsBlank(text))
+    if (!text || IsBlank(text))
         return std::nullopt;
-    const QUrl url(text->trimmed(), QUrl::StrictMode);
+    QUrl url(text->trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())

@@ -35,7 +35,7 @@ void TessavoLogger::LogCrash(std::exception_ptr exception)
 {
     try {
         TovrinTessavo::ReportUnhandledException(std::move(exception));
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // The logger's crash channel must not fail the code that crashed.
     }
 }

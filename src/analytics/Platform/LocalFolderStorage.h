@@ -14,7 +14,7 @@ namespace Tovrin::Tessavo::Platform {
 namespace LocalFiles {
 
 /// Files larger than this are not read: the SDK's own files stay far below it.
-inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+inline constexpr qint64 MaxFileSize = qint64{64} * 1024 * 1024;
 
 /// The file's bytes, or nothing when it is missing, unreadable or too large.
 std::optional<QByteArray> Read(const QString& path);

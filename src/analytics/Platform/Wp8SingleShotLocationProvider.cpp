@@ -87,10 +87,10 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwn
                         location = provider->_lastKnownLocation;
                     }
                 }
-            } catch (...) {
+            } catch (...) { // NOLINT(bugprone-empty-catch)
                 // A position that cannot be had leaves the event without one.
             }
-            result.TrySetResult(std::move(location));
+            result.TrySetResult(location);
         }(self, done));
     });
     co_return co_await done.Task();

@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
         return 0;
 
     JsonSettingsStore settings(dataFolder->SettingsFilePath());
-    if (settings.DamageReport())
-        qWarning().noquote() << *settings.DamageReport();
+    if (const auto& damage = settings.DamageReport())
+        qWarning().noquote() << *damage;
 
     ExecutionStateFile executionState(dataFolder->FilePath(QStringLiteral("execution-state")));
     ApplicationLifecycle lifecycle(executionState);

@@ -56,7 +56,7 @@ void BaseQueryBuilder::SetPosition(Http::QueryParameters& queryDictionary,
                                    const std::optional<Platform::Geoposition>& position)
 {
     const auto coordinate = Geolocation::GeolocationUtils::ToGeoCoordinate(position);
-    if (!coordinate)
+    if (!position || !coordinate)
         return;
     queryDictionary.Set(u"lat"_qs, NormalizeTo6Decimals(coordinate->Latitude()));
     queryDictionary.Set(u"lon"_qs, NormalizeTo6Decimals(coordinate->Longitude()));

@@ -1,5 +1,6 @@
 #include "backend/legacy/BinaryReaderTools.h"
 
+#include <bit>
 #include <exception>
 
 namespace Tovrin::Legacy {

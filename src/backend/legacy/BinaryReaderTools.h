@@ -1,13 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include "backend/legacy/LegacyTypes.h"
 
@@ -26,13 +25,11 @@ public:
     std::uint8_t ReadByte();
     QByteArray ReadBytes(qsizetype count);
 
+    /// The next sizeof(T) bytes as a little-endian number, whatever the machine's byte order.
     template <class T> T ReadLittleEndian()
     {
-        static_assert(std::endian::native == std::endian::little);
         const QByteArray raw = ReadBytes(sizeof(T));
-        T value;
-        std::memcpy(&value, raw.constData(), sizeof(T));
-        return value;
+        return qFromLittleEndian<T>(raw.constData());
     }
 
 private:

@@ -71,7 +71,8 @@ Property* LegacyDeserializer::ReadElement(std::uint8_t code, QString name, const
             throw LegacyFormatException("Unknown PropertyArt " + std::to_string(int(earlier.Art())));
         }
         copy->MakeFlatCopyFrom(earlier);
-        ++earlier.Reference->Count;
+        // Every registered target carries its reference.
+        ++earlier.Reference->Count; // NOLINT(bugprone-unchecked-optional-access)
         copy->Reference = ReferenceInfo{.Count = 1, .Id = referenceId, .IsProcessed = false};
         return copy;
     }

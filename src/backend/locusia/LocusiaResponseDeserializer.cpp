@@ -7,13 +7,12 @@ namespace Tovrin::Locusia {
 
 namespace {
 
-const Serialization::Json& CheckArray(const Serialization::Json& value)
+void CheckArray(const Serialization::Json& value)
 {
     if (!value.is_array())
         throw Http::InvalidResponseException("Array expected");
     if (value.size() < 2)
         throw Http::InvalidResponseException("At least 2 elements expected");
-    return value;
 }
 
 std::int32_t ReadId(const Serialization::Json& value)
@@ -28,7 +27,8 @@ LocusiaResponse Read(std::string_view text)
     const auto root = Serialization::ReadJson<Serialization::Json>(text);
     if (!root)
         throw Http::InvalidResponseException("Array expected");
-    const auto& regions = CheckArray(*root)[1];
+    CheckArray(*root);
+    const auto& regions = (*root)[1];
     if (!regions.is_array())
         throw Http::InvalidResponseException("Array expected");
 

@@ -2,8 +2,8 @@
 
 namespace Tovrin::Locusia {
 
-LocusiaUrlProvider::LocusiaUrlProvider(QString host)
-    : _url(std::move(host) + Path.toString())
+LocusiaUrlProvider::LocusiaUrlProvider(const QString& host)
+    : _url(host + Path.toString())
 {}
 
 QString LocusiaUrlProvider::GetUrl() const

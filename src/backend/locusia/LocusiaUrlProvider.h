@@ -11,7 +11,7 @@ public:
     static constexpr QStringView Path = u"/api/search/2/search.xml";
 
     /// host: scheme, host and optional port, as the deployment settings give it.
-    explicit LocusiaUrlProvider(QString host);
+    explicit LocusiaUrlProvider(const QString& host);
 
     QString GetUrl() const override;
 

@@ -15,7 +15,7 @@ void GeoEventService::Report()
 {
     const auto position = _locationProvider.LastPosition();
     const auto coordinate = Geolocation::GeolocationUtils::ToGeoCoordinate(position);
-    if (!coordinate)
+    if (!position || !coordinate)
         return;
     auto evnt = std::make_shared<GeoEvent>();
     evnt->Location = {coordinate->Latitude(), coordinate->Longitude(), position->accuracy.value_or(0)};

@@ -57,7 +57,7 @@ QCoro::Task<> LogsService::ReportEventAsync(std::shared_ptr<Event> evnt)
         Prepare(*evnt);
         const std::lock_guard lock(_eventsSync);
         _events.push_back(std::move(evnt));
-    } catch (const OperationCanceledException&) {
+    } catch (const OperationCanceledException&) { // NOLINT(bugprone-empty-catch)
         // The log is gone: nothing to report to.
     } catch (...) {
         error = std::current_exception();

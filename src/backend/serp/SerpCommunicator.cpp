@@ -33,8 +33,10 @@ QCoro::Task<std::optional<Dto::SerpResponse>> SerpCommunicator::RequestAsync(Ser
         logger.Fail();
         throw;
     }
-    logger.Complete(response->info->requestId, response->info->appRequestId);
-    timeSync.Report(response->info->timestamp);
+    // RequireInfo let no answer through without its info.
+    const auto& info = *response->info; // NOLINT(bugprone-unchecked-optional-access)
+    logger.Complete(info.requestId, info.appRequestId);
+    timeSync.Report(info.timestamp);
     co_return response;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/Errors.h"
@@ -33,6 +34,13 @@ const Integer& PowerOfTen(int exponent)
     return powers[std::size_t(exponent)];
 }
 
+/// |value| as a number of its own: the library's abs() is an expression that keeps a reference
+/// to a temporary of its own past the call.
+Integer Magnitude(const Integer& value)
+{
+    return value.sign() < 0 ? Integer(-value) : value;
+}
+
 /// numerator / denominator rounded to an integer; the denominator is positive.
 Integer DivideRounded(const Integer& numerator, const Integer& denominator, MidpointRounding mode)
 {
@@ -41,7 +49,7 @@ Integer DivideRounded(const Integer& numerator, const Integer& denominator, Midp
     boost::multiprecision::divide_qr(numerator, denominator, quotient, remainder);
     if (remainder.is_zero())
         return quotient;
-    const Integer twice = abs(remainder) * 2;
+    const Integer twice = Magnitude(remainder) * 2;
     const bool up = twice > denominator ||
                     (twice == denominator && (mode == MidpointRounding::AwayFromZero || (quotient & 1) != 0));
     if (up)
@@ -53,7 +61,7 @@ int DigitCount(const Integer& value)
 {
     if (value.is_zero())
         return 1;
-    return int(Integer(abs(value)).str().size());
+    return int(Magnitude(value).str().size());
 }
 
 } // namespace
@@ -72,14 +80,14 @@ Decimal Decimal::FromParts(Integer mantissa, int scale)
         mantissa = DivideRounded(mantissa, PowerOfTen(scale - MaxScale), MidpointRounding::ToEven);
         scale = MaxScale;
     }
-    if (abs(mantissa) > MaxMantissa()) {
+    if (Magnitude(mantissa) > MaxMantissa()) {
         // Drop just enough fraction digits, rounding once from the exact value.
         int drop = std::max(1, DigitCount(mantissa) - 29);
         for (;; ++drop) {
             if (drop > scale)
                 throw OverflowException("Value was either too large or too small for a Decimal.");
             Integer reduced = DivideRounded(mantissa, PowerOfTen(drop), MidpointRounding::ToEven);
-            if (abs(reduced) <= MaxMantissa()) {
+            if (Magnitude(reduced) <= MaxMantissa()) {
                 mantissa = std::move(reduced);
                 scale -= drop;
                 break;
@@ -136,7 +144,7 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text)
     flush();
     if (digits == 0 || (inFraction && fractionDigits == 0))
         return std::nullopt;
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && text[i] == '+')
@@ -145,14 +153,16 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text)
         if (parsed.ec != std::errc{} || parsed.ptr == text.data() + i)
             return std::nullopt;
         i = std::size_t(parsed.ptr - text.data());
+        // Far past both limits below, and small enough that the scale cannot overflow.
+        exponent = std::clamp<std::int64_t>(exponent, -1'000'000, 1'000'000);
     }
     if (i != text.size())
         return std::nullopt;
     if (negative)
         mantissa = -mantissa;
     if (mantissa.is_zero())
-        return Decimal(Integer(0), int(std::clamp<long>(fractionDigits - exponent, 0, MaxScale)));
-    const long scale = long(fractionDigits) - exponent;
+        return Decimal(Integer(0), int(std::clamp<std::int64_t>(fractionDigits - exponent, 0, MaxScale)));
+    const std::int64_t scale = fractionDigits - exponent;
     if (scale > 200) // far below the smallest step of 10^-28
         return Decimal(Integer(0), MaxScale);
     if (scale < -60)
@@ -239,7 +249,7 @@ std::optional<Decimal> Decimal::TryParse(QStringView text, NumberStyles styles, 
 
 std::string Decimal::ToString() const
 {
-    std::string digits = Integer(abs(_mantissa)).str();
+    std::string digits = Magnitude(_mantissa).str();
     if (_scale > 0) {
         if (digits.size() <= std::size_t(_scale))
             digits.insert(0, std::size_t(_scale) + 1 - digits.size(), '0');
@@ -318,7 +328,7 @@ Decimal operator/(const Decimal& a, const Decimal& b)
 {
     if (b.IsZero())
         throw DivideByZeroException();
-    const Integer denominator = abs(b._mantissa);
+    const Integer denominator = Magnitude(b._mantissa);
     const Integer numerator = b._mantissa.sign() < 0 ? Integer(-a._mantissa) : a._mantissa;
     // The quotient at `scale` places is numerator * 10^(scale - a.scale + b.scale) / denominator.
     const auto quotientAt = [&](int scale) {
@@ -329,9 +339,10 @@ Decimal operator/(const Decimal& a, const Decimal& b)
     };
     int scale = Decimal::MaxScale;
     Integer quotient = quotientAt(scale);
-    if (abs(quotient) > MaxMantissa()) {
+    if (Magnitude(quotient) > MaxMantissa()) {
         scale = std::max(0, scale - std::max(1, DigitCount(quotient) - 29));
-        for (quotient = quotientAt(scale); abs(quotient) > MaxMantissa(); quotient = quotientAt(scale)) {
+        for (quotient = quotientAt(scale); Magnitude(quotient) > MaxMantissa();
+             quotient = quotientAt(scale)) {
             if (scale == 0)
                 throw OverflowException("Value was either too large or too small for a Decimal.");
             --scale;

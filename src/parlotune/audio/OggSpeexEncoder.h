@@ -44,7 +44,8 @@ protected:
 
 private:
     static constexpr std::size_t MaxPacketBytes = 2000;
-    static constexpr std::size_t MaxFrameSamples = 640 * 2; // ultra-wideband frames, two channels
+    /// Ultra-wideband frames, two channels.
+    static constexpr std::size_t MaxFrameSamples = std::size_t{640} * 2;
 
     void reset();
     void reportError();

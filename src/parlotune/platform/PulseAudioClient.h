@@ -31,7 +31,7 @@ class PulseAudioClient
 public:
     static constexpr int32_t CaptureRate = 48000;
     /// The server keeps at most this much audio between two reads: one second.
-    static constexpr std::size_t ServerBufferBytes = CaptureRate * 2;
+    static constexpr std::size_t ServerBufferBytes = static_cast<std::size_t>(CaptureRate) * 2;
 
     PulseAudioClient() = default;
     ~PulseAudioClient();

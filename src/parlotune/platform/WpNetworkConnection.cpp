@@ -141,7 +141,7 @@ void WpNetworkConnection::deliverError(EngineError error)
 WpHttpConnection::WpHttpConnection(std::weak_ptr<NetworkConnectionListener> listener,
                                    std::shared_ptr<::Parlotune::Endpoint> endpoint, int32_t option)
     : WpNetworkConnection(std::move(listener), endpoint, option)
-    , _httpEndpoint(std::dynamic_pointer_cast<::Parlotune::HttpEndpoint>(endpoint))
+    , _httpEndpoint(std::dynamic_pointer_cast<::Parlotune::HttpEndpoint>(std::move(endpoint)))
 {
     if (!_httpEndpoint)
         logMessage(0, "%s HttpEndpoint expected", "Tovrin::Parlotune::WpHttpConnection::WpHttpConnection");

@@ -33,7 +33,7 @@ public:
 
     /// Longest status line and header block of the upgrade reply that we read.
     static constexpr size_t MaxStatusLine = 511;
-    static constexpr size_t MaxHeaderBlock = 16 * 1024;
+    static constexpr size_t MaxHeaderBlock = size_t{16} * 1024;
 
     static std::shared_ptr<RecognizerProtocolPB> create(std::weak_ptr<RecognizerProtocolListener> listener,
                                                         RecognizerSettings settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -31,10 +32,10 @@ public:
     /// ViewModel is a Screen registered in the container.
     template <class ViewModel> void NavigateTo() { Show(_container.Get<ViewModel>()); }
     /// Hands the parameter to the new view model's SetParameter before it is activated.
-    template <class ViewModel, class Parameter> void NavigateTo(Parameter parameter)
+    template <class ViewModel, class Parameter> void NavigateTo(Parameter&& parameter)
     {
         auto viewModel = _container.Get<ViewModel>();
-        viewModel->SetParameter(std::move(parameter));
+        viewModel->SetParameter(std::forward<Parameter>(parameter));
         Show(std::move(viewModel));
     }
 

@@ -71,7 +71,7 @@ void PreferencesStorage::SetString(const std::string& name, const std::string& v
         return;
     try {
         _container.SetValue(QString::fromStdString(name), QString::fromStdString(value));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // The engine has no way to handle it; it keeps its value for this run.
     }
 }

@@ -23,12 +23,17 @@ TEST(Decimal, ParsesAndPrintsInvariantTextExactly)
         {"1.5E-3", "0.0015"},
         {"0.12345678901234567890123456789", "0.1234567890123456789012345679"}, // rounded to 28 places
         {"1e-40", "0.0000000000000000000000000000"},
+        // Exponents at the ends of 64 bits: far below the smallest step, not an overflow.
+        {"1e-9223372036854775808", "0.0000000000000000000000000000"},
+        {"0e-9223372036854775808", "0.0000000000000000000000000000"},
+        {"0e9223372036854775807", "0"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(D(text).ToString(), expected) << text;
     for (const char* bad : {"", "-", "1.", ".", "1,5", "1e", "0x10", " 1", "1 "})
         EXPECT_FALSE(Decimal::TryParse(std::string_view(bad))) << bad;
     EXPECT_THROW(D("79228162514264337593543950336"), OverflowException);
+    EXPECT_THROW(D("1e9223372036854775807"), OverflowException);
     EXPECT_THROW(D("abc"), FormatException);
 }
 

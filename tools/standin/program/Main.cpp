@@ -102,14 +102,14 @@ int main(int argc, char** argv)
     Tovrin::Standin::Speech::RecognitionServer recognition;
     server->SetSpeechAddress(recognition.Address());
 #endif
-    std::cout << "tovrin-standin: serving sample data at " << server->Address() << std::endl;
+    std::cout << "tovrin-standin: serving sample data at " << server->Address() << '\n' << std::flush;
 #ifdef TOVRIN_STANDIN_SPEECH
-    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << std::endl;
+    std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << '\n' << std::flush;
 #endif
 
     int received = 0;
     sigwait(&signals, &received);
     server->Stop();
-    std::cout << "tovrin-standin: stopped" << std::endl;
+    std::cout << "tovrin-standin: stopped\n" << std::flush;
     return 0;
 }

@@ -18,7 +18,7 @@ namespace Tovrin::Standin::Speech {
 namespace {
 
 constexpr size_t MaxHeadBytes = 8192;
-constexpr size_t MaxPacketBytes = 16 * 1024 * 1024;
+constexpr size_t MaxPacketBytes = size_t{16} * 1024 * 1024;
 constexpr int64_t PcmRateDefault = 16000;
 
 /// Reads from one socket, waking for a stop; every read returns false once the peer is gone.

@@ -51,7 +51,7 @@ struct ServerOptions
     /// Key that the connection request must carry (empty: any non-empty key).
     std::string apiKey;
     /// Decoded audio kept per session, in samples (the count is always exact).
-    size_t keepSamples = 16000 * 60;
+    size_t keepSamples = size_t{16000} * 60;
 };
 
 /// What one connection brought.

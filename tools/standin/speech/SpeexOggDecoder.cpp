@@ -1,5 +1,6 @@
 #include "SpeexOggDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ogg/ogg.h>
 #include <speex/speex.h>
@@ -50,7 +51,7 @@ bool SpeexOggDecoder::Feed(const std::string& bytes, std::vector<int16_t>& pcm)
     char* buffer = ogg_sync_buffer(&_state->sync, static_cast<long>(bytes.size()));
     if (!buffer)
         return Fail("ogg buffer");
-    std::memcpy(buffer, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer);
     ogg_sync_wrote(&_state->sync, static_cast<long>(bytes.size()));
 
     ogg_page page;

@@ -9,9 +9,9 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-ImageItemViewModel::ImageItemViewModel(std::optional<QString> parentElementId,
+ImageItemViewModel::ImageItemViewModel(const std::optional<QString>& parentElementId,
                                        Serp::Models::Images::ImageModel model, double screenWidth)
-    : BlockViewModelBase(u"ImageItemViewModel", std::move(parentElementId))
+    : BlockViewModelBase(u"ImageItemViewModel", parentElementId)
     , _model(std::move(model))
     , _thumbUrl(GetImageUrl(_model.Thumb))
     , _thumbWidth(ThumbWidthFor(screenWidth))

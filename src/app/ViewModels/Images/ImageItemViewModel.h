@@ -23,7 +23,7 @@ public:
     static constexpr int MaxThumbWidth = 150;
 
     /// `screenWidth` is the logical width of the screen, in view pixels.
-    ImageItemViewModel(std::optional<QString> parentElementId, Serp::Models::Images::ImageModel model,
+    ImageItemViewModel(const std::optional<QString>& parentElementId, Serp::Models::Images::ImageModel model,
                        double screenWidth);
 
     const Serp::Models::Images::ImageModel& Model() const noexcept { return _model; }

@@ -85,6 +85,7 @@ AlertViewModel::AlertViewModel(const Kavlo::Models::AlertModel& model,
         _imageUrl = image->toString(QUrl::FullyEncoded);
     UpdateDate();
     std::vector<std::shared_ptr<AlertItemViewModel>> items;
+    items.reserve(model.Items.size());
     for (const auto& line : model.Items)
         items.push_back(std::make_shared<AlertItemViewModel>(line, _color, GetAlertBackgroundColor()));
     _items.AppendRange(std::move(items));

@@ -89,9 +89,9 @@ QCoro::Task<> KavloViewModel::RequestAsync()
         SetState(_items.IsEmpty() ? RequestState::Loading : RequestState::Idle);
         const auto model = co_await alive(_kavloManager.RequestAsync());
         SetState(RequestState::Idle);
-        if (_locationManager.IsRegionDetectionEnabled() && model->RegionId)
-            _locationManager.UpdateRegion(
-                true, Common::Models::RegionModel{*model->RegionId, model->RegionName, {}});
+        if (const auto& regionId = model->RegionId; _locationManager.IsRegionDetectionEnabled() && regionId)
+            _locationManager.UpdateRegion(true,
+                                          Common::Models::RegionModel{*regionId, model->RegionName, {}});
         Update(*model);
     } catch (...) {
         // Any failure of the refresh (the network, the answer, its numbers) ends here.
@@ -147,6 +147,7 @@ void KavloViewModel::ClearItems()
     // the block: the old blocks are let go only after their views (deferred deletion), so that
     // no row of a view is ever left with a dead view model.
     std::vector<std::shared_ptr<QObject>> previous;
+    previous.reserve(static_cast<std::size_t>(_items.Count()));
     for (int i = 0; i < _items.Count(); ++i)
         previous.push_back(_items.ObjectListModel::ItemAt(i));
     _items.Clear();

@@ -15,6 +15,7 @@ NewsGroupViewModel::NewsGroupViewModel(const Kavlo::Models::NewsRubricModel& mod
     if (specialItem)
         _specialItem = std::make_shared<NewsItemViewModel>(*specialItem, 0);
     std::vector<std::shared_ptr<NewsItemViewModel>> items;
+    items.reserve(model.Items.size());
     int index = 0;
     for (const auto& line : model.Items)
         items.push_back(std::make_shared<NewsItemViewModel>(line, ++index));
@@ -24,6 +25,7 @@ NewsGroupViewModel::NewsGroupViewModel(const Kavlo::Models::NewsRubricModel& mod
 NewsViewModel::NewsViewModel(const Kavlo::Models::NewsModel& model)
 {
     std::vector<std::shared_ptr<NewsGroupViewModel>> groups;
+    groups.reserve(model.Items.size());
     for (const auto& rubric : model.Items)
         groups.push_back(std::make_shared<NewsGroupViewModel>(
             rubric, groups.empty() ? model.SpecialItem : std::optional<Kavlo::Models::NewsItemModel>()));

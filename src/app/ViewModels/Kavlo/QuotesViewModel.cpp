@@ -41,6 +41,7 @@ QuotesViewModel::QuotesViewModel(const Kavlo::Models::QuotesModel& model)
 {
     std::vector<std::shared_ptr<QuoteGroupViewModel>> groups;
     const std::size_t count = model.Items.size();
+    groups.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         groups.push_back(std::make_shared<QuoteGroupViewModel>(model.Items[i], i + 1 < count));
     _items.AppendRange(std::move(groups));

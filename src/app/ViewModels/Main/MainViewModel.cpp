@@ -264,7 +264,7 @@ void MainViewModel::Search(Serp::SerpParameters parameters)
     if (_networkInformationProvider.IsNetworkAvailable()) {
         SetState(RequestState::Loading);
         Async::Detach(RequestAsync(
-            std::move(parameters), [this](SerpResultModel result) { OnSearchResult(std::move(result)); },
+            std::move(parameters), [this](const SerpResultModel& result) { OnSearchResult(result); },
             [this](const std::exception_ptr& error) { OnSearchError(error); }));
     } else {
         SetState(RequestState::Error);
@@ -290,7 +290,7 @@ QCoro::Task<> MainViewModel::RequestAsync(Serp::SerpParameters parameters,
         onError(failure);
 }
 
-void MainViewModel::OnSearchResult(SerpResultModel result)
+void MainViewModel::OnSearchResult(const SerpResultModel& result)
 {
     if (result.Verticals.empty()) {
         SetState(RequestState::NoData);
@@ -313,8 +313,8 @@ void MainViewModel::OnSearchError(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceledException&) {
-        return; // a newer search or a clear took over; the state is theirs
-    } catch (...) {
+        return;     // a newer search or a clear took over; the state is theirs
+    } catch (...) { // NOLINT(bugprone-empty-catch): any other failure is reported below
     }
     Http::HttpUtils::SendError(error);
     SetState(RequestState::Error);

@@ -196,7 +196,7 @@ private:
     QCoro::Task<> RequestAsync(Serp::SerpParameters parameters,
                                std::function<void(Serp::Models::SerpResultModel)> onResult,
                                std::function<void(std::exception_ptr)> onError);
-    void OnSearchResult(Serp::Models::SerpResultModel result);
+    void OnSearchResult(const Serp::Models::SerpResultModel& result);
     void OnSearchError(const std::exception_ptr& error);
     void OnRequestVerticalResult(Serp::Models::SerpResultModel result);
     void OnRequestVerticalError(const std::exception_ptr& error);

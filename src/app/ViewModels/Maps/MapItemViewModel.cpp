@@ -23,7 +23,7 @@ void MapItemViewModel::SetDistance(QString value)
 }
 
 OrganizationViewModel::OrganizationViewModel(
-    std::shared_ptr<const Serp::Models::Maps::OrganizationModel> model)
+    const std::shared_ptr<const Serp::Models::Maps::OrganizationModel>& model)
     : MapItemViewModel(u"OrganizationViewModel", model)
     , _address(GetValue(model->Address))
     , _url(GetValue(model->VisibleUrl))

@@ -80,7 +80,7 @@ class OrganizationViewModel final : public Tovrin::Search::App::ViewModels::MapI
     Q_PROPERTY(Tovrin::Mvvm::Command* showSiteCommand READ ShowSiteCommand CONSTANT)
 
 public:
-    explicit OrganizationViewModel(std::shared_ptr<const Serp::Models::Maps::OrganizationModel> model);
+    explicit OrganizationViewModel(const std::shared_ptr<const Serp::Models::Maps::OrganizationModel>& model);
 
     const QString& Address() const { return _address; }
     const QString& Url() const { return _url; }

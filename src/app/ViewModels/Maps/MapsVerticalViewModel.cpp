@@ -47,11 +47,12 @@ QString MapsVerticalViewModel::FormatDistance(double metres)
 
 void MapsVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Maps::MapsVerticalModel> model)
 {
-    if (!model->Map)
+    const auto& map = model->Map;
+    if (!map)
         return;
     _model = model;
-    SetProperty(_text, GetValue(model->Map->Title), &MapsVerticalViewModel::textChanged);
-    SetProperty(_imageUrl, GetImageUrl(model->Map->Image), &MapsVerticalViewModel::imageUrlChanged);
+    SetProperty(_text, GetValue(map->Title), &MapsVerticalViewModel::textChanged);
+    SetProperty(_imageUrl, GetImageUrl(map->Image), &MapsVerticalViewModel::imageUrlChanged);
     emit _showMapCommand.canExecuteChanged();
 
     std::vector<std::shared_ptr<MapItemViewModel>> items;
@@ -71,9 +72,8 @@ void MapsVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Maps::MapsVert
     std::vector<DistancePair> measured;
     std::vector<std::shared_ptr<MapItemViewModel>> unmeasured;
     for (auto& item : items) {
-        if (item->Coordinate())
-            measured.push_back({item,
-                                Geolocation::GeolocationUtils::GetDistanceTo(*position, *item->Coordinate()),
+        if (const auto& coordinate = item->Coordinate())
+            measured.push_back({item, Geolocation::GeolocationUtils::GetDistanceTo(*position, *coordinate),
                                 measured.size()});
         else
             unmeasured.push_back(item);
@@ -92,9 +92,10 @@ void MapsVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Maps::MapsVert
 
 void MapsVerticalViewModel::ShowMap()
 {
-    if (!_model || !_model->Map)
+    if (!_model)
         return; // nothing to open before a map was added
-    ReportViewAndLaunch(*this, *_model->Map);
+    if (const auto& map = _model->Map)
+        ReportViewAndLaunch(*this, *map);
 }
 
 } // namespace Tovrin::Search::App::ViewModels

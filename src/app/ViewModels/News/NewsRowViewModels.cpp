@@ -17,7 +17,7 @@ QString SourceLine(const Serp::Models::News::NewsArticleModel& model)
     const auto date = BlockViewModelBase::GetValue(model.Date);
     if (!date)
         return source;
-    return Globalization::Format(Globalization::Culture::Current(), u"{0}, {1}", std::move(source),
+    return Globalization::Format(Globalization::Culture::Current(), u"{0}, {1}", source,
                                  VideoViewModel::RelativeDate(date, NewsStrings::TodayDateFormat(),
                                                               NewsStrings::YesterdayDateFormat(),
                                                               NewsStrings::DateFormat()));
@@ -25,9 +25,9 @@ QString SourceLine(const Serp::Models::News::NewsArticleModel& model)
 
 } // namespace
 
-NewsArticleViewModel::NewsArticleViewModel(std::optional<QString> parentElementId,
+NewsArticleViewModel::NewsArticleViewModel(const std::optional<QString>& parentElementId,
                                            Serp::Models::News::NewsArticleModel model)
-    : BlockViewModelBase(u"NewsArticleViewModel", std::move(parentElementId))
+    : BlockViewModelBase(u"NewsArticleViewModel", parentElementId)
     , _model(std::move(model))
     , _title(GetValue(_model.Title))
     , _text(GetValue(_model.Text))
@@ -35,18 +35,18 @@ NewsArticleViewModel::NewsArticleViewModel(std::optional<QString> parentElementI
     , _clickCommand([this] { ReportViewAndLaunch(*this, _model); })
 {}
 
-NewsArticleImageViewModel::NewsArticleImageViewModel(std::optional<QString> parentElementId,
+NewsArticleImageViewModel::NewsArticleImageViewModel(const std::optional<QString>& parentElementId,
                                                      Serp::Models::News::NewsArticleImageModel model)
-    : BlockViewModelBase(u"NewsArticleImageViewModel", std::move(parentElementId))
+    : BlockViewModelBase(u"NewsArticleImageViewModel", parentElementId)
     , _model(std::move(model))
     , _imageUrl(GetImageUrl(_model.Image))
     , _source(GetValue(_model.Source))
     , _showSiteCommand([this] { ReportViewAndLaunch(*this, _model); })
 {}
 
-NewsRubricViewModel::NewsRubricViewModel(std::optional<QString> parentElementId,
+NewsRubricViewModel::NewsRubricViewModel(const std::optional<QString>& parentElementId,
                                          Serp::Models::News::NewsRubricModel model, bool hasImage)
-    : BlockViewModelBase(u"NewsRubricViewModel", std::move(parentElementId))
+    : BlockViewModelBase(u"NewsRubricViewModel", parentElementId)
     , _model(std::move(model))
     , _hasImage(hasImage)
     , _title(GetValue(_model.Title))

@@ -19,7 +19,8 @@ class NewsArticleViewModel : public Tovrin::Search::App::ViewModels::BlockViewMo
     Q_PROPERTY(Tovrin::Mvvm::Command* clickCommand READ ClickCommand CONSTANT)
 
 public:
-    NewsArticleViewModel(std::optional<QString> parentElementId, Serp::Models::News::NewsArticleModel model);
+    NewsArticleViewModel(const std::optional<QString>& parentElementId,
+                         Serp::Models::News::NewsArticleModel model);
 
     const QString& Title() const { return _title; }
     const QString& Text() const { return _text; }
@@ -46,7 +47,7 @@ class NewsArticleImageViewModel : public Tovrin::Search::App::ViewModels::BlockV
     Q_PROPERTY(Tovrin::Mvvm::Command* showSiteCommand READ ShowSiteCommand CONSTANT)
 
 public:
-    NewsArticleImageViewModel(std::optional<QString> parentElementId,
+    NewsArticleImageViewModel(const std::optional<QString>& parentElementId,
                               Serp::Models::News::NewsArticleImageModel model);
 
     const QString& ImageUrl() const { return _imageUrl; }
@@ -73,8 +74,8 @@ class NewsRubricViewModel : public Tovrin::Search::App::ViewModels::BlockViewMod
     Q_PROPERTY(Tovrin::Mvvm::Command* showStoryCommand READ ShowStoryCommand CONSTANT)
 
 public:
-    NewsRubricViewModel(std::optional<QString> parentElementId, Serp::Models::News::NewsRubricModel model,
-                        bool hasImage);
+    NewsRubricViewModel(const std::optional<QString>& parentElementId,
+                        Serp::Models::News::NewsRubricModel model, bool hasImage);
 
     bool HasImage() const { return _hasImage; }
     const QString& Title() const { return _title; }

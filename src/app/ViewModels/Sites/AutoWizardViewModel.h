@@ -17,9 +17,9 @@ class AutoWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemView
     Q_PROPERTY(bool imageVisibility READ ImageVisibility CONSTANT)
 
 public:
-    AutoWizardViewModel(std::optional<QString> parentElementId,
+    AutoWizardViewModel(const std::optional<QString>& parentElementId,
                         std::shared_ptr<const Serp::Models::Sites::AutoWizardModel> model)
-        : SiteItemViewModel(u"AutoWizardViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"AutoWizardViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
         , _imageUrl(GetImageUrl(Model().Image))

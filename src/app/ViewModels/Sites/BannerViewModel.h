@@ -16,9 +16,9 @@ class BannerViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewMode
     Q_PROPERTY(bool warningVisibility READ WarningVisibility CONSTANT)
 
 public:
-    BannerViewModel(std::optional<QString> parentElementId,
+    BannerViewModel(const std::optional<QString>& parentElementId,
                     std::shared_ptr<const Serp::Models::Sites::BannerModel> model)
-        : SiteItemViewModel(u"BannerViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"BannerViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
         , _warning(GetValue(Model().Warning))

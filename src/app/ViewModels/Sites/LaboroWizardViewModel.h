@@ -14,9 +14,9 @@ class LaboroWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemVi
     Q_PROPERTY(QString text READ Text CONSTANT)
 
 public:
-    LaboroWizardViewModel(std::optional<QString> parentElementId,
+    LaboroWizardViewModel(const std::optional<QString>& parentElementId,
                           std::shared_ptr<const Serp::Models::Sites::LaboroWizardModel> model)
-        : SiteItemViewModel(u"LaboroWizardViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"LaboroWizardViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}

@@ -2,9 +2,9 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-LinkViewModel::LinkViewModel(std::optional<QString> parentElementId, Serp::Models::Sites::LinkModel model,
-                             bool isLast)
-    : BlockViewModelBase(u"LinkViewModel", std::move(parentElementId))
+LinkViewModel::LinkViewModel(const std::optional<QString>& parentElementId,
+                             Serp::Models::Sites::LinkModel model, bool isLast)
+    : BlockViewModelBase(u"LinkViewModel", parentElementId)
     , _model(std::move(model))
     , _text(GetValue(_model.Title))
     , _margin(MarginUtils::ForRow(isLast))

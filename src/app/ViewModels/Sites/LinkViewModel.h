@@ -15,7 +15,8 @@ class LinkViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase
     Q_PROPERTY(Tovrin::Mvvm::Command* clickCommand READ ClickCommand CONSTANT)
 
 public:
-    LinkViewModel(std::optional<QString> parentElementId, Serp::Models::Sites::LinkModel model, bool isLast);
+    LinkViewModel(const std::optional<QString>& parentElementId, Serp::Models::Sites::LinkModel model,
+                  bool isLast);
 
     const QString& Text() const { return _text; }
     Thickness Margin() const { return _margin; }

@@ -14,9 +14,9 @@ class MapWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewM
     Q_PROPERTY(QString imageUrl READ ImageUrl CONSTANT)
 
 public:
-    MapWizardViewModel(std::optional<QString> parentElementId,
+    MapWizardViewModel(const std::optional<QString>& parentElementId,
                        std::shared_ptr<const Serp::Models::Sites::MapWizardModel> model)
-        : SiteItemViewModel(u"MapWizardViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"MapWizardViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _imageUrl(GetImageUrl(Model().Image))
     {}

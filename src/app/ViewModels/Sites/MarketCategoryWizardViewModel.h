@@ -14,9 +14,9 @@ class MarketCategoryWizardViewModel : public Tovrin::Search::App::ViewModels::Si
     Q_PROPERTY(QString text READ Text CONSTANT)
 
 public:
-    MarketCategoryWizardViewModel(std::optional<QString> parentElementId,
+    MarketCategoryWizardViewModel(const std::optional<QString>& parentElementId,
                                   std::shared_ptr<const Serp::Models::Sites::MarketCategoryWizardModel> model)
-        : SiteItemViewModel(u"MarketCategoryWizardViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"MarketCategoryWizardViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}

@@ -16,9 +16,9 @@ class MarketProductWizardViewModel : public Tovrin::Search::App::ViewModels::Sit
     Q_PROPERTY(bool priceVisibility READ PriceVisibility CONSTANT)
 
 public:
-    MarketProductWizardViewModel(std::optional<QString> parentElementId,
+    MarketProductWizardViewModel(const std::optional<QString>& parentElementId,
                                  std::shared_ptr<const Serp::Models::Sites::MarketProductWizardModel> model)
-        : SiteItemViewModel(u"MarketProductWizardViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"MarketProductWizardViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _imageUrl(GetImageUrl(Model().Image))
         , _price(GetValue(Model().Price))

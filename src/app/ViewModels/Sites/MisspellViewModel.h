@@ -14,9 +14,9 @@ class MisspellViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewMo
     Q_PROPERTY(QString text READ Text CONSTANT)
 
 public:
-    MisspellViewModel(std::optional<QString> parentElementId,
+    MisspellViewModel(const std::optional<QString>& parentElementId,
                       std::shared_ptr<const Serp::Models::Sites::MisspellModel> model)
-        : SiteItemViewModel(u"MisspellViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"MisspellViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
         , _text(GetValue(Model().Text))
     {}

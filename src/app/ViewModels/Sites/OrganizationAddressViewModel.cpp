@@ -2,10 +2,10 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-OrganizationAddressViewModel::OrganizationAddressViewModel(std::optional<QString> parentElementId,
+OrganizationAddressViewModel::OrganizationAddressViewModel(const std::optional<QString>& parentElementId,
                                                            Serp::Models::Maps::OrganizationModel model,
                                                            bool isLast)
-    : BlockViewModelBase(u"OrganizationAddressViewModel", std::move(parentElementId))
+    : BlockViewModelBase(u"OrganizationAddressViewModel", parentElementId)
     , _model(std::move(model))
     , _address(GetValue(_model.Address))
     , _margin(MarginUtils::ForRow(isLast))

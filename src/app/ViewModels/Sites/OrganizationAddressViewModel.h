@@ -16,7 +16,7 @@ class OrganizationAddressViewModel : public Tovrin::Search::App::ViewModels::Blo
     Q_PROPERTY(Tovrin::Mvvm::Command* clickCommand READ ClickCommand CONSTANT)
 
 public:
-    OrganizationAddressViewModel(std::optional<QString> parentElementId,
+    OrganizationAddressViewModel(const std::optional<QString>& parentElementId,
                                  Serp::Models::Maps::OrganizationModel model, bool isLast);
 
     const QString& Address() const { return _address; }

@@ -21,9 +21,9 @@ QString FormattedOrEmpty(const QString& format, const QString& value)
 } // namespace
 
 OvaltaEventWizardViewModel::OvaltaEventWizardViewModel(
-    std::optional<QString> parentElementId,
+    const std::optional<QString>& parentElementId,
     std::shared_ptr<const Serp::Models::Sites::OvaltaEventWizardModel> model)
-    : SiteItemViewModel(u"OvaltaEventWizardViewModel", std::move(parentElementId), RequireModel(model))
+    : SiteItemViewModel(u"OvaltaEventWizardViewModel", parentElementId, RequireModel(model))
     , ModelOf(std::move(model))
 {
     const auto& event = Model();

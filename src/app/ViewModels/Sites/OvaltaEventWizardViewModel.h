@@ -22,7 +22,7 @@ class OvaltaEventWizardViewModel : public Tovrin::Search::App::ViewModels::SiteI
     Q_PROPERTY(bool starringVisibility READ StarringVisibility CONSTANT)
 
 public:
-    OvaltaEventWizardViewModel(std::optional<QString> parentElementId,
+    OvaltaEventWizardViewModel(const std::optional<QString>& parentElementId,
                                std::shared_ptr<const Serp::Models::Sites::OvaltaEventWizardModel> model);
 
     const QString& Description() const { return _description; }

@@ -3,10 +3,10 @@
 namespace Tovrin::Search::App::ViewModels {
 
 OvaltaEventsWizardViewModel::OvaltaEventsWizardViewModel(
-    std::optional<QString> parentElementId,
+    const std::optional<QString>& parentElementId,
     std::shared_ptr<const Serp::Models::Sites::OvaltaEventsWizardModel> model)
-    : SiteItemViewModel(u"OvaltaEventsWizardViewModel", std::move(parentElementId), RequireModel(model))
-    , ModelOf(model)
+    : SiteItemViewModel(u"OvaltaEventsWizardViewModel", parentElementId, RequireModel(model))
+    , ModelOf(std::move(model))
 {
     std::vector<std::shared_ptr<OvaltaEventWizardViewModel>> rows;
     rows.reserve(Model().Items.size());

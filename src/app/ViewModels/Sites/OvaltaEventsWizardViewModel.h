@@ -15,7 +15,7 @@ class OvaltaEventsWizardViewModel : public Tovrin::Search::App::ViewModels::Site
     Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* items READ Items CONSTANT)
 
 public:
-    OvaltaEventsWizardViewModel(std::optional<QString> parentElementId,
+    OvaltaEventsWizardViewModel(const std::optional<QString>& parentElementId,
                                 std::shared_ptr<const Serp::Models::Sites::OvaltaEventsWizardModel> model);
 
     Mvvm::BindableCollection<OvaltaEventWizardViewModel>* Items() { return &_items; }

@@ -6,11 +6,11 @@
 namespace Tovrin::Search::App::ViewModels {
 namespace {
 
-const Serp::Models::Maps::OrganizationModel& WithPhones(const Serp::Models::Maps::OrganizationModel& model)
+const Serp::Models::Maps::PhoneModel& FirstPhone(const Serp::Models::Maps::OrganizationModel& model)
 {
     if (model.Phones.empty())
         throw ArgumentException("Organization has no phones", "model");
-    return model;
+    return model.Phones.front();
 }
 
 QString WithoutBoldMarkers(QString text)
@@ -20,9 +20,9 @@ QString WithoutBoldMarkers(QString text)
 
 } // namespace
 
-PhoneBaseViewModel::PhoneBaseViewModel(QStringView typeName, std::optional<QString> parentElementId,
+PhoneBaseViewModel::PhoneBaseViewModel(QStringView typeName, const std::optional<QString>& parentElementId,
                                        QString requestId, QString name, QString phone, bool isLast)
-    : BlockViewModelBase(typeName, std::move(parentElementId))
+    : BlockViewModelBase(typeName, parentElementId)
     , _requestId(std::move(requestId))
     , _name(std::move(name))
     , _phone(std::move(phone))
@@ -37,21 +37,21 @@ void PhoneBaseViewModel::Call()
     Container::Get<Tovrin::Common::IDialer>()->Dial(_phone, _name);
 }
 
-OrganizationPhoneViewModel::OrganizationPhoneViewModel(std::optional<QString> parentElementId,
+OrganizationPhoneViewModel::OrganizationPhoneViewModel(const std::optional<QString>& parentElementId,
                                                        const Serp::Models::Maps::OrganizationModel& model)
-    : PhoneBaseViewModel(u"OrganizationPhoneViewModel", std::move(parentElementId), model.RequestId,
-                         GetValue(model.Title), GetPhone(WithPhones(model).Phones.front().Phone), false)
+    : PhoneBaseViewModel(u"OrganizationPhoneViewModel", parentElementId, model.RequestId,
+                         GetValue(model.Title), GetPhone(FirstPhone(model).Phone), false)
 {}
 
-BannerPhoneViewModel::BannerPhoneViewModel(std::optional<QString> parentElementId,
+BannerPhoneViewModel::BannerPhoneViewModel(const std::optional<QString>& parentElementId,
                                            const Serp::Models::Sites::BannerModel& model)
-    : PhoneBaseViewModel(u"BannerPhoneViewModel", std::move(parentElementId), model.RequestId,
+    : PhoneBaseViewModel(u"BannerPhoneViewModel", parentElementId, model.RequestId,
                          WithoutBoldMarkers(GetValue(model.Title)), GetPhone(model.Phone), true)
 {}
 
-PhoneViewModel::PhoneViewModel(std::optional<QString> parentElementId,
+PhoneViewModel::PhoneViewModel(const std::optional<QString>& parentElementId,
                                const Serp::Models::Maps::PhoneModel& model, QString name)
-    : PhoneBaseViewModel(u"PhoneViewModel", std::move(parentElementId), model.RequestId, std::move(name),
+    : PhoneBaseViewModel(u"PhoneViewModel", parentElementId, model.RequestId, std::move(name),
                          GetPhone(model.Phone), true)
 {}
 

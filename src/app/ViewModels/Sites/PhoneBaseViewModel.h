@@ -23,7 +23,7 @@ public:
     Mvvm::Command* ClickCommand() override { return &_clickCommand; }
 
 protected:
-    PhoneBaseViewModel(QStringView typeName, std::optional<QString> parentElementId, QString requestId,
+    PhoneBaseViewModel(QStringView typeName, const std::optional<QString>& parentElementId, QString requestId,
                        QString name, QString phone, bool isLast);
 
 private:
@@ -45,7 +45,7 @@ class OrganizationPhoneViewModel : public Tovrin::Search::App::ViewModels::Phone
     QML_UNCREATABLE("View models are made by the application")
 
 public:
-    OrganizationPhoneViewModel(std::optional<QString> parentElementId,
+    OrganizationPhoneViewModel(const std::optional<QString>& parentElementId,
                                const Serp::Models::Maps::OrganizationModel& model);
 };
 
@@ -57,7 +57,7 @@ class BannerPhoneViewModel : public Tovrin::Search::App::ViewModels::PhoneBaseVi
     QML_UNCREATABLE("View models are made by the application")
 
 public:
-    BannerPhoneViewModel(std::optional<QString> parentElementId,
+    BannerPhoneViewModel(const std::optional<QString>& parentElementId,
                          const Serp::Models::Sites::BannerModel& model);
 };
 
@@ -69,7 +69,7 @@ class PhoneViewModel : public Tovrin::Search::App::ViewModels::PhoneBaseViewMode
     QML_UNCREATABLE("View models are made by the application")
 
 public:
-    PhoneViewModel(std::optional<QString> parentElementId, const Serp::Models::Maps::PhoneModel& model,
+    PhoneViewModel(const std::optional<QString>& parentElementId, const Serp::Models::Maps::PhoneModel& model,
                    QString name);
 };
 

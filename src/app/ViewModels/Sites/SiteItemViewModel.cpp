@@ -5,9 +5,9 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-SiteItemViewModel::SiteItemViewModel(QStringView typeName, std::optional<QString> parentElementId,
+SiteItemViewModel::SiteItemViewModel(QStringView typeName, const std::optional<QString>& parentElementId,
                                      const Serp::Models::Sites::SiteItemModel& model)
-    : BlockViewModelBase(typeName, std::move(parentElementId))
+    : BlockViewModelBase(typeName, parentElementId)
     , _base(model)
     , _title(GetValue(model.Title))
     , _visibleUrl(GetValue(model.VisibleUrl))

@@ -36,7 +36,7 @@ public:
     virtual bool HasSubitems() const { return false; }
 
 protected:
-    SiteItemViewModel(QStringView typeName, std::optional<QString> parentElementId,
+    SiteItemViewModel(QStringView typeName, const std::optional<QString>& parentElementId,
                       const Serp::Models::Sites::SiteItemModel& model);
 
     virtual void OnClick();

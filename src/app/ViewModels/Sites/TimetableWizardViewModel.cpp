@@ -3,9 +3,9 @@
 namespace Tovrin::Search::App::ViewModels {
 
 TimetableWizardViewModel::TimetableWizardViewModel(
-    std::optional<QString> parentElementId,
+    const std::optional<QString>& parentElementId,
     std::shared_ptr<const Serp::Models::Sites::TimetableWizardModel> model)
-    : SiteItemViewModel(u"TimetableWizardViewModel", std::move(parentElementId), RequireModel(model))
+    : SiteItemViewModel(u"TimetableWizardViewModel", parentElementId, RequireModel(model))
     , ModelOf(std::move(model))
 {
     std::vector<std::shared_ptr<TimetableRouteGroupViewModel>> groups;

@@ -20,7 +20,7 @@ class TimetableWizardViewModel : public Tovrin::Search::App::ViewModels::SiteIte
     Q_PROPERTY(bool selectorVisibility READ SelectorVisibility CONSTANT)
 
 public:
-    TimetableWizardViewModel(std::optional<QString> parentElementId,
+    TimetableWizardViewModel(const std::optional<QString>& parentElementId,
                              std::shared_ptr<const Serp::Models::Sites::TimetableWizardModel> model);
 
     Mvvm::BindableCollection<TimetableRouteGroupViewModel>* RouteGroups() { return &_routeGroups; }

@@ -15,13 +15,13 @@ class VideoSnippetViewModel : public Tovrin::Search::App::ViewModels::SiteItemVi
     Q_PROPERTY(Tovrin::Search::App::ViewModels::VideoViewModel* video READ Video CONSTANT)
 
 public:
-    VideoSnippetViewModel(std::optional<QString> parentElementId,
+    VideoSnippetViewModel(const std::optional<QString>& parentElementId,
                           std::shared_ptr<const Serp::Models::Sites::WebDocumentModel> model)
-        : SiteItemViewModel(u"VideoSnippetViewModel", std::move(parentElementId), RequireModel(model))
+        : SiteItemViewModel(u"VideoSnippetViewModel", parentElementId, RequireModel(model))
         , ModelOf(std::move(model))
     {
-        if (Model().Video)
-            _video = std::make_unique<VideoViewModel>(ElementId(), *Model().Video);
+        if (const auto& video = Model().Video)
+            _video = std::make_unique<VideoViewModel>(ElementId(), *video);
     }
 
     /// Null when the document carries no video.

@@ -12,9 +12,9 @@ namespace Tovrin::Search::App::ViewModels {
 using Globalization::Culture;
 using Globalization::Format;
 
-WebDocumentViewModel::WebDocumentViewModel(std::optional<QString> parentElementId,
+WebDocumentViewModel::WebDocumentViewModel(const std::optional<QString>& parentElementId,
                                            std::shared_ptr<const Serp::Models::Sites::WebDocumentModel> model)
-    : SiteItemViewModel(u"WebDocumentViewModel", std::move(parentElementId), RequireModel(model))
+    : SiteItemViewModel(u"WebDocumentViewModel", parentElementId, RequireModel(model))
     , ModelOf(std::move(model))
     , _moreCommand([this] { Async::Detach(LoadMoreAsync()); })
 {
@@ -56,8 +56,7 @@ QCoro::Task<> WebDocumentViewModel::LoadMoreAsync()
     } catch (const OperationCanceledException&) {
         if (!alive.IsAlive())
             throw;
-    } catch (const std::exception&) {
-        // the snippet stays as it was
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the snippet stays as it was
     }
     SetLoadingVisibility(false);
 }

@@ -25,7 +25,7 @@ class WebDocumentViewModel : public Tovrin::Search::App::ViewModels::SiteItemVie
     Q_PROPERTY(Tovrin::Mvvm::Command* moreCommand READ MoreCommand CONSTANT)
 
 public:
-    WebDocumentViewModel(std::optional<QString> parentElementId,
+    WebDocumentViewModel(const std::optional<QString>& parentElementId,
                          std::shared_ptr<const Serp::Models::Sites::WebDocumentModel> model);
 
     const QString& Text() const { return _text; }

@@ -7,7 +7,8 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-SuggestItemViewModel::SuggestItemViewModel(std::shared_ptr<const Suggest::Models::SuggestItemModel> model)
+SuggestItemViewModel::SuggestItemViewModel(
+    const std::shared_ptr<const Suggest::Models::SuggestItemModel>& model)
     : SuggestItemViewModel(model, Checked(model).Text, QString())
 {}
 

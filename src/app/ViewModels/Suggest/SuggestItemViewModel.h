@@ -27,7 +27,7 @@ class SuggestItemViewModel : public Tovrin::Mvvm::PropertyChangedBase
 
 public:
     /// A null model is ArgumentNullException("model").
-    explicit SuggestItemViewModel(std::shared_ptr<const Suggest::Models::SuggestItemModel> model);
+    explicit SuggestItemViewModel(const std::shared_ptr<const Suggest::Models::SuggestItemModel>& model);
 
     const QString& Text() const noexcept { return _text; }
     const QString& Description() const noexcept { return _description; }

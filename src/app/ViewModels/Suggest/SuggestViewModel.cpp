@@ -47,7 +47,7 @@ QCoro::Task<> SuggestViewModel::RequestAsync()
     try {
         const auto model = co_await alive(_suggestManager.GetSuggestAsync(query));
         Update(model, query);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // Suggestions never fail in the user's face; the panel keeps its last good state.
     }
 }

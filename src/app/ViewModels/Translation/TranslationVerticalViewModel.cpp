@@ -126,9 +126,11 @@ QCoro::Task<> TranslationVerticalViewModel::Translate()
     bool failed = false;
     try {
         const auto page = co_await alive(_serpManager.RequestAsync(std::move(parameters)));
-        for (const auto& vertical : page.Verticals)
-            if ((answer = std::dynamic_pointer_cast<TranslationVerticalModel>(vertical)))
+        for (const auto& vertical : page.Verticals) {
+            answer = std::dynamic_pointer_cast<TranslationVerticalModel>(vertical);
+            if (answer)
                 break;
+        }
     } catch (...) {
         if (!alive.IsAlive())
             throw;

@@ -10,8 +10,9 @@ using Globalization::Culture;
 using Globalization::Format;
 using Resources::VideoStrings;
 
-VideoViewModel::VideoViewModel(std::optional<QString> parentElementId, Serp::Models::Video::VideoModel model)
-    : BlockViewModelBase(u"VideoViewModel", std::move(parentElementId))
+VideoViewModel::VideoViewModel(const std::optional<QString>& parentElementId,
+                               Serp::Models::Video::VideoModel model)
+    : BlockViewModelBase(u"VideoViewModel", parentElementId)
     , _model(std::move(model))
     , _title(GetValue(_model.Title))
     , _date(RelativeDate(GetValue(_model.Date), VideoStrings::TodayDateFormat(),

@@ -19,7 +19,7 @@ class VideoViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBas
     Q_PROPERTY(Tovrin::Mvvm::Command* clickCommand READ ClickCommand CONSTANT)
 
 public:
-    VideoViewModel(std::optional<QString> parentElementId, Serp::Models::Video::VideoModel model);
+    VideoViewModel(const std::optional<QString>& parentElementId, Serp::Models::Video::VideoModel model);
 
     const QString& Title() const { return _title; }
     const QString& Date() const { return _date; }

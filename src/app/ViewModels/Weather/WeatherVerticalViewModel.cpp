@@ -94,6 +94,7 @@ void WeatherVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Weather::We
             dates.push_back(*date);
     }
     std::vector<std::shared_ptr<WeatherDayViewModel>> days;
+    days.reserve(dates.size());
     for (std::size_t i = 0; i < dates.size(); ++i)
         days.push_back(BuildDay(*model, dates[i], static_cast<int>(i)));
     _forecast.AppendRange(std::move(days));

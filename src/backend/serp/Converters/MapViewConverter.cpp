@@ -49,7 +49,9 @@ OrganizationModel MapViewConverter::ConvertOrganization(const std::optional<Dto:
 
 OrganizationModel MapViewConverter::ConvertOrganizationCard(const Dto::OrganizationCard& card) const
 {
+    // ConvertOrganization refuses a card without its organization.
     auto organization = ConvertOrganization(card.organization, std::nullopt);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     organization.Categories = Texts(card.organization->categories, "categories");
     organization.Phones =
         Each(card.phones, "phones", [this](const Dto::PhoneBlock& block) { return ConvertPhone(block); });

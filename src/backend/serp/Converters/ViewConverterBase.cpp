@@ -45,7 +45,7 @@ std::optional<TextCellModel> ViewConverterBase::Convert(const std::optional<Text
 std::optional<DateCellModel> ViewConverterBase::Convert(const std::optional<DateCell>& cell) const
 {
     const auto date = Common::Vml::Converter::GetDate(cell);
-    if (!date)
+    if (!cell || !date)
         return std::nullopt;
     auto model = CellModelOf<DateCellModel>(*cell);
     model.Value = *date;

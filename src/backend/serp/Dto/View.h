@@ -60,8 +60,8 @@ struct PagingCard : Card
 };
 TOVRIN_RECORD(PagingCard, nextPageLoader)
 
-/// A view of kind `Name`.
-template <class Derived> struct ViewOf : View
+/// A view of kind `Name`; views are aggregates, built with braces, so the constructor stays public.
+template <class Derived> struct ViewOf : View // NOLINT(bugprone-crtp-constructor-accessibility)
 {
     std::string_view Kind() const override { return Derived::Name; }
 };

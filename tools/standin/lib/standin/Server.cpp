@@ -74,7 +74,7 @@ Server::Server()
     : Server(Options{})
 {}
 
-Server::Server(Options options)
+Server::Server(const Options& options)
     : _tls(options.tls)
 {
     // A client that hangs up while an answer is written must not end the process.

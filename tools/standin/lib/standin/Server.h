@@ -49,7 +49,7 @@ public:
     };
 
     /// Throws std::runtime_error when the port cannot be bound or the data cannot be read.
-    explicit Server(Options options);
+    explicit Server(const Options& options);
     Server();
     ~Server();
     Server(const Server&) = delete;

@@ -78,7 +78,7 @@ private:
 
     Json FillString(const std::string& raw) const
     {
-        const auto text = Text(raw);
+        auto text = Text(raw);
         if (text == "date:now") {
             return {{"date", std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::system_clock::now().time_since_epoch())

@@ -45,7 +45,7 @@ std::string Decrypt(const std::string& sealed, const std::array<std::uint8_t, 16
         throw ProtocolError(
             "the part 'logs' does not decrypt to PKCS#7-padded data under the key made from the "
             "salt and pid2");
-    plain.resize(static_cast<std::size_t>(written + last));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return plain;
 }
 
@@ -278,7 +278,7 @@ std::size_t CheckSlice(const std::string& text, const std::string& pid)
 LogsEndpoint::LogsEndpoint(const SearchLogKeys& keys)
     : _salt(keys.salt)
 {
-    if (!Text::IsValidUtf8(_salt) || Text::DecodeUtf8(_salt)->size() != 7)
+    if (const auto decoded = Text::DecodeUtf8(_salt); !decoded || decoded->size() != 7)
         throw std::invalid_argument("the search-log salt is seven characters, not '" + keys.salt + "'");
     if (keys.iv.size() != 32)
         throw std::invalid_argument("the search-log initialisation vector is 32 hexadecimal digits, not '" +

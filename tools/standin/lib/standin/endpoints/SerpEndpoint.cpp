@@ -104,9 +104,7 @@ std::string UppercaseFirst(const std::string& text)
     if (!points || points->empty())
         return text;
     auto& first = points->front();
-    if (first >= U'a' && first <= U'z')
-        first -= 0x20;
-    else if (first >= 0x430 && first <= 0x44F)
+    if ((first >= U'a' && first <= U'z') || (first >= 0x430 && first <= 0x44F))
         first -= 0x20;
     else if (first == 0x451)
         first = 0x401;
@@ -379,7 +377,7 @@ Json Writer::Document(int index)
     if (index == 2 && MatchesAny(_folded, _data.at("video").at("match"))) {
         const auto videoTitle = Fill(_data.at("video").at("titles").at(0));
         card["video"] = {{"actions", Json::array({Action(SitePage("clipway.example", videoTitle))})},
-                         {"creationTime", DateCell(WallClock(-2 * 1440))},
+                         {"creationTime", DateCell(WallClock(std::int64_t{-2} * 1440))},
                          {"duration", {{"@id", NextId("u")}, {"unit", "SECONDS"}, {"value", 134}}},
                          {"thumb", Picture("photo", videoTitle, 320, 180)},
                          {"title", TextCell(videoTitle)},
@@ -448,7 +446,8 @@ Json Writer::Timetable(const Json& card)
             const auto every = route.at("every").get<int>();
             const auto minutes = route.at("minutes").get<int>();
             for (int k = 0; k < route.at("count").get<int>(); ++k) {
-                const auto departure = first + dayOffset + std::int64_t(k) * every + (count % 2) * 7;
+                const auto departure =
+                    first + dayOffset + std::int64_t(k) * every + std::int64_t(count % 2) * 7;
                 const auto left = departure - now;
                 std::string leftText;
                 if (left < 60)

@@ -14,7 +14,6 @@ namespace Tovrin::Standin {
 
 namespace {
 
-using Protocol::ProtocolError;
 namespace Values = Protocol::Values;
 
 const std::vector<Protocol::KeyRule>& SuggestKeys()

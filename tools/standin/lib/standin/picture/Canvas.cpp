@@ -111,7 +111,8 @@ Distance Union(std::vector<Distance> shapes)
 
 Distance Cut(Distance shape, Distance hole)
 {
-    return [=](Point p) { return std::max(shape(p), -hole(p)); };
+    return
+        [shape = std::move(shape), hole = std::move(hole)](Point p) { return std::max(shape(p), -hole(p)); };
 }
 
 } // namespace Shape

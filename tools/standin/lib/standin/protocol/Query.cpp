@@ -208,7 +208,7 @@ ValueCheck Digits(std::size_t minimumLength)
 {
     return [minimumLength](std::string_view value) -> std::optional<std::string> {
         const bool digits = value.size() >= minimumLength && !value.empty() &&
-                            value.find_first_not_of("0123456789") == value.npos;
+                            value.find_first_not_of("0123456789") == std::string_view::npos;
         if (!digits)
             return "must be at least " + std::to_string(minimumLength) + " decimal digit(s)";
         return std::nullopt;
