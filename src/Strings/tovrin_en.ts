@@ -135,6 +135,10 @@
         <source>Could not save the picture</source>
         <translation>Could not save the picture</translation>
     </message>
+    <message id="Main.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="Main.Converter">
         <source>Converter</source>
         <translation>Converter</translation>

@@ -135,6 +135,10 @@
         <source>Could not save the picture</source>
         <translation>Не удалось сохранить картинку</translation>
     </message>
+    <message id="Main.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="Main.Converter">
         <source>Converter</source>
         <translation>Конвертер</translation>

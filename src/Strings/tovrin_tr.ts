@@ -135,6 +135,10 @@
         <source>Could not save the picture</source>
         <translation>Görsel kaydedilemedi</translation>
     </message>
+    <message id="Main.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
     <message id="Main.Converter">
         <source>Converter</source>
         <translation>Dönüştürücü</translation>

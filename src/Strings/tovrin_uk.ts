@@ -135,6 +135,10 @@
         <source>Could not save the picture</source>
         <translation>Не вдалося зберегти зображення</translation>
     </message>
+    <message id="Main.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="Main.Converter">
         <source>Converter</source>
         <translation>Конвертер</translation>

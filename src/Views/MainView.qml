@@ -132,11 +132,22 @@ FocusScope {
                 color: Theme.background
             }
 
+            // With results or suggestions up, the way back to the home page for a mouse.
+            IconButton {
+                id: backButton
+                objectName: "back"
+                anchors.verticalCenter: searchBar.verticalCenter
+                visible: searchBar.visible && (page.viewModel ? page.viewModel.backButtonVisibility : false)
+                glyph: Icons.arrowBack
+                text: qsTrId("Main.Back")
+                onClicked: page.viewModel?.goBack()
+            }
             SearchBar {
                 id: searchBar
                 objectName: "searchBar"
+                x: backButton.visible ? backButton.width + Theme.spacingTiny : 0
                 y: Theme.spacingSmall
-                width: parent.width
+                width: parent.width - x
                 visible: page.viewModel ? page.viewModel.isSearchBarVisible : true
                 clearCommand: page.viewModel ? page.viewModel.clearTextCommand : null
                 speechCommand: page.viewModel ? page.viewModel.speechCommand : null

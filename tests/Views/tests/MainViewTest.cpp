@@ -407,6 +407,25 @@ TEST_F(MainViewTest, VoiceSearchIsHiddenWithoutARecognizer)
     EXPECT_FALSE(qvariant_cast<QQuickItem*>(bar->property("speechButton"))->isVisible());
 }
 
+TEST_F(MainViewTest, TheBackButtonLeavesTheResultsForTheHomePage)
+{
+    Open();
+    auto* back = Find("back");
+    EXPECT_FALSE(back->isVisible()) << "nothing to go back from on the home page";
+    Click(bar);
+    Type(u"weather"_qs);
+    Key(Qt::Key_Return);
+    serp.Answer(Page({SitesPage(1)}));
+    ASSERT_TRUE(WaitUntil([&] { return main->HasResults() && back->isVisible(); }));
+    EXPECT_GE(bar->x(), back->x() + back->width()) << "beside the bar, not over it";
+
+    Click(back);
+    EXPECT_TRUE(WaitUntil([&] { return Find("kavloBorder")->isVisible(); }));
+    EXPECT_FALSE(main->HasResults());
+    EXPECT_TRUE(main->Text().isEmpty());
+    EXPECT_FALSE(back->isVisible());
+}
+
 TEST_F(MainViewTest, HomePageAndSearchBarFollowTheViewModel)
 {
     Open();

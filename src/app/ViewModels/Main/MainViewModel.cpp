@@ -499,6 +499,12 @@ void MainViewModel::OnBack(CancelEventArgs& args)
     args.Cancel = true;
 }
 
+void MainViewModel::goBack()
+{
+    CancelEventArgs args;
+    OnBack(args);
+}
+
 void MainViewModel::OnViewLoaded()
 {
     Async::Detach(InitializeChildrenAsync());

@@ -113,6 +113,8 @@ public:
     bool IsSuggestVisible() const noexcept { return _suggestVisibility; }
     /// The window's back button: hidden on the home page, where back leaves the app.
     bool BackButtonVisibility() const noexcept { return _backButtonVisibility; }
+    /// The page's back button, shown while BackButtonVisibility: what a back request does here.
+    Q_INVOKABLE void goBack();
     bool HasResults() const noexcept { return !_verticals.IsEmpty(); }
     bool IsSpeechRecognizerAvailable() const { return _speechRecognizerLauncher.IsAvailable(); }
 
