@@ -30,6 +30,7 @@ FocusScope {
     }
 
     Flickable {
+        id: scroller
         anchors.top: back.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -37,6 +38,10 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar { }
+
+        FocusInSight {
+            flickable: scroller
+        }
 
         PageColumn {
             width: parent.width

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovrin.Search.App
+import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The news tab of a rubric: its headlines, the first ones with their pictures.
@@ -25,4 +26,9 @@ ListView {
         width: ListView.view.width
     }
     // qmllint enable unqualified
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: rubric
+    }
 }
