@@ -91,7 +91,8 @@ protected:
         usd.Value1 = u"92.10"_qs;
         usd.Change = u"+0.10"_qs;
         quotes->Title = u"Rates"_qs;
-        quotes->Items = {{u"Central bank"_qs, u"Today"_qs, u"Tomorrow"_qs, {usd}}, {{}, {}, {}, {usd}}};
+        quotes->Items = {{u"Central bank"_qs, u"Today"_qs, u"Tomorrow"_qs, {usd}},
+                         {{}, u"December 28"_qs, {}, {usd}}};
         auto tv = Block<TvModel>();
         TvEventModel show;
         show.TimeToHide = Now().addSecs(600);
@@ -119,10 +120,15 @@ protected:
     /// The first button among the item's visual descendants whose text is that.
     static QQuickItem* ButtonWithText(QQuickItem* parent, const QString& text)
     {
+        return ItemWithText(parent, text, "QQuickAbstractButton");
+    }
+    /// The first visual descendant of that type whose text is that.
+    static QQuickItem* ItemWithText(QQuickItem* parent, const QString& text, const char* type = "QQuickText")
+    {
         for (auto* child : parent->childItems()) {
-            if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+            if (child->inherits(type) && child->property("text").toString() == text)
                 return child;
-            if (auto* found = ButtonWithText(child, text))
+            if (auto* found = ItemWithText(child, text, type))
                 return found;
         }
         return nullptr;
@@ -154,6 +160,10 @@ TEST_F(KavloViewsTest, EveryBlockHasItsViewAndItsTapsReachTheirLinks)
 
     for (const auto* name : {"alertLines", "movies", "poiPicture", "blockPivotPages", "quoteChanges"})
         EXPECT_NE(Descendant(list, QString::fromLatin1(name)), nullptr) << name;
+    // A date over a column of numbers is read in full at the narrowest width.
+    QQuickItem* caption = ItemWithText(list, u"December 28"_qs);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->property("truncated").toBool());
 
     // The alert's line and the film are rows of their own.
     for (const auto& text : {u"Ice on the roads"_qs, u"The Lighthouse Keeper"_qs, u"4 Traffic"_qs}) {
