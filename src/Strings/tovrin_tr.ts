@@ -349,7 +349,7 @@
     </message>
     <message id="Weather.AtDay">
         <source>Afternoon</source>
-        <translation>Öğleden sonra</translation>
+        <translation>Öğlen</translation>
     </message>
     <message id="Weather.AtEvening">
         <source>Evening</source>

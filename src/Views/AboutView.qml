@@ -40,6 +40,10 @@ FocusScope {
             flickable: content
         }
 
+        FocusInSight {
+            flickable: content
+        }
+
         PageColumn {
             width: parent.width
             height: column.height

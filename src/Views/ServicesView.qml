@@ -50,6 +50,10 @@ FocusScope {
             Accessible.role: Accessible.List
             Accessible.name: title.text
 
+            FocusInSight {
+                flickable: grid
+            }
+
             // qmllint disable unqualified
             delegate: Item {
                 id: cell

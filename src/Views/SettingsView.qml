@@ -223,6 +223,10 @@ FocusScope {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTrId("Settings.Region")
 
+                FocusInSight {
+                    flickable: regions
+                }
+
                 // qmllint disable unqualified
                 delegate: ButtonBase {
                     id: row

@@ -154,9 +154,13 @@ Rectangle {
                             anchors.fill: parent
                             color: line.pressed ? Theme.pressed : line.hovered ? Theme.hover : "transparent"
                         }
+                        // In the line's own text colour and inside it: the accent would not show on
+                        // the alert's shade, and the next line would cover a ring outside.
                         FocusRing {
                             shown: line.visualFocus
                             cornerRadius: 0
+                            anchors.margins: Theme.focusRingWidth
+                            border.color: line.viewModel.color
                         }
                     }
                     contentItem: PlainText {

@@ -58,6 +58,11 @@ Item {
         onHeightChanged: root.updateViewModel()
         onCountChanged: root.updateViewModel()
 
+        // Tab and Shift+Tab bring the focused block's control into sight.
+        FocusInSight {
+            flickable: list
+        }
+
         // qmllint disable unqualified
         delegate: Item {
             id: block

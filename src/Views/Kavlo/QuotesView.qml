@@ -41,13 +41,11 @@ Card {
                 }
                 Row {
                     visible: group.viewModel.text1.length > 0 || group.viewModel.text2.length > 0
-                    Item {
-                        width: group.width - 3 * group.numberWidth
-                        height: 1
-                    }
-                    // An empty caption keeps its column, so that the other stays over its own.
+                    // Each caption ends over its own column and may reach left over the column
+                    // without one (the names, the changes): a date would not fit a number's width.
+                    // An empty caption keeps its place, so that the other stays over its own.
                     PlainText {
-                        width: group.numberWidth
+                        width: group.width - 2 * group.numberWidth
                         horizontalAlignment: Text.AlignRight
                         text: group.viewModel.text1
                         color: Theme.textSecondary
@@ -55,12 +53,8 @@ Card {
                         wrapMode: Text.NoWrap
                         elide: Text.ElideRight
                     }
-                    Item {
-                        width: group.numberWidth
-                        height: 1
-                    }
                     PlainText {
-                        width: group.numberWidth
+                        width: 2 * group.numberWidth
                         horizontalAlignment: Text.AlignRight
                         text: group.viewModel.text2
                         color: Theme.textSecondary

@@ -115,4 +115,9 @@ Flickable {
             }
         }
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: tab
+    }
 }

@@ -51,4 +51,9 @@ GridView {
     // qmllint disable type
     Keys.onReturnPressed: ItemClick.activate(grid.currentItem ? grid.currentItem.viewModel : null)
     Keys.onEnterPressed: ItemClick.activate(grid.currentItem ? grid.currentItem.viewModel : null)
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: grid
+    }
 }

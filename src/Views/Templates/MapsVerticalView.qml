@@ -94,4 +94,9 @@ ListView {
         width: tab.width
         selector: placeSelector
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: tab
+    }
 }

@@ -32,4 +32,9 @@ ListView {
         requestState: list.viewModel.state
         retryCommand: list.viewModel.retryCommand
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: list
+    }
 }

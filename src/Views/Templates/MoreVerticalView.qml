@@ -1,5 +1,6 @@
 import QtQuick
 import Tovrin.Search.App
+import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The More tab: links to further tabs of the app and to web services for the query.
@@ -16,5 +17,10 @@ ListView {
     Accessible.role: Accessible.List
     delegate: VerticalLinkRow {
         width: ListView.view.width
+    }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: list
     }
 }

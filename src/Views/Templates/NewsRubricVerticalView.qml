@@ -27,4 +27,9 @@ ListView {
         width: ListView.view.width
     }
     // qmllint enable unqualified
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: rubric
+    }
 }

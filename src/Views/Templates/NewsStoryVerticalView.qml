@@ -75,4 +75,9 @@ Flickable {
             // qmllint enable unqualified
         }
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: story
+    }
 }

@@ -40,4 +40,9 @@ ListView {
         requestState: sitesList.viewModel.state
         retryCommand: sitesList.viewModel.retryCommand
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: sitesList
+    }
 }

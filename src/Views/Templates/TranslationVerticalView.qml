@@ -226,4 +226,9 @@ Flickable {
             }
         }
     }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: tab
+    }
 }

@@ -4,8 +4,8 @@ import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
 // The weather tab: the weather now (place, icon, temperature) in a card of its own, then the
-// forecast card, one striped band per day with its date (none for today) and its parts of the
-// day side by side.
+// forecast card, one striped band per day with its heading (its date, or "Today" for the rest of
+// today) and its parts of the day side by side.
 Flickable {
     id: tab
 
@@ -112,7 +112,7 @@ Flickable {
                         height: dayColumn.implicitHeight + 2 * Theme.spacingSmall
                         color: dayBand.viewModel.backgroundColor
                         Accessible.role: Accessible.Grouping
-                        Accessible.name: dayBand.viewModel.dateVisibility ? dayBand.viewModel.date : qsTrId("Weather.Today")
+                        Accessible.name: dayHeading.text
 
                         Column {
                             id: dayColumn
@@ -122,10 +122,10 @@ Flickable {
                             spacing: Theme.spacingSmall
 
                             PlainText {
+                                id: dayHeading
                                 objectName: "date"
                                 width: parent.width
-                                visible: dayBand.viewModel.dateVisibility
-                                text: dayBand.viewModel.date
+                                text: dayBand.viewModel.dateVisibility ? dayBand.viewModel.date : qsTrId("Weather.Today")
                                 font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                             }
@@ -181,5 +181,10 @@ Flickable {
                 }
             }
         }
+    }
+
+    // Tab and Shift+Tab bring the focused control into sight.
+    FocusInSight {
+        flickable: tab
     }
 }

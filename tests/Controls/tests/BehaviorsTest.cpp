@@ -53,6 +53,76 @@ TEST_F(FocusBehaviorTest, MirrorsTheFocusBothWays)
     EXPECT_FALSE(root->property("focused").toBool());
 }
 
+/// Ten buttons in a page of 200 px below a button outside it.
+class FocusInSightTest : public Testing::QmlScene
+{
+protected:
+    /// Tab and Shift+Tab through the buttons: each comes into sight, and the page is back at its
+    /// top (less the helper's margin) with the first.
+    void TabThrough(const QByteArray& page)
+    {
+        auto* root = Load("import QtQuick\nimport Tovrin.Search.Controls\nColumn {\n"
+                          "TextButton { objectName: \"outside\"; text: \"Outside\" }\n" +
+                          page + "\n}");
+        ASSERT_TRUE(root);
+        auto* flickable = Find("page");
+        const qreal start = flickable->property("contentY").toReal();
+        Find("outside")->forceActiveFocus(Qt::TabFocusReason);
+        EXPECT_EQ(flickable->property("contentY").toReal(), start)
+            << "a focus outside the page moves nothing";
+
+        const auto inSight = [&](int index) {
+            auto* button = Descendant(flickable, QStringLiteral("button%1").arg(index));
+            if (!button)
+                return false;
+            const QRectF place =
+                button->mapRectToItem(flickable, QRectF(0, 0, button->width(), button->height()));
+            return button->hasActiveFocus() && place.top() >= 0 && place.bottom() <= flickable->height();
+        };
+        for (int index = 0; index < 10; ++index) {
+            Key(Qt::Key_Tab);
+            EXPECT_TRUE(inSight(index)) << "Tab to button " << index;
+        }
+        EXPECT_GT(flickable->property("contentY").toReal(), start + 300);
+        for (int index = 8; index >= 0; --index) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_TRUE(inSight(index)) << "Shift+Tab to button " << index;
+        }
+        EXPECT_LE(flickable->property("contentY").toReal(), start + 8);
+    }
+};
+
+TEST_F(FocusInSightTest, AFlickableFollowsTheFocus)
+{
+    TabThrough(R"(
+        Flickable {
+            id: page; objectName: "page"; width: 300; height: 200
+            contentHeight: column.height
+            FocusInSight { flickable: page }
+            Column {
+                id: column
+                Repeater {
+                    model: 10
+                    TextButton { required property int index; objectName: "button" + index
+                                 width: 300; height: 60; text: index }
+                }
+            }
+        })");
+}
+
+TEST_F(FocusInSightTest, AListViewWithMarginsFollowsTheFocus)
+{
+    TabThrough(R"(
+        ListView {
+            id: page; objectName: "page"; width: 300; height: 200
+            topMargin: 16; bottomMargin: 16; cacheBuffer: 2000
+            model: 10
+            FocusInSight { flickable: page }
+            delegate: TextButton { required property int index; objectName: "button" + index
+                                   width: 300; height: 60; text: index }
+        })");
+}
+
 using ItemClickTest = Testing::QmlScene;
 
 TEST_F(ItemClickTest, RunsTheItemsOwnCommandOnlyWhenItCan)

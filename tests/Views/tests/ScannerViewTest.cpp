@@ -172,6 +172,20 @@ TEST_F(ScannerViewTest, APictureShownToTheCameraIsReadAndOffersItsActions)
     EXPECT_TRUE(scanner->Capture()->IsClosed()) << "leaving closes the camera";
 }
 
+// With a code in view the system's back request only clears the result, and the camera reads the
+// code again at once: the page's own arrow must still take the user back.
+TEST_F(ScannerViewTest, TheBackArrowLeavesThePageEvenWithAResultShown)
+{
+    Open(pictures.Framed(pictures.Qr(Link, 3)));
+    ASSERT_TRUE(WaitUntil([&] { return MessageText() == ScannerStrings::ScanningMessage(); }));
+    clock.Advance(ScannerViewModel::DecodeInterval);
+    ASSERT_TRUE(WaitUntil([&] { return Shown("resultPanel"); }));
+
+    Click(Find("scannerBack"));
+    EXPECT_TRUE(WaitUntil([&] { return container.Get<Mvvm::NavigationService>()->Current() == main; }));
+    EXPECT_TRUE(scanner->Capture()->IsClosed()) << "leaving closes the camera";
+}
+
 TEST_F(ScannerViewTest, WithoutACameraThePageSaysItCouldNotStart)
 {
     Open(pictures.Qr(Link) + u".missing"_qs);

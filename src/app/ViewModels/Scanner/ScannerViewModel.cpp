@@ -341,9 +341,7 @@ void ScannerViewModel::OnBack(CancelEventArgs& args)
 
 void ScannerViewModel::goBack()
 {
-    CancelEventArgs args;
-    OnBack(args);
-    if (!args.Cancel && _navigationService.CanGoBack())
+    if (_navigationService.CanGoBack())
         _navigationService.GoBack(); // ends this page: nothing may follow
 }
 

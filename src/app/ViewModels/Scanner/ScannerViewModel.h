@@ -86,7 +86,8 @@ public:
     void Deinitialize();
     /// With a result shown: clears it, keeps the page and scans again.
     void OnBack(CancelEventArgs& args) override;
-    /// The page's own back button: the same as the system's back request.
+    /// The page's own back arrow: leaves the page, a result shown or not. (The system's back
+    /// request clears a result first; with the code still in view it would be read again at once.)
     Q_INVOKABLE void goBack();
 
 signals:

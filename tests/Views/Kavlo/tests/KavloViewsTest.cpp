@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
@@ -91,7 +92,8 @@ protected:
         usd.Value1 = u"92.10"_qs;
         usd.Change = u"+0.10"_qs;
         quotes->Title = u"Rates"_qs;
-        quotes->Items = {{u"Central bank"_qs, u"Today"_qs, u"Tomorrow"_qs, {usd}}, {{}, {}, {}, {usd}}};
+        quotes->Items = {{u"Central bank"_qs, u"Today"_qs, u"Tomorrow"_qs, {usd}},
+                         {{}, u"December 28"_qs, {}, {usd}}};
         auto tv = Block<TvModel>();
         TvEventModel show;
         show.TimeToHide = Now().addSecs(600);
@@ -119,10 +121,19 @@ protected:
     /// The first button among the item's visual descendants whose text is that.
     static QQuickItem* ButtonWithText(QQuickItem* parent, const QString& text)
     {
+        return ItemWithText(parent, text, [](QQuickItem* item) { return QmlScene::IsButton(item); });
+    }
+    /// The first visual descendant that `is` takes whose text is that (a text item by default).
+    static QQuickItem* ItemWithText(
+        QQuickItem* parent, const QString& text,
+        const std::function<bool(QQuickItem*)>& is = [](QQuickItem* item) {
+            return item->inherits("QQuickText");
+        })
+    {
         for (auto* child : parent->childItems()) {
-            if (QmlScene::IsButton(child) && child->property("text").toString() == text)
+            if (is(child) && child->property("text").toString() == text)
                 return child;
-            if (auto* found = ButtonWithText(child, text))
+            if (auto* found = ItemWithText(child, text, is))
                 return found;
         }
         return nullptr;
@@ -154,6 +165,10 @@ TEST_F(KavloViewsTest, EveryBlockHasItsViewAndItsTapsReachTheirLinks)
 
     for (const auto* name : {"alertLines", "movies", "poiPicture", "blockPivotPages", "quoteChanges"})
         EXPECT_NE(Descendant(list, QString::fromLatin1(name)), nullptr) << name;
+    // A date over a column of numbers is read in full at the narrowest width.
+    QQuickItem* caption = ItemWithText(list, u"December 28"_qs);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->property("truncated").toBool());
 
     // The alert's line and the film are rows of their own.
     for (const auto& text : {u"Ice on the roads"_qs, u"The Lighthouse Keeper"_qs, u"4 Traffic"_qs}) {

@@ -189,8 +189,11 @@ TEST_F(CardsTemplatesTest, TheWeatherTabShowsNowAndTheDays)
     ASSERT_EQ(days.size(), 3);
     const auto dates = AllNamed(_root.get(), QStringLiteral("date"));
     ASSERT_EQ(dates.size(), 3);
-    EXPECT_FALSE(dates[0]->isVisible()) << "today has no date line";
+    // Every day has a heading: the rest of today is "Today", the others their dates.
+    EXPECT_TRUE(dates[0]->isVisible());
+    EXPECT_EQ(TextOf(dates[0]), QStringLiteral("Today"));
     EXPECT_TRUE(dates[1]->isVisible());
+    EXPECT_EQ(TextOf(dates[1]), weather.Forecast()[1].Date().value_or(QString()));
     EXPECT_EQ(days[0]->property("color").value<QColor>(), weather.Forecast()[0].BackgroundColor());
     EXPECT_EQ(days[1]->property("color").value<QColor>(), weather.Forecast()[1].BackgroundColor());
     EXPECT_EQ(AllNamed(days[0], QStringLiteral("dayPart")).size(), 1) << "today keeps its parts";
