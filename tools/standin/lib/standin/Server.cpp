@@ -271,6 +271,12 @@ void Server::Dispatch(const httplib::Request& request, httplib::Response& respon
     std::optional<FaultPlan> plan;
     {
         const std::lock_guard lock(_mutex);
+        // The server's threads finish the connections already accepted before they end; a
+        // stopped server answers none of them, so that stopping does not wait for their answers.
+        if (_stopped) {
+            Connection::Cut(request);
+            return;
+        }
         if (_faults) {
             plan = _faults;
             const auto occurrence = _occurrences[recorded.method + ' ' + std::string(recorded.Path())]++;

@@ -58,7 +58,8 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    /// Stops listening, cuts short any delayed or slow answer and waits for the server's threads.
+    /// Stops listening, cuts short any delayed or slow answer, answers no request still queued and
+    /// waits for the server's threads.
     void Stop();
 
     std::uint16_t Port() const { return _port; }
