@@ -10,29 +10,30 @@ import Tovrin.Search.Themes
 FocusScope {
     id: page
 
+    // Read null-safely: the page slides out after its view model has gone.
     required property ImagesViewModel viewModel
 
     readonly property alias pictures: pictures
-    readonly property ImageViewModel current: page.viewModel.selectedItem
+    readonly property ImageViewModel current: page.viewModel?.selectedItem ?? null
 
     focus: true
 
     function _move(step) {
         const index = pictures.currentIndex + step;
-        if (index >= 0 && index < pictures.count)
+        if (index >= 0 && index < pictures.count && page.viewModel)
             page.viewModel.selectedIndex = index;
     }
     function _showSelected() {
-        if (page.viewModel.selectedIndex >= 0 && pictures.currentIndex !== page.viewModel.selectedIndex)
-            pictures.positionViewAtIndex(page.viewModel.selectedIndex, ListView.Beginning);
-        pictures.currentIndex = page.viewModel.selectedIndex;
+        if (page.selectedIndex >= 0 && pictures.currentIndex !== page.selectedIndex)
+            pictures.positionViewAtIndex(page.selectedIndex, ListView.Beginning);
+        pictures.currentIndex = page.selectedIndex;
     }
 
     Keys.onLeftPressed: page._move(-1)
     Keys.onRightPressed: page._move(1)
 
     // The selection follows the view model, whoever moved it.
-    readonly property int selectedIndex: page.viewModel.selectedIndex
+    readonly property int selectedIndex: page.viewModel?.selectedIndex ?? -1
     onSelectedIndexChanged: page._showSelected()
 
     Rectangle {
@@ -54,9 +55,12 @@ FocusScope {
         keyNavigationEnabled: false
         cacheBuffer: 0
         clip: true
-        model: page.viewModel.items
+        model: page.viewModel?.items ?? null
         Component.onCompleted: page._showSelected()
-        onMovementEnded: page.viewModel.selectedIndex = pictures.currentIndex
+        onMovementEnded: {
+            if (page.viewModel)
+                page.viewModel.selectedIndex = pictures.currentIndex;
+        }
         Accessible.role: Accessible.List
 
         // qmllint disable unqualified
@@ -86,7 +90,7 @@ FocusScope {
                 glyph: Icons.arrowBack
                 color: Theme.viewerText
                 text: qsTrId("Images.Back")
-                onClicked: page.viewModel.goBack()
+                onClicked: page.viewModel?.goBack()
             }
             PlainText {
                 objectName: "domain"

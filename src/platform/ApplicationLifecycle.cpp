@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 
 #include "platform/Files.h"
+#include "platform/async/OwnerGuard.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Timer.h"
 
@@ -124,20 +125,26 @@ void ApplicationLifecycle::Activate()
 
 QCoro::Task<void> ApplicationLifecycle::SetSuspendReason(Reason reason, bool on)
 {
+    const Async::OwnerGuard alive(this);
     if (_ending)
         co_return;
     const unsigned before = _reasons;
     _reasons = on ? (_reasons | reason) : (_reasons & ~static_cast<unsigned>(reason));
     if (before == 0 && _reasons != 0)
-        co_await SuspendAsync();
+        co_await alive(SuspendAsync());
     else if (before != 0 && _reasons == 0)
         emit resuming();
 }
 
 QCoro::Task<void> ApplicationLifecycle::SuspendAsync()
 {
+    const Async::OwnerGuard alive(this);
     auto* operation = new SuspendingOperation(this);
-    const auto release = qScopeGuard([operation] { operation->deleteLater(); });
+    // A child of the lifecycle, so it is gone already when the lifecycle went first.
+    const auto release = qScopeGuard([operation = QPointer(operation)] {
+        if (operation)
+            operation->deleteLater();
+    });
     // The signal's own deferral keeps the operation open until every handler has run.
     auto own = operation->GetDeferral();
     emit suspending(operation);
@@ -151,17 +158,18 @@ QCoro::Task<void> ApplicationLifecycle::SuspendAsync()
     QObject::connect(operation, &SuspendingOperation::completed, operation,
                      [done]() mutable { done.TrySetResult(); });
     limit.Start(_deferralLimit);
-    co_await done.Task();
+    co_await alive(done.Task());
 }
 
 QCoro::Task<void> ApplicationLifecycle::EndRunAsync(PreviousExecutionState how)
 {
+    const Async::OwnerGuard alive(this);
     if (_ending)
         co_return;
     const bool suspended = IsSuspended();
     _ending = true;
     if (!suspended)
-        co_await SuspendAsync();
+        co_await alive(SuspendAsync());
     _stateFile.EndRun(how);
     emit runEnded();
 }
@@ -189,7 +197,8 @@ void ApplicationLifecycle::OnPrepareForSleep(bool start)
 
 QCoro::Task<void> ApplicationLifecycle::SleepAsync()
 {
-    co_await SetSuspendReason(Sleeping, true);
+    const Async::OwnerGuard alive(this);
+    co_await alive(SetSuspendReason(Sleeping, true));
     if (_sleepInhibitor >= 0)
         ::close(std::exchange(_sleepInhibitor, -1));
 }

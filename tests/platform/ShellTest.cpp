@@ -10,6 +10,7 @@
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
 #include "platform/DeviceFacts.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Geolocator.h"
 #include "platform/UnhandledExceptions.h"
@@ -320,6 +321,33 @@ TEST(LifecycleTest, MinimisingSuspendsAwaitingDeferralsAndRestoringResumes)
     EXPECT_TRUE(ended);
     EXPECT_EQ(suspended, 2);
     EXPECT_EQ(file.BeginRun(), PreviousExecutionState::Terminated);
+}
+
+// The last deferral completes and the lifecycle goes before the suspension's wait resumes (the
+// program's objects end in that order): the end of the run is neither recorded nor raised by the
+// lifecycle that is gone, and the wait ends as cancelled.
+TEST(LifecycleTest, ALifecycleGoneWhileItsSuspensionWaitsIsNotTouchedAfterwards)
+{
+    QTemporaryDir folder;
+    ExecutionStateFile file(folder.filePath(QStringLiteral("execution-state")));
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    auto lifecycle = std::make_unique<ApplicationLifecycle>(file);
+    std::optional<SuspendingDeferral> deferral;
+    QObject::connect(lifecycle.get(), &IApplicationLifecycle::suspending,
+                     [&](SuspendingOperation* operation) { deferral = operation->GetDeferral(); });
+    bool ended = false;
+    QObject::connect(lifecycle.get(), &ApplicationLifecycle::runEnded, [&] { ended = true; });
+
+    auto ending = lifecycle->EndRunAsync(PreviousExecutionState::Terminated);
+    ASSERT_TRUE(deferral);
+    deferral->Complete();
+    lifecycle.reset();
+    EXPECT_THROW(Await(std::move(ending)), Tovrin::OperationCanceledException);
+    clock.Advance(ApplicationLifecycle::DefaultDeferralLimit);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(file.BeginRun(), PreviousExecutionState::NotRunning) << "nothing recorded after it went";
 }
 
 TEST(LifecycleTest, SigtermArrivesAsASignalOfTheEventLoop)

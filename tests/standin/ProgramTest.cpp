@@ -87,6 +87,28 @@ TEST(StandinProgram, RefusesUnknownArgumentsAndAMissingDataFolder)
     EXPECT_EQ(unknown.Stop(0), 2);
     Program noData({"--port", "0", "--data", "/nonexistent/standin-data"});
     EXPECT_EQ(noData.Stop(0), 1);
+    Program badFaults({"--port", "0", "--faults", "7:2"});
+    EXPECT_EQ(badFaults.Stop(0), 2);
+}
+
+TEST(StandinProgram, MisbehavesOnPurposeWhenAskedTo)
+{
+    Program program({"--port", "0", "--faults", "5:1"});
+    const auto line = program.Line();
+    const auto at = line.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(program.Line(), "tovrin-standin: misbehaving on purpose with seed 5 at rate 1\n");
+
+    // At rate 1 every request misbehaves; a delayed one still gets its 404, the others do not.
+    httplib::Client client(line.substr(at, line.find_first_of(" \n", at) - at));
+    client.set_read_timeout(10);
+    int plain = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto result = client.Get("/nothing-here");
+        plain += result && result->status == 404 && result->body == "nothing is served at /nothing-here";
+    }
+    EXPECT_LT(plain, 10);
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
 }
 
 } // namespace

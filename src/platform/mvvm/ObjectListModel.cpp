@@ -23,7 +23,17 @@ ObjectListModel::ObjectListModel(QObject* parent)
     : QAbstractListModel(parent)
 {}
 
-ObjectListModel::~ObjectListModel() = default;
+ObjectListModel::~ObjectListModel()
+{
+    // Views let go of the rows before their view models go: a list that goes with its owner
+    // (a tab, an organization's phones) would otherwise leave delegates reading objects already
+    // destroyed while the view is still up.
+    if (_items.empty())
+        return;
+    beginResetModel();
+    const auto removed = std::exchange(_items, {});
+    endResetModel();
+}
 
 int ObjectListModel::IndexOf(const QObject* item) const
 {

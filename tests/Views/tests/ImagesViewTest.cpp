@@ -129,6 +129,25 @@ TEST_F(ImagesViewTest, ShowsTheTappedPictureFromItsFirstWorkingSourceAndMovesOn)
     EXPECT_TRUE(WaitUntil([&] { return pictures->property("currentIndex").toInt() == 1; }));
 }
 
+// Left by a back, the page slides out after its view model has gone; it reads nothing of it.
+TEST_F(ImagesViewTest, APageLeftForGoodEndsQuietly)
+{
+    OpenAt(0);
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    auto* pages = Find("pages");
+    ASSERT_TRUE(pages);
+    // A second image page over the first, from the tab's next thumbnail.
+    dynamic_cast<ImagesVerticalViewModel&>(*main->Verticals().At(0))[2].ClickCommand()->execute();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 2 && !pages->property("busy").toBool(); }));
+    images.reset();
+    navigation.GoBack();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 1 && !pages->property("busy").toBool(); }));
+    for (const QString& warning : warnings.Take())
+        EXPECT_TRUE(warning.contains(u"broken.png"_qs)) << warning.toStdString();
+}
+
 TEST_F(ImagesViewTest, AnEnormousPictureGivesWayToTheNextSource)
 {
     // A header that claims 100,000 x 100,000 pixels, then a real picture beyond the decode limit.

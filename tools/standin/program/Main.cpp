@@ -22,12 +22,15 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
+    "                      [--faults SEED[:RATE]]\n"
     "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
     "  --tls       serve HTTPS with a self-signed certificate made at start\n"
     "  --data DIR  read the sample data from DIR (default: the installed data)\n"
     "  --log-salt TEXT  the deployment's search-log salt, 7 characters (default: example)\n"
     "  --log-iv HEX     its initialisation vector, 32 hexadecimal digits\n"
-    "                   (default: 000102030405060708090a0b0c0d0e0f)\n";
+    "                   (default: 000102030405060708090a0b0c0d0e0f)\n"
+    "  --faults SEED[:RATE]  misbehave on purpose: delay, cut, garble or fail each request\n"
+    "                   with probability RATE (default 0.1), chosen from SEED\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -61,6 +64,11 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             options.searchLog.salt = value();
         } else if (argument == "--log-iv") {
             options.searchLog.iv = value();
+        } else if (argument == "--faults") {
+            const auto text = value();
+            options.faults = Tovrin::Standin::FaultPlan::Parse(text);
+            if (!options.faults)
+                Fail("--faults takes SEED or SEED:RATE (a rate from 0 to 1), not '" + text + "'");
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
             std::exit(0);
@@ -103,6 +111,10 @@ int main(int argc, char** argv)
     server->SetSpeechAddress(recognition.Address());
 #endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << '\n' << std::flush;
+    if (options.faults)
+        std::cout << "tovrin-standin: misbehaving on purpose with seed " << options.faults->seed
+                  << " at rate " << options.faults->rate << '\n'
+                  << std::flush;
 #ifdef TOVRIN_STANDIN_SPEECH
     std::cout << "tovrin-standin: recognizing speech at " << recognition.Address() << '\n' << std::flush;
 #endif

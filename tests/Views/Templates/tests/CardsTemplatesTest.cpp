@@ -296,5 +296,31 @@ TEST_F(CardsTemplatesTest, TheMapsTabShowsTheMapAndItsPlaces)
     EXPECT_EQ(dialer->dialed, std::vector<QString>{"+43 1 512|Cafe Aurel"});
 }
 
+// The places' list goes with its tab, and each organization's phones go before it: the cards
+// shown read nothing of what has gone (any QML warning fails the test).
+TEST_F(CardsTemplatesTest, APlaceWhoseListGoesWhileShownReadsNothingOfItsPhones)
+{
+    Serp::Models::Maps::OrganizationModel cafe;
+    cafe.Title = Cell(QStringLiteral("Cafe Aurel"));
+    for (const char* number : {"+43 1 512", "+43 1 513"}) {
+        Serp::Models::Maps::PhoneModel phone;
+        phone.Phone = Serp::Models::PhoneCellModel{};
+        phone.Phone->Phone = QString::fromLatin1(number);
+        cafe.Phones.push_back(phone);
+    }
+    auto places = std::make_unique<Mvvm::BindableCollection<OrganizationViewModel>>();
+    places->Append(std::make_shared<OrganizationViewModel>(
+        std::make_shared<const Serp::Models::Maps::OrganizationModel>(cafe)));
+    _engine.rootContext()->setContextProperty(QStringLiteral("places"), places.get());
+    ASSERT_TRUE(Load("import QtQuick\nimport Tovrin.Search.Views.Templates\n"
+                     "ListView { anchors.fill: parent; model: places\n"
+                     "    delegate: MapOrganizationTemplate { width: ListView.view.width } }",
+                     {400, 700}));
+    ASSERT_EQ(AllNamed(_root.get(), QStringLiteral("phone")).size(), 2);
+
+    places.reset();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 } // namespace Tovrin::Search::App::ViewModels

@@ -13,6 +13,22 @@ namespace Tovrin::Standin {
 /// Header fields in the order in which they travelled; names keep the case they were sent in.
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+/// What a fault plan (`Server::Options::faults`) did to an answer on purpose.
+enum class Misbehaviour
+{
+    None,
+    /// Answered as usual, after a pause of up to a few seconds.
+    Delay,
+    /// The connection closed before the status line.
+    CutBeforeHeaders,
+    /// Status line, headers and half of the body, then the connection closed.
+    CutMidBody,
+    /// A well-framed answer whose body has bytes changed or is cut short.
+    Garble,
+    /// 500 with a plain-text reason in place of the answer.
+    ServerError,
+};
+
 /// One request exactly as it arrived: `target` holds the request line's target byte for byte,
 /// before any decoding, so a test can check how the client escaped it.
 struct RecordedRequest
@@ -21,6 +37,8 @@ struct RecordedRequest
     std::string target;
     HeaderList headers;
     std::string body;
+    /// What the fault plan did to its answer.
+    Misbehaviour misbehaviour = Misbehaviour::None;
 
     /// The target up to the "?", still escaped.
     std::string_view Path() const;

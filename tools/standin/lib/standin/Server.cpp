@@ -76,6 +76,7 @@ Server::Server()
 
 Server::Server(const Options& options)
     : _tls(options.tls)
+    , _faults(options.faults)
 {
     // A client that hangs up while an answer is written must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
@@ -190,6 +191,13 @@ void Server::ClearScripts()
     _lasting.clear();
 }
 
+void Server::SetFaults(std::optional<FaultPlan> plan)
+{
+    const std::lock_guard lock(_mutex);
+    _faults = plan;
+    _occurrences.clear();
+}
+
 void Server::AddEndpoint(std::shared_ptr<Endpoint> endpoint)
 {
     const std::lock_guard lock(_mutex);
@@ -263,12 +271,29 @@ std::filesystem::path Server::DefaultDataDirectory()
 void Server::Dispatch(const httplib::Request& request, httplib::Response& response)
 {
     RecordedRequest recorded{request.method, request.target, RestoredHeaders(request.headers), request.body};
+    FaultChoice fault;
+    std::optional<FaultPlan> plan;
     {
         const std::lock_guard lock(_mutex);
+        // The server's threads finish the connections already accepted before they end; a
+        // stopped server answers none of them, so that stopping does not wait for their answers.
+        if (_stopped) {
+            Connection::Cut(request);
+            return;
+        }
+        if (_faults) {
+            plan = _faults;
+            const auto occurrence = _occurrences[recorded.method + ' ' + std::string(recorded.Path())]++;
+            fault = ChooseFault(*plan, recorded.method, recorded.Path(), occurrence);
+            recorded.misbehaviour = fault.misbehaviour;
+        }
         _requests.push_back(recorded);
     }
     _arrived.notify_all();
-    Deliver(Choose(recorded), request, response);
+    Answer answer = Choose(recorded);
+    if (plan)
+        Apply(fault, *plan, answer);
+    Deliver(answer, request, response);
 }
 
 Answer Server::Choose(const RecordedRequest& request)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/Exchange.h"
+#include "standin/Misbehaviour.h"
 #include "standin/endpoints/Endpoint.h"
 
 namespace httplib {
@@ -46,6 +47,8 @@ public:
         /// The deployment's search-log salt and initialisation vector (hexadecimal), with the
         /// app's defaults; the log upload derives its key from them.
         SearchLogKeys searchLog;
+        /// Answers that go wrong on purpose, scripted ones included; none when absent.
+        std::optional<FaultPlan> faults;
     };
 
     /// Throws std::runtime_error when the port cannot be bound or the data cannot be read.
@@ -55,7 +58,8 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    /// Stops listening, cuts short any delayed or slow answer and waits for the server's threads.
+    /// Stops listening, cuts short any delayed or slow answer, answers no request still queued and
+    /// waits for the server's threads.
     void Stop();
 
     std::uint16_t Port() const { return _port; }
@@ -71,6 +75,9 @@ public:
     /// Answers the next request of that method and path once; queued answers go first, in order.
     void ScriptOnce(std::string method, std::string path, Answer answer);
     void ClearScripts();
+    /// Replaces the fault plan (none: every answer as it is); the count of requests per method
+    /// and path that the choice follows starts again.
+    void SetFaults(std::optional<FaultPlan> plan);
 
     /// Adds an endpoint beside the built-in ones; one with the same path replaces it.
     void AddEndpoint(std::shared_ptr<Endpoint> endpoint);
@@ -124,6 +131,9 @@ private:
     std::vector<Scripted> _lasting;
     std::map<std::string, std::shared_ptr<Endpoint>> _endpoints;
     std::string _speechAddress;
+    std::optional<FaultPlan> _faults;
+    /// Requests so far per method and path, for the fault plan's choice.
+    std::map<std::string, std::uint64_t> _occurrences;
 };
 
 } // namespace Tovrin::Standin

@@ -55,19 +55,52 @@ Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts
     const auto values = Protocol::CheckKeys(Protocol::ParseFormQuery(request.Query()),
                                             kind == "icon" ? std::vector{sizeRule("w")}
                                                            : std::vector{sizeRule("w"), sizeRule("h")});
-    if (kind == "icon") {
-        auto icon = Picture::Icon(name, SizeOf(values, "w", 96));
-        if (!icon)
-            return Answer::Text(404, "there is no icon named '" + name + "'");
-        return PngAnswer(std::move(*icon));
-    }
-    if (kind == "photo")
-        return PngAnswer(Picture::Landscape(name, SizeOf(values, "w", 480), SizeOf(values, "h", 320)));
-    if (kind == "map")
-        return PngAnswer(Picture::Map(name, SizeOf(values, "w", 600), SizeOf(values, "h", 300)));
-    if (kind == "poster")
-        return PngAnswer(Picture::Poster(name, SizeOf(values, "w", 200), SizeOf(values, "h", 300)));
+    const int width = SizeOf(values, "w",
+                             kind == "icon"    ? 96
+                             : kind == "photo" ? 480
+                             : kind == "map"   ? 600
+                                               : 200);
+    const int height = kind == "icon" ? width : SizeOf(values, "h", kind == "photo" ? 320 : 300);
+    const auto drawing =
+        Drawn(kind + '/' + name + '/' + std::to_string(width) + 'x' + std::to_string(height), [&] {
+            if (kind == "icon")
+                return Picture::Icon(name, width);
+            if (kind == "photo")
+                return Drawing(Picture::Landscape(name, width, height));
+            if (kind == "map")
+                return Drawing(Picture::Map(name, width, height));
+            if (kind == "poster")
+                return Drawing(Picture::Poster(name, width, height));
+            return Drawing();
+        }).get();
+    if (drawing)
+        return PngAnswer(*drawing);
+    if (kind == "icon")
+        return Answer::Text(404, "there is no icon named '" + name + "'");
     return Answer::Text(404, "there are no pictures of the kind '" + kind + "'");
+}
+
+std::shared_future<PictureEndpoint::Drawing> PictureEndpoint::Drawn(const std::string& key,
+                                                                    std::function<Drawing()> draw)
+{
+    std::promise<Drawing> promise;
+    std::shared_future<Drawing> drawing;
+    {
+        const std::lock_guard lock(_mutex);
+        if (const auto found = _drawn.find(key); found != _drawn.end())
+            return found->second;
+        if (_drawn.size() >= KeptPictures)
+            _drawn.clear();
+        drawing = promise.get_future().share();
+        _drawn.emplace(key, drawing);
+    }
+    // Drawn outside the lock; those asking for the same picture meanwhile wait for this one.
+    try {
+        promise.set_value(draw());
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
+    return drawing;
 }
 
 } // namespace Tovrin::Standin

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "standin/endpoints/Endpoint.h"
 
 namespace Tovrin::Standin {
@@ -17,6 +23,17 @@ public:
 
     static constexpr int MinimumSize = 16;
     static constexpr int MaximumSize = 1600;
+
+private:
+    /// The PNG of a kind, name and size, or nothing for an unknown icon or kind.
+    using Drawing = std::optional<std::string>;
+    /// Each picture is drawn once, however many ask for it at once (the app asks for a picture
+    /// again at every new size it is shown at); the latest pictures are kept.
+    std::shared_future<Drawing> Drawn(const std::string& key, std::function<Drawing()> draw);
+
+    static constexpr std::size_t KeptPictures = 256;
+    std::mutex _mutex;
+    std::map<std::string, std::shared_future<Drawing>> _drawn;
 };
 
 /// A PNG answer that clients may keep for a day.
