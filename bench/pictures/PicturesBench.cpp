@@ -289,7 +289,7 @@ struct ImagesScene
     Search::Testing::MediaServices services{container};
     Search::Testing::ScriptedSerpManager serp;
     Search::Testing::TombstoningRepository tombstoning;
-    Search::Testing::FixedScreen screen{360};
+    Tovrin::Testing::FakeDeviceInfo screen{360};
     std::shared_ptr<Search::App::ViewModels::ImagesVerticalViewModel> images;
     QQmlEngine engine;
     QQuickWindow window;
@@ -379,7 +379,7 @@ void TabNeverOpened(benchmark::State& state)
         Views::Testing::MainWindowScene scene;
         Search::Testing::ScriptedSerpManager serp;
         Search::Testing::TombstoningRepository tombstoning;
-        Search::Testing::FixedScreen screen{400};
+        Tovrin::Testing::FakeDeviceInfo screen{400};
         auto video = std::make_shared<Search::App::ViewModels::VideoVerticalViewModel>(serp, tombstoning);
         auto videos = std::make_shared<Models::Video::VideoVerticalModel>();
         for (int i = 0; i < 10; ++i) {

@@ -101,7 +101,7 @@ int main(int argc, char* argv[])
 
     const QString tab = parser.value("tab");
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    Testing::FixedScreen screen(parser.value("width").toDouble());
+    Tovrin::Testing::FakeDeviceInfo screen(parser.value("width").toDouble());
     std::unique_ptr<MainPage> mainPage;
     Tovrin::Search::App::Container ownContainer;
     std::unique_ptr<Testing::MediaServices> services;
