@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "app/Container.h"
+#include "app/FakePlatform.h"
 #include "app/IInitializationManager.h"
 #include "app/ITileManager.h"
 #include "app/IUpdateManager.h"
@@ -60,25 +61,14 @@
 #include "platform/PictureCamera.h"
 #include "platform/async/Clock.h"
 #include "support/Await.h"
-#include "support/FakeDevice.h"
-#include "support/FakeHttp.h"
-#include "support/FakeLifecycle.h"
-#include "support/FakeLocation.h"
-#include "support/FakeShell.h"
-#include "support/FakeStorage.h"
 
 namespace Tovrin::Search::Program {
 namespace {
 
 using namespace Search::App::ViewModels;
 
-struct NoConfirmations final : IConfirmationPresenter
-{
-    QCoro::Task<> ShowConfirmationAsync(QString, std::function<void()>) override { co_return; }
-};
-
 /// The program's registrations over fake platform services.
-class RegistrationsTest : public testing::Test
+class RegistrationsTest : public testing::Test, protected Search::Testing::FakePlatform
 {
 protected:
     RegistrationsTest()
@@ -96,24 +86,7 @@ protected:
             ...);
     }
 
-    Platform::DeploymentSettings deployment = Platform::LoadDeployment();
-    Testing::FakeSettingsStore settings;
-    Testing::FakeLocalFolder folder;
-    Testing::FakeDeviceFacts device;
-    Testing::FakeScreenFacts screen;
-    Testing::FakePackageInfo package;
-    Testing::FakeGeolocator geolocator;
-    Testing::FakeNetworkState network;
-    Testing::FakeApplicationLifecycle lifecycle;
-    Testing::FakeUriLauncher launcher;
-    Platform::DesktopEntryPackages packages{QStringList()};
-    Testing::FakeNoticePresenter notices;
-    NoConfirmations confirmations;
-    Testing::FakeTile tile;
-    Testing::FakeApplicationView view;
-    PlatformServices platform{deployment, settings,   folder,        device,    screen,
-                              package,    geolocator, network,       lifecycle, launcher,
-                              packages,   notices,    confirmations, tile,      view};
+    PlatformServices platform = Services();
     Search::App::Container container;
 };
 
@@ -221,7 +194,7 @@ TEST_F(RegistrationsTest, TheDeploymentsCameraPictureStandsInForTheCamera)
     deployment.device.cameraImage = u"/pictures/code.png"_qs;
     const auto camera = container.Get<Tovrin::Platform::ICamera>();
     EXPECT_TRUE(dynamic_cast<Tovrin::Platform::PictureCamera*>(camera.get()));
-    const auto devices = Testing::Await(camera->FindAllAsync());
+    const auto devices = Tovrin::Testing::Await(camera->FindAllAsync());
     ASSERT_EQ(devices.size(), 1U);
     EXPECT_FALSE(devices[0].panel) << "a picture has no side: the back camera, not turned";
 }
@@ -268,7 +241,7 @@ TEST_F(AppLaunchTest, EveryStartShowsTheMainPageAndOnlyAStartAfterTerminationRes
         settings->SetValue(suspensionTime, Async::CurrentClock().UtcNow().addSecs(-60));
 
         app.OnLaunched(test.state);
-        ASSERT_TRUE(Testing::WaitUntil([&] { return !settings->ContainsKey(suspensionTime); }))
+        ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return !settings->ContainsKey(suspensionTime); }))
             << "the suspension time is cleared";
         EXPECT_EQ(container.Get<Mvvm::NavigationService>()->Current(), main);
         EXPECT_EQ(main->Text().toStdString(), test.page);
