@@ -41,6 +41,7 @@
 
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
+#include "WindowFrames.h"
 #include "app/MediaTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
@@ -57,6 +58,7 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 namespace {
 
 using namespace Tovrin;
+using Tovrin::Bench::DrawFrame;
 using namespace Tovrin::Search;
 namespace Models = Serp::Models;
 using Search::Testing::Picture;
@@ -177,16 +179,6 @@ bool Until(Condition condition, std::chrono::seconds limit = std::chrono::second
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
     loop.exec();
     return condition();
-}
-
-void WaitForFrame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-    QObject::disconnect(connection);
 }
 
 /// The longest time between two turns of the UI thread's event loop while it runs.
@@ -311,7 +303,7 @@ void ThumbnailsOnScreen(benchmark::State& state)
     double stall = 0;
     for (auto _ : state) {
         ImagesScene scene(30);
-        WaitForFrame(scene.window);
+        DrawFrame(scene.window);
         QElapsedTimer clock;
         clock.start();
         scene.Open();
@@ -322,7 +314,7 @@ void ThumbnailsOnScreen(benchmark::State& state)
                 state.SkipWithError("the thumbnails did not load");
                 return;
             }
-            WaitForFrame(scene.window);
+            DrawFrame(scene.window);
             state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
             stall = std::max(stall, probe.LongestMs());
         }
@@ -343,7 +335,7 @@ void ScrollThousand(benchmark::State& state)
 {
     for (auto _ : state) {
         ImagesScene scene(1000);
-        WaitForFrame(scene.window);
+        DrawFrame(scene.window);
         scene.Open();
         if (!Until([&] { return scene.OnScreenLoaded(); })) {
             state.SkipWithError("the first screen did not load");
@@ -443,7 +435,7 @@ void LargePictureOnPage(benchmark::State& state)
         if (!viewer)
             qFatal("%s", qPrintable(component.errorString()));
         viewer->setParentItem(window.contentItem());
-        WaitForFrame(window);
+        DrawFrame(window);
         auto* image = qvariant_cast<QQuickItem*>(viewer->property("image"));
         const double before = ResidentMib();
         QElapsedTimer clock;
@@ -453,7 +445,7 @@ void LargePictureOnPage(benchmark::State& state)
             state.SkipWithError("the picture did not show");
             return;
         }
-        WaitForFrame(window);
+        DrawFrame(window);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         growth = std::max(growth, ResidentMib() - before);
         decoded = QSizeF(image->implicitWidth(), image->implicitHeight());
