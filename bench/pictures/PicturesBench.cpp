@@ -112,6 +112,9 @@ public:
         _server.set_read_timeout(0, 200000);
         _port = _server.bind_to_any_port("127.0.0.1");
         _serving = std::thread([this] { _server.listen_after_bind(); });
+        // Stop is lost on a server that has not begun to listen, so construction ends only once it has.
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~PhotoServer()
     {

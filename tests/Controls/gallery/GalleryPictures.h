@@ -31,6 +31,9 @@ public:
             });
         _port = _server.bind_to_any_port("127.0.0.1");
         _serving = std::thread([this] { _server.listen_after_bind(); });
+        // Stop is lost on a server that has not begun to listen, so construction ends only once it has.
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~GalleryPictures()
     {
