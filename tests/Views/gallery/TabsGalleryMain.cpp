@@ -21,10 +21,8 @@
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
-#include "base/Http/ICounter.h"
 #include "platform/BackRequests.h"
 #include "platform/ShellServices.h"
-#include "platform/mvvm/NavigationService.h"
 #include "standin/Server.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
@@ -97,23 +95,13 @@ int main(int argc, char* argv[])
 
     Platform::ProgressIndicator progress;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties(
-        {{QStringLiteral("navigation"),
-          QVariant::fromValue<QObject*>(Search::App::Container::Get<Mvvm::NavigationService>().get())},
-         {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
-         {QStringLiteral("counter"),
-          QVariant::fromValue<QObject*>(Search::App::Container::Get<Http::ICounter>().get())}});
     QQuickWindow* shown = nullptr;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [&](QObject* root) {
-        shown = qobject_cast<QQuickWindow*>(root);
-        if (!shown)
-            return;
-        window.Attach(engine, *shown);
-        shown->resize(parser.value("width").toInt(), parser.value("height").toInt());
+    Search::Program::LoadMainWindow(engine, progress, [&](QQuickWindow& created) {
+        shown = &created;
+        window.Attach(engine, created);
+        created.resize(parser.value("width").toInt(), parser.value("height").toInt());
         app.OnLaunched(Platform::PreviousExecutionState::NotRunning);
     });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
     if (!shown)
         return 1;
 
