@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -19,10 +18,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Themes/ThemeMode.h"
+#include "WindowFrames.h"
 #include "app/ViewModels/Kavlo/KavloTesting.h"
 #include "app/ViewModels/Kavlo/KavloViewModel.h"
 #include "base/Http/NoConnectionException.h"
@@ -43,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 namespace {
 
 using namespace Tovrin;
+using Tovrin::Bench::WaitForFrame;
 using namespace Tovrin::Search::Kavlo::Models;
 
 /// The folder the stored page lies in, shared by the parent and its children.
@@ -105,15 +105,6 @@ std::shared_ptr<KavloModel> StoredPage()
     page->Lang = QStringLiteral("en");
     page->Items = {alert, informers, dated(std::make_shared<WeatherModel>()), news, quotes};
     return page;
-}
-
-void WaitForFrame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
 }
 
 /// The first item of that name among an item's visual descendants, delegates included.

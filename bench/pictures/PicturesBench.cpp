@@ -41,6 +41,7 @@
 
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
+#include "WindowFrames.h"
 #include "app/MediaTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
@@ -57,6 +58,7 @@ Q_IMPORT_QML_PLUGIN(Tovrin_PlatformPlugin)
 namespace {
 
 using namespace Tovrin;
+using Tovrin::Bench::DrawFrame;
 using namespace Tovrin::Search;
 namespace Models = Serp::Models;
 using Search::Testing::Picture;
@@ -110,6 +112,9 @@ public:
         _server.set_read_timeout(0, 200000);
         _port = _server.bind_to_any_port("127.0.0.1");
         _serving = std::thread([this] { _server.listen_after_bind(); });
+        // Stop is lost on a server that has not begun to listen, so construction ends only once it has.
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~PhotoServer()
     {
@@ -177,16 +182,6 @@ bool Until(Condition condition, std::chrono::seconds limit = std::chrono::second
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
     loop.exec();
     return condition();
-}
-
-void WaitForFrame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-    QObject::disconnect(connection);
 }
 
 /// The longest time between two turns of the UI thread's event loop while it runs.
@@ -289,7 +284,7 @@ struct ImagesScene
     Search::Testing::MediaServices services{container};
     Search::Testing::ScriptedSerpManager serp;
     Search::Testing::TombstoningRepository tombstoning;
-    Search::Testing::FixedScreen screen{360};
+    Tovrin::Testing::FakeDeviceInfo screen{360};
     std::shared_ptr<Search::App::ViewModels::ImagesVerticalViewModel> images;
     QQmlEngine engine;
     QQuickWindow window;
@@ -311,7 +306,7 @@ void ThumbnailsOnScreen(benchmark::State& state)
     double stall = 0;
     for (auto _ : state) {
         ImagesScene scene(30);
-        WaitForFrame(scene.window);
+        DrawFrame(scene.window);
         QElapsedTimer clock;
         clock.start();
         scene.Open();
@@ -322,7 +317,7 @@ void ThumbnailsOnScreen(benchmark::State& state)
                 state.SkipWithError("the thumbnails did not load");
                 return;
             }
-            WaitForFrame(scene.window);
+            DrawFrame(scene.window);
             state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
             stall = std::max(stall, probe.LongestMs());
         }
@@ -343,7 +338,7 @@ void ScrollThousand(benchmark::State& state)
 {
     for (auto _ : state) {
         ImagesScene scene(1000);
-        WaitForFrame(scene.window);
+        DrawFrame(scene.window);
         scene.Open();
         if (!Until([&] { return scene.OnScreenLoaded(); })) {
             state.SkipWithError("the first screen did not load");
@@ -379,7 +374,7 @@ void TabNeverOpened(benchmark::State& state)
         Views::Testing::MainWindowScene scene;
         Search::Testing::ScriptedSerpManager serp;
         Search::Testing::TombstoningRepository tombstoning;
-        Search::Testing::FixedScreen screen{400};
+        Tovrin::Testing::FakeDeviceInfo screen{400};
         auto video = std::make_shared<Search::App::ViewModels::VideoVerticalViewModel>(serp, tombstoning);
         auto videos = std::make_shared<Models::Video::VideoVerticalModel>();
         for (int i = 0; i < 10; ++i) {
@@ -443,7 +438,7 @@ void LargePictureOnPage(benchmark::State& state)
         if (!viewer)
             qFatal("%s", qPrintable(component.errorString()));
         viewer->setParentItem(window.contentItem());
-        WaitForFrame(window);
+        DrawFrame(window);
         auto* image = qvariant_cast<QQuickItem*>(viewer->property("image"));
         const double before = ResidentMib();
         QElapsedTimer clock;
@@ -453,7 +448,7 @@ void LargePictureOnPage(benchmark::State& state)
             state.SkipWithError("the picture did not show");
             return;
         }
-        WaitForFrame(window);
+        DrawFrame(window);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         growth = std::max(growth, ResidentMib() - before);
         decoded = QSizeF(image->implicitWidth(), image->implicitHeight());

@@ -11,14 +11,15 @@
 
 namespace Tovrin::Platform {
 
-ClipboardShareService::ClipboardShareService(INoticePresenter& notices)
-    : _notices(notices)
+ClipboardShareService::ClipboardShareService(IClipboard& clipboard, INoticePresenter& notices)
+    : _clipboard(clipboard)
+    , _notices(notices)
 {}
 
 void ClipboardShareService::ShareLink(const QUrl& link, const QString& title)
 {
     static_cast<void>(title);
-    QGuiApplication::clipboard()->setText(link.toString(QUrl::FullyEncoded));
+    _clipboard.SetText(link.toString(QUrl::FullyEncoded));
     _notices.ShowNotice(qtTrId("Platform.LinkCopied"));
 }
 

@@ -21,17 +21,6 @@ public:
     virtual void ShareLink(const QUrl& link, const QString& title) = 0;
 };
 
-/// Sharing by the clipboard: the link is copied and a notice says so.
-class ClipboardShareService final : public IShareService
-{
-public:
-    explicit ClipboardShareService(INoticePresenter& notices);
-    void ShareLink(const QUrl& link, const QString& title) override;
-
-private:
-    INoticePresenter& _notices;
-};
-
 /// The system clipboard, for text.
 class IClipboard
 {
@@ -44,6 +33,18 @@ class SystemClipboard final : public IClipboard
 {
 public:
     void SetText(const QString& text) override;
+};
+
+/// Sharing by the clipboard: the link is copied and a notice says so.
+class ClipboardShareService final : public IShareService
+{
+public:
+    ClipboardShareService(IClipboard& clipboard, INoticePresenter& notices);
+    void ShareLink(const QUrl& link, const QString& title) override;
+
+private:
+    IClipboard& _clipboard;
+    INoticePresenter& _notices;
 };
 
 /// The app's tile: on the desktop, the window's icon.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "app/Container.h"
 #include "app/Models/MainViewTombstoningModel.h"
+#include "app/ViewModels/IKavloViewModel.h"
 #include "backend/BackendTesting.h"
 #include "backend/logs/ILogsService.h"
 #include "backend/serp/ISerpManager.h"
@@ -135,6 +137,30 @@ public:
     std::function<Suggest::Models::SuggestModel(const QString&)> answer;
     std::exception_ptr error;
     bool typedTextLater = false;
+};
+
+/// The home page as the pages around it see it: whether it shows its own search bar, and a
+/// refresh that does what `onRefresh` does (nothing by default; what it throws, the refresh throws).
+class StandInHomePage final : public Search::App::ViewModels::IKavloViewModel
+{
+public:
+    bool IsSearchBarVisible() const override { return _searchBarVisible; }
+    void SetIsSearchBarVisible(bool visible) override
+    {
+        SetProperty(_searchBarVisible, visible, &IKavloViewModel::isSearchBarVisibleChanged);
+    }
+    QCoro::Task<> InitializeAsync() override { co_return; }
+    QCoro::Task<> UpdateIfOutdatedAsync() override
+    {
+        if (onRefresh)
+            onRefresh();
+        co_return;
+    }
+
+    std::function<void()> onRefresh;
+
+private:
+    bool _searchBarVisible = false;
 };
 
 /// Keeps the links it was asked to open.

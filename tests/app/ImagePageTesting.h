@@ -42,7 +42,7 @@ protected:
         return dynamic_cast<App::ViewModels::ImagesVerticalViewModel&>(*main->Verticals().At(0));
     }
 
-    FixedScreen screen;
+    Tovrin::Testing::FakeDeviceInfo screen;
 };
 
 } // namespace Tovrin::Search::Testing

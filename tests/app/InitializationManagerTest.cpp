@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppTesting.h"
 #include "base/App/ApplicationSettings.h"
 #include "base/LogRecorder.h"
 #include "platform/async/Clock.h"
@@ -12,8 +13,8 @@ namespace Tovrin::Search::App {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::LogRecorder;
-using Testing::WaitUntil;
+using Tovrin::Testing::LogRecorder;
+using Tovrin::Testing::WaitUntil;
 
 struct Counters
 {
@@ -43,27 +44,6 @@ struct Page final : ITombstonedPage
     {}
     void Restore() override { ++counters.restores; }
     void Reset() override { ++counters.resets; }
-};
-
-/// The home page: counts its refreshes, which must come after the handshake and before the log.
-struct HomePage final : ViewModels::IKavloViewModel
-{
-    Counters& counters;
-    explicit HomePage(Counters& c)
-        : counters(c)
-    {}
-    bool IsSearchBarVisible() const override { return false; }
-    void SetIsSearchBarVisible(bool) override {}
-    QCoro::Task<> InitializeAsync() override { co_return; }
-    QCoro::Task<> UpdateIfOutdatedAsync() override
-    {
-        EXPECT_EQ(counters.refreshes, counters.rehandshakes - 1) << "after the handshake";
-        EXPECT_EQ(counters.uploads, counters.refreshes + counters.handshakes) << "before the log";
-        ++counters.refreshes;
-        if (counters.failRefresh)
-            throw std::runtime_error("home page unreadable");
-        co_return;
-    }
 };
 
 struct Startup final : Common::IStartupManager
@@ -158,7 +138,18 @@ struct Upgrade final : IUpdateManager, ITileManager
 class InitializationManagerTest : public testing::Test
 {
 protected:
-    InitializationManagerTest() { LogRecorder::Instance().Clear(); }
+    InitializationManagerTest()
+    {
+        LogRecorder::Instance().Clear();
+        // The home page's refreshes must come after the handshake and before the log.
+        home.onRefresh = [this] {
+            EXPECT_EQ(counters.refreshes, counters.rehandshakes - 1) << "after the handshake";
+            EXPECT_EQ(counters.uploads, counters.refreshes + counters.handshakes) << "before the log";
+            ++counters.refreshes;
+            if (counters.failRefresh)
+                throw std::runtime_error("home page unreadable");
+        };
+    }
 
     /// Suspends the app, then lets the given time pass.
     void SuspendFor(std::chrono::milliseconds pause)
@@ -171,11 +162,11 @@ protected:
 
     Async::ManualClock clock;
     Async::ClockScope clockScope{clock};
-    Testing::FakeSettingsStore store;
+    Tovrin::Testing::FakeSettingsStore store;
     Tovrin::App::ApplicationSettings settings{store};
     Counters counters;
     Page page{counters};
-    HomePage home{counters};
+    Search::Testing::StandInHomePage home;
     Startup startup{counters};
     LogService logs{counters};
     GeoEvents geo{counters};

@@ -5,7 +5,7 @@
 #include "app/AppTesting.h"
 #include "backend/serp/Models/CellModel.h"
 #include "base/Globalization/ResourceLoader.h"
-#include "base/Hardware/IDeviceInfoProvider.h"
+#include "support/FakeDevice.h"
 
 // What the tests of the media tabs share: the services their rows resolve when tapped, and
 // cells made in a line.
@@ -27,32 +27,6 @@ struct MediaServices
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     ScriptedSerpManager serp;
     TombstoningRepository tombstoning;
-};
-
-/// A screen of a given logical size (800 px tall when only the width is given); the rest of the
-/// device is blank.
-class FixedScreen final : public Hardware::IDeviceInfoProvider
-{
-public:
-    explicit FixedScreen(double width)
-        : _size(width, 800)
-    {}
-    explicit FixedScreen(QSizeF size)
-        : _size(size)
-    {}
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return {}; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return _size; }
-    QSizeF LogicalScreenSize() const override { return _size; }
-    double ScaleFactor() const override { return 1; }
-
-private:
-    QSizeF _size;
 };
 
 inline Serp::Models::TextCellModel Text(QString value)

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "app/Container.h"
+#include "app/FakePlatform.h"
 #include "app/IInitializationManager.h"
 #include "app/ITileManager.h"
 #include "app/IUpdateManager.h"
@@ -70,32 +71,14 @@
 #include "platform/async/Clock.h"
 #include "speech-bridge/ViewModels/SpeechRecognizerViewModel.h"
 #include "support/Await.h"
-#include "support/FakeDevice.h"
-#include "support/FakeHttp.h"
-#include "support/FakeLifecycle.h"
-#include "support/FakeLocation.h"
-#include "support/FakeShell.h"
-#include "support/FakeStorage.h"
 
 namespace Tovrin::Search::Program {
 namespace {
 
 using namespace Search::App::ViewModels;
 
-/// Answers every question with yes, and keeps the last one asked.
-struct AcceptingConfirmations final : IConfirmationPresenter
-{
-    QCoro::Task<> ShowConfirmationAsync(QString text, std::function<void()> yesAction) override
-    {
-        asked = std::move(text);
-        yesAction();
-        co_return;
-    }
-    QString asked;
-};
-
 /// The program's registrations over fake platform services.
-class RegistrationsTest : public testing::Test
+class RegistrationsTest : public testing::Test, protected Search::Testing::FakePlatform
 {
 protected:
     RegistrationsTest()
@@ -113,24 +96,7 @@ protected:
             ...);
     }
 
-    Platform::DeploymentSettings deployment = Platform::LoadDeployment();
-    Testing::FakeSettingsStore settings;
-    Testing::FakeLocalFolder folder;
-    Testing::FakeDeviceFacts device;
-    Testing::FakeScreenFacts screen;
-    Testing::FakePackageInfo package;
-    Testing::FakeGeolocator geolocator;
-    Testing::FakeNetworkState network;
-    Testing::FakeApplicationLifecycle lifecycle;
-    Testing::FakeUriLauncher launcher;
-    Platform::DesktopEntryPackages packages{QStringList()};
-    Testing::FakeNoticePresenter notices;
-    AcceptingConfirmations confirmations;
-    Testing::FakeTile tile;
-    Testing::FakeApplicationView view;
-    PlatformServices platform{deployment, settings,   folder,        device,    screen,
-                              package,    geolocator, network,       lifecycle, launcher,
-                              packages,   notices,    confirmations, tile,      view};
+    PlatformServices platform = Services();
     Search::App::Container container;
 };
 
@@ -242,6 +208,7 @@ TEST_F(RegistrationsTest, EachCommandOfTheMainPageReachesItsPageOrAction)
     const auto history = container.Get<Suggest::IHistoryManager>();
     history->SaveQuery(u"weather"_qs);
     ASSERT_FALSE(history->GetItems().empty());
+    confirmations.answerYes = true;
     main->ClearHistoryCommand()->execute();
     EXPECT_FALSE(confirmations.asked.isEmpty());
     EXPECT_TRUE(history->GetItems().empty());
@@ -307,7 +274,7 @@ TEST_F(RegistrationsTest, TheDeploymentsCameraPictureStandsInForTheCamera)
     deployment.device.cameraImage = u"/pictures/code.png"_qs;
     const auto camera = container.Get<Tovrin::Platform::ICamera>();
     EXPECT_TRUE(dynamic_cast<Tovrin::Platform::PictureCamera*>(camera.get()));
-    const auto devices = Testing::Await(camera->FindAllAsync());
+    const auto devices = Tovrin::Testing::Await(camera->FindAllAsync());
     ASSERT_EQ(devices.size(), 1U);
     EXPECT_FALSE(devices[0].panel) << "a picture has no side: the back camera, not turned";
 }
@@ -354,7 +321,7 @@ TEST_F(AppLaunchTest, EveryStartShowsTheMainPageAndOnlyAStartAfterTerminationRes
         settings->SetValue(suspensionTime, Async::CurrentClock().UtcNow().addSecs(-60));
 
         app.OnLaunched(test.state);
-        ASSERT_TRUE(Testing::WaitUntil([&] { return !settings->ContainsKey(suspensionTime); }))
+        ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return !settings->ContainsKey(suspensionTime); }))
             << "the suspension time is cleared";
         EXPECT_EQ(container.Get<Mvvm::NavigationService>()->Current(), main);
         EXPECT_EQ(main->Text().toStdString(), test.page);

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include "app/Container.h"
+#include "app/FakePlatform.h"
 #include "app/Program/App.h"
 #include "app/Program/Registrations.h"
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
@@ -23,11 +24,6 @@
 #include "platform/mvvm/ObjectListModel.h"
 #include "standin/Server.h"
 #include "support/Await.h"
-#include "support/FakeDevice.h"
-#include "support/FakeHttp.h"
-#include "support/FakeLifecycle.h"
-#include "support/FakeLocation.h"
-#include "support/FakeShell.h"
 #include "support/FakeStorage.h"
 
 namespace Tovrin::Search::Program {
@@ -36,11 +32,6 @@ namespace {
 using namespace Search::App::ViewModels;
 using Platform::PreviousExecutionState;
 using Tovrin::Testing::WaitUntil;
-
-struct NoConfirmations final : IConfirmationPresenter
-{
-    QCoro::Task<> ShowConfirmationAsync(QString, std::function<void()>) override { co_return; }
-};
 
 /// What outlives a run of the app: the backend, the settings and the local folder.
 struct Device
@@ -56,8 +47,8 @@ struct Device
 
     Standin::Server server;
     Platform::DeploymentSettings deployment = Platform::LoadDeployment();
-    Testing::FakeSettingsStore settings;
-    Testing::FakeLocalFolder folder;
+    Tovrin::Testing::FakeSettingsStore settings;
+    Tovrin::Testing::FakeLocalFolder folder;
 };
 
 /// One run of the program on the device, from its start to its end.
@@ -65,16 +56,14 @@ class AppRun
 {
 public:
     AppRun(Device& device, PreviousExecutionState previous)
-        : _platform{device.deployment, device.settings, device.folder,  _facts,     _screen,
-                    _package,          _geolocator,     _network,       _lifecycle, _launcher,
-                    _packages,         _notices,        _confirmations, _tile,      _view}
+        : _platform(_fakes.Services(device.deployment, device.settings, device.folder))
     {
         ::Tovrin::Search::App::Container::Init(
             _container, [this](Mvvm::Container& c) { AddRegistrations(c, _platform); });
-        _lifecycle.previousState = previous;
+        _fakes.lifecycle.previousState = previous;
         _app.emplace(_platform, _backRequests);
         // As the program wires them.
-        QObject::connect(&_lifecycle, &Platform::IApplicationLifecycle::suspending, &*_app,
+        QObject::connect(&_fakes.lifecycle, &Platform::IApplicationLifecycle::suspending, &*_app,
                          &Program::App::OnSuspending);
         _app->OnLaunched(previous);
     }
@@ -106,23 +95,12 @@ public:
     /// Suspends the app as the platform does before it ends it, and waits for the deferral.
     bool Suspend()
     {
-        const auto operation = _lifecycle.Suspend();
+        const auto operation = _fakes.lifecycle.Suspend();
         return WaitUntil([&] { return operation->IsComplete(); });
     }
 
 private:
-    Testing::FakeDeviceFacts _facts;
-    Testing::FakeScreenFacts _screen;
-    Testing::FakePackageInfo _package;
-    Testing::FakeGeolocator _geolocator;
-    Testing::FakeNetworkState _network;
-    Testing::FakeApplicationLifecycle _lifecycle;
-    Testing::FakeUriLauncher _launcher;
-    Platform::DesktopEntryPackages _packages{QStringList()};
-    Testing::FakeNoticePresenter _notices;
-    NoConfirmations _confirmations;
-    Testing::FakeTile _tile;
-    Testing::FakeApplicationView _view;
+    Search::Testing::FakePlatform _fakes;
     PlatformServices _platform;
     ::Tovrin::Search::App::Container _container;
     Platform::BackRequests _backRequests;

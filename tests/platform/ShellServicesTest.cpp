@@ -144,13 +144,20 @@ TEST(PictureLibraryTest, SavesRacingForOneNameNeverOverwriteOneAnother)
 
 TEST(ShareServiceTest, ALinkIsCopiedWithItsEscapesAndANoticeSaysSo)
 {
+    Testing::FakeClipboard clipboard;
     Testing::FakeNoticePresenter notices;
-    ClipboardShareService share(notices);
+    ClipboardShareService share(clipboard, notices);
     share.ShareLink(QUrl(QStringLiteral("https://tovrin.example/search?text=a b&x=1")),
                     QStringLiteral("a b"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("https://tovrin.example/search?text=a%20b&x=1"));
+    EXPECT_EQ(clipboard.texts, QStringList{QStringLiteral("https://tovrin.example/search?text=a%20b&x=1")});
     EXPECT_EQ(notices.notices.size(), 1);
+}
+
+TEST(ClipboardTest, TextReachesTheSystemClipboard)
+{
+    SystemClipboard clipboard;
+    clipboard.SetText(QStringLiteral("https://tovrin.example/?a=b"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://tovrin.example/?a=b"));
 }
 
 TEST(TileTest, TheImageBecomesTheWindowIconAndAClosedWindowIsLeftAlone)

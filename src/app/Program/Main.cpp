@@ -2,7 +2,6 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Themes/ThemeMode.h"
@@ -11,7 +10,6 @@
 #include "app/Program/WindowServices.h"
 #include "app/ThemeUtils.h"
 #include "base/Globalization/ResourceLoader.h"
-#include "base/Http/ICounter.h"
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
 #include "platform/DataFolder.h"
@@ -22,7 +20,6 @@
 #include "platform/ShellServices.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnhandledExceptions.h"
-#include "platform/mvvm/NavigationService.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
@@ -106,35 +103,21 @@ int main(int argc, char* argv[])
     QObject::connect(&lifecycle, &IApplicationLifecycle::resuming, &app, &App::OnResuming);
     QObject::connect(&lifecycle, &IApplicationLifecycle::activated, &app, &App::OnLaunched);
 
-    // The window shows the navigation's current page, and its progress bar runs while backend
-    // requests are in flight.
-    using Tovrin::Search::App::Container;
     ProgressIndicator progress;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties(
-        {{QStringLiteral("navigation"),
-          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Mvvm::NavigationService>().get())},
-         {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
-         {QStringLiteral("counter"),
-          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Http::ICounter>().get())}});
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [&](QObject* root) {
-        auto* window = qobject_cast<QQuickWindow*>(root);
-        if (!window)
-            return;
-        lifecycle.Watch(*window);
+    Tovrin::Search::Program::LoadMainWindow(engine, progress, [&](QQuickWindow& window) {
+        lifecycle.Watch(window);
         // The system bus and logind's sleep lock are synchronous calls: made after the first frame.
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, &lifecycle, [&lifecycle] { lifecycle.WatchSystemSleep(); },
+            &window, &QQuickWindow::frameSwapped, &lifecycle, [&lifecycle] { lifecycle.WatchSystemSleep(); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-        backRequests.Watch(*window);
-        windowServices.Attach(engine, *window);
-        app.OnWindowCreated(*window);
+        backRequests.Watch(window);
+        windowServices.Attach(engine, window);
+        app.OnWindowCreated(window);
         app.OnLaunched(lifecycle.PreviousState());
     });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
     return QGuiApplication::exec();
 }

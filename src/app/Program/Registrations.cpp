@@ -208,7 +208,7 @@ void AddShellServices(Container& c)
         [](Container&) { return std::make_shared<Tovrin::Platform::PictureLibrary>(); });
     c.Singleton<Tovrin::Platform::IShareService>([](Container& c) {
         return std::make_shared<Tovrin::Platform::ClipboardShareService>(
-            Use<Tovrin::Platform::INoticePresenter>(c));
+            Use<Tovrin::Platform::IClipboard>(c), Use<Tovrin::Platform::INoticePresenter>(c));
     });
     // The camera: the deployment's picture where it names one, else the system's cameras.
     c.Singleton<Tovrin::Platform::ICamera>([](Container& c) -> std::shared_ptr<Tovrin::Platform::ICamera> {

@@ -3,7 +3,10 @@
 #include <qcoro/qcorosignal.h>
 
 #include "Controls/NoticeHost.h"
+#include "app/Container.h"
 #include "base/Globalization/ResourceLoader.h"
+#include "base/Http/ICounter.h"
+#include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Program {
 
@@ -65,6 +68,25 @@ QCoro::Task<bool> WindowServices::AskAsync()
     co_await ShowConfirmationAsync(Globalization::ResourceLoader::GetString(u"Location", u"ConsentMessage"),
                                    [&allowed] { allowed = true; });
     co_return allowed;
+}
+
+void LoadMainWindow(QQmlApplicationEngine& engine, Platform::ProgressIndicator& progress,
+                    std::function<void(QQuickWindow&)> created)
+{
+    using App::Container;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties(
+        {{QStringLiteral("navigation"),
+          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Mvvm::NavigationService>().get())},
+         {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
+         {QStringLiteral("counter"),
+          QVariant::fromValue<QObject*>(Container::Get<Tovrin::Http::ICounter>().get())}});
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
+                     [created = std::move(created)](QObject* root) {
+                         if (auto* window = qobject_cast<QQuickWindow*>(root))
+                             created(*window);
+                     });
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
 }
 
 } // namespace Tovrin::Search::Program

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -50,5 +53,10 @@ private:
 signals:
     void attached();
 };
+
+/// Loads the app's window into the engine: it shows the navigation's current page, and its progress
+/// bar runs while backend requests are in flight. `created` gets the window once it exists.
+void LoadMainWindow(QQmlApplicationEngine& engine, Platform::ProgressIndicator& progress,
+                    std::function<void(QQuickWindow&)> created);
 
 } // namespace Tovrin::Search::Program

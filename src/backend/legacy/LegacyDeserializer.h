@@ -26,7 +26,6 @@ public:
 
 private:
     Property* ReadElement(std::uint8_t code, QString name, const TypeRef& expectedType, int depth);
-    Property* ReadReference(QString name, TypeRef type);
     void ReadBody(Property& property, const TypeRef& ownType, int depth);
     void ReadProperties(ComplexProperty& property, const TypeRef& ownType, int depth);
     void ReadItems(std::vector<Property*>& items, const TypeRef& expectedType, int depth);

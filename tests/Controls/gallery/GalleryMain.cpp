@@ -1,7 +1,5 @@
 // Renders the shared controls in their states to a PNG file:
 //   tovrin-controls-gallery --out FILE [--dark] [--width W] [--height H] [--lang ru] [--page N]
-#include <httplib.h>
-#include <thread>
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -19,9 +17,9 @@
 
 #include "Controls/tests/TestCommand.h"
 #include "GalleryOptions.h"
+#include "GalleryPictures.h"
 #include "platform/ShellServices.h"
 #include "platform/mvvm/ObjectListModel.h"
-#include "support/GradientPicture.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ThemesPlugin)
@@ -36,24 +34,7 @@ int main(int argc, char* argv[])
     const auto theme =
         Search::Testing::ParseGalleryOptions(application, parser, 1400, {{"page", "page", "n", "1"}});
 
-    httplib::Server server;
-    server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            Tovrin::Testing::GradientPicture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140))
-                .toStdString(),
-            "image/png");
-    });
-    server.Get("/poster.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            Tovrin::Testing::GradientPicture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80))
-                .toStdString(),
-            "image/png");
-    });
-    // httplib answers a request sent before the previous answer in place of another: one
-    // answer per connection keeps each picture its own.
-    server.set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&server] { server.listen_after_bind(); });
+    const Search::Testing::GalleryPictures pictures;
 
     Search::Controls::Testing::TestCommand command;
     Platform::ProgressIndicator indeterminate;
@@ -71,7 +52,7 @@ int main(int argc, char* argv[])
 
     QQmlEngine engine;
     engine.addImportPath("qrc:/qt/qml");
-    engine.rootContext()->setContextProperty("pictures", QString("http://127.0.0.1:%1/").arg(port));
+    engine.rootContext()->setContextProperty("pictures", pictures.Address());
     engine.rootContext()->setContextProperty("russian", russian);
     engine.rootContext()->setContextProperty("page", parser.value("page").toInt());
     engine.rootContext()->setContextProperty("command", &command);
@@ -96,7 +77,5 @@ int main(int argc, char* argv[])
     const QImage grabbed = window.grabWindow();
     const bool saved = grabbed.save(parser.value("out"));
     scene.reset();
-    server.stop();
-    serving.join();
     return saved ? 0 : 1;
 }

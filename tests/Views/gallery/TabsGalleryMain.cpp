@@ -11,8 +11,9 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "Themes/ThemeMode.h"
+#include "Controls/gallery/GalleryOptions.h"
 #include "app/Container.h"
+#include "app/FakePlatform.h"
 #include "app/Program/App.h"
 #include "app/Program/Registrations.h"
 #include "app/Program/WindowServices.h"
@@ -20,18 +21,9 @@
 #include "app/ViewModels/Converter/ConverterVerticalViewModel.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
 #include "app/ViewModels/Main/MainViewModel.h"
-#include "base/Globalization/ResourceLoader.h"
-#include "base/Http/ICounter.h"
 #include "platform/BackRequests.h"
 #include "platform/ShellServices.h"
-#include "platform/mvvm/NavigationService.h"
 #include "standin/Server.h"
-#include "support/FakeDevice.h"
-#include "support/FakeHttp.h"
-#include "support/FakeLifecycle.h"
-#include "support/FakeLocation.h"
-#include "support/FakeShell.h"
-#include "support/FakeStorage.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_ViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
@@ -79,69 +71,37 @@ int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"query", "the search", "text"},
-                       {"out", "PNG file", "file"},
-                       {"tab", "the tab to show, from 0", "index", "0"},
-                       {"picture", "open the image page on this thumbnail", "index"},
-                       {"value", "type this amount into the converter", "amount"},
-                       {"dark", "dark theme"},
-                       {"width", "window width", "px", "360"},
-                       {"height", "window height", "px", "720"},
-                       {"lang", "language", "id", "en"}});
-    parser.process(application);
-
-    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
-    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
-                                                     : Platform::ThemeChoice::Light);
-    Search::Themes::ThemeMode::Instance().Follow(theme);
-    Search::App::ThemeUtils::Follow(theme);
+    const auto theme =
+        Search::Testing::ParseGalleryOptions(application, parser, 720,
+                                             {{"query", "the search", "text"},
+                                              {"tab", "the tab to show, from 0", "index", "0"},
+                                              {"picture", "open the image page on this thumbnail", "index"},
+                                              {"value", "type this amount into the converter", "amount"}});
+    Search::App::ThemeUtils::Follow(*theme);
 
     Standin::Server server;
-    Platform::DeploymentSettings deployment = Platform::LoadDeployment();
+    Search::Testing::FakePlatform fakes;
+    auto& deployment = fakes.deployment;
     const auto address = QString::fromStdString(server.Address());
     for (QString* host : {&deployment.startupHost, &deployment.defaultHost, &deployment.regionHost,
                           &deployment.mapsHost, &deployment.weatherIconHost})
         *host = address;
-    Testing::FakeSettingsStore settings;
-    Testing::FakeLocalFolder folder;
-    Testing::FakeDeviceFacts facts;
-    Testing::FakePackageInfo package;
-    Testing::FakeGeolocator geolocator;
-    Testing::FakeNetworkState network;
-    Testing::FakeApplicationLifecycle lifecycle;
-    Testing::FakeUriLauncher launcher;
-    Platform::DesktopEntryPackages packages{QStringList()};
     Search::Program::WindowServices window;
     Platform::BackRequests backRequests;
-    Search::Program::App app({deployment, settings, folder, facts, window, package, geolocator, network,
-                              lifecycle, launcher, packages, window, window, window, window},
-                             backRequests);
+    Search::Program::App app(fakes.Services(window), backRequests);
     Search::App::Container container;
-    Search::App::Container::Init(container, [&](Mvvm::Container& c) {
-        Search::Program::AddRegistrations(c, {deployment, settings, folder, facts, window, package,
-                                              geolocator, network, lifecycle, launcher, packages, window,
-                                              window, window, window});
-    });
+    Search::App::Container::Init(
+        container, [&](Mvvm::Container& c) { Search::Program::AddRegistrations(c, fakes.Services(window)); });
 
     Platform::ProgressIndicator progress;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties(
-        {{QStringLiteral("navigation"),
-          QVariant::fromValue<QObject*>(Search::App::Container::Get<Mvvm::NavigationService>().get())},
-         {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
-         {QStringLiteral("counter"),
-          QVariant::fromValue<QObject*>(Search::App::Container::Get<Http::ICounter>().get())}});
     QQuickWindow* shown = nullptr;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [&](QObject* root) {
-        shown = qobject_cast<QQuickWindow*>(root);
-        if (!shown)
-            return;
-        window.Attach(engine, *shown);
-        shown->resize(parser.value("width").toInt(), parser.value("height").toInt());
+    Search::Program::LoadMainWindow(engine, progress, [&](QQuickWindow& created) {
+        shown = &created;
+        window.Attach(engine, created);
+        created.resize(parser.value("width").toInt(), parser.value("height").toInt());
         app.OnLaunched(Platform::PreviousExecutionState::NotRunning);
     });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
     if (!shown)
         return 1;
 

@@ -142,7 +142,8 @@ int main(int argc, char* argv[])
     Fill(scene, state, russian);
     Testing::AboutServices about;
     Tovrin::Testing::FakeApplicationView view;
-    Testing::FixedScreen screen(QSizeF(parser.value("width").toDouble(), parser.value("height").toDouble()));
+    Tovrin::Testing::FakeDeviceInfo screen(
+        QSizeF(parser.value("width").toDouble(), parser.value("height").toDouble()));
     Testing::RecordingLauncher launcher;
     Tovrin::Testing::FakeClipboard clipboard;
     Tovrin::Testing::FakeApplicationLifecycle lifecycle;

@@ -13,22 +13,6 @@
 
 namespace Tovrin::Search::Views::Testing {
 
-/// The home page as the main page sees it: whether it shows its own search bar.
-class HomePage final : public App::ViewModels::IKavloViewModel
-{
-public:
-    bool IsSearchBarVisible() const override { return _searchBarVisible; }
-    void SetIsSearchBarVisible(bool visible) override
-    {
-        SetProperty(_searchBarVisible, visible, &IKavloViewModel::isSearchBarVisibleChanged);
-    }
-    QCoro::Task<> InitializeAsync() override { co_return; }
-    QCoro::Task<> UpdateIfOutdatedAsync() override { co_return; }
-
-private:
-    bool _searchBarVisible = false;
-};
-
 /// The app's main view model over its container (MainPageFixture) with a home page, the links
 /// the rows open recorded, and the suggestions answered as the backend answers them: the history
 /// at once for an empty text, `suggestions` for any other a turn later.
@@ -36,7 +20,7 @@ class MainPage : public Search::Testing::MainPageFixture
 {
 public:
     MainPage()
-        : MainPageFixture(true, std::make_shared<HomePage>())
+        : MainPageFixture(true, std::make_shared<Search::Testing::StandInHomePage>())
     {
         container.Instance<App::ViewModels::MainViewModel>(main);
         container.Instance<Tovrin::Common::ILauncher>(links);
@@ -56,7 +40,10 @@ public:
     /// suggestions of the current text, and follows the text from then on.
     void StartChildren() { clock.Advance(std::chrono::milliseconds(100)); }
 
-    HomePage& Home() { return static_cast<HomePage&>(*kavlo); }
+    Search::Testing::StandInHomePage& Home()
+    {
+        return static_cast<Search::Testing::StandInHomePage&>(*kavlo);
+    }
 
     // What the gallery and the benchmarks drive too.
     using MainPageFixture::clock;

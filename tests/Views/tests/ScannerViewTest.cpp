@@ -122,7 +122,7 @@ protected:
     }
 
     CodePictures pictures;
-    Search::Testing::FixedScreen screen{400};
+    Tovrin::Testing::FakeDeviceInfo screen{400};
     Tovrin::Testing::FakeClipboard clipboard;
     Tovrin::Testing::FakeApplicationLifecycle lifecycle;
     std::unique_ptr<Platform::ICamera> camera;

@@ -67,7 +67,7 @@ protected:
 
     Container container;
     Testing::MediaServices services{container};
-    Testing::FixedScreen screen{360};
+    Tovrin::Testing::FakeDeviceInfo screen{360};
     ImagesVerticalViewModel images{services.serp, services.tombstoning, screen};
 };
 

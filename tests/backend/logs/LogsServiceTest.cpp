@@ -18,6 +18,7 @@
 #include "platform/Deployment.h"
 #include "platform/async/Clock.h"
 #include "support/Await.h"
+#include "support/FakeDevice.h"
 #include "support/FakeStorage.h"
 
 namespace Tovrin::Search::Logs {
@@ -58,25 +59,6 @@ std::shared_ptr<ErrorSink> Errors()
     }();
     return sink;
 }
-
-/// A device whose identifier cannot be read: preparing an event fails.
-class BrokenDevice final : public Hardware::IDeviceInfoProvider
-{
-public:
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return u"wp"_qs; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override
-    {
-        throw std::runtime_error("the advertising identifier is unavailable");
-    }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {}; }
-    QSizeF LogicalScreenSize() const override { return {}; }
-    double ScaleFactor() const override { return 1; }
-};
 
 std::shared_ptr<Event> Request(int number)
 {
@@ -365,7 +347,8 @@ TEST_F(LogsServiceTest, AnEventThatCannotBePreparedIsReportedAndDropped)
     const auto errors = Errors();
     const std::size_t before = errors->Count();
     const auto run = Start();
-    BrokenDevice broken;
+    Tovrin::Testing::FakeDeviceInfo broken; // preparing an event fails
+    broken.deviceIdUnreadable = true;
     LogsService service(*run->repository, *run->communicator, run->startup, run->facts.uuids, broken,
                         run->facts.application);
 

@@ -279,7 +279,7 @@ TEST_F(KavloViewsTest, ServicesPageShowsTheStoredServicesAsTilesThatOpenThem)
         informers.Services.push_back(service);
     }
     repository.SetModel(page);
-    device->logical = {400, 640};
+    device->screen = {400, 640};
     _engine.rootContext()->setContextProperty(QStringLiteral("services"), &services);
     Load(R"(
         import QtQuick

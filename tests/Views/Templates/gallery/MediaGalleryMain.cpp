@@ -1,8 +1,6 @@
 // Renders a media tab or the image page to PNG files, for looking at them:
 //   tovrin-media-gallery --tab images|video|articles|rubric|story|page --out PREFIX [--dark]
 //                        [--width W] [--height H] [--lang ru]
-#include <httplib.h>
-#include <thread>
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -18,7 +16,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "Themes/ThemeMode.h"
+#include "Controls/gallery/GalleryOptions.h"
+#include "Controls/gallery/GalleryPictures.h"
 #include "app/ImagePageTesting.h"
 #include "app/MediaTesting.h"
 #include "app/ViewModels/Images/ImagesVerticalViewModel.h"
@@ -68,43 +67,28 @@ int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"tab", "images, video, articles, rubric, story or page", "tab", "images"},
-                       {"out", "PNG file prefix", "prefix"},
-                       {"dark", "dark theme"},
-                       {"width", "window width", "px", "360"},
-                       {"height", "window height", "px", "720"},
-                       {"lang", "language", "id", "en"}});
-    parser.process(application);
+    const auto theme = Tovrin::Search::Testing::ParseGalleryOptions(
+        application, parser, 720,
+        {{"tab", "images, video, articles, rubric, story or page", "tab", "images"}});
     const bool russian = parser.value("lang") == u"ru";
-
-    Tovrin::Platform::ThemeSource theme(parser.isSet("dark") ? Tovrin::Platform::ThemeChoice::Dark
-                                                             : Tovrin::Platform::ThemeChoice::Light);
-    Tovrin::Search::Themes::ThemeMode::Instance().Follow(theme);
 
     const QColor tones[][2] = {{{14, 90, 90}, {220, 190, 140}},
                                {{40, 60, 90}, {200, 110, 80}},
                                {{70, 110, 60}, {230, 220, 170}},
                                {{110, 60, 80}, {240, 200, 160}}};
-    httplib::Server server;
-    server.Get(R"(/(\d+)\.png)", [&](const httplib::Request& request, httplib::Response& response) {
-        const int n = std::stoi(request.matches[1]);
-        const auto& tone = tones[n % 4];
-        response.set_content(
-            Tovrin::Testing::GradientPicture(n % 3 == 0 ? 600 : 400, n % 3 == 0 ? 400 : 500, tone[0], tone[1])
-                .toStdString(),
-            "image/png");
-    });
-    // httplib answers a request sent before the previous answer in place of another: one
-    // answer per connection keeps each picture its own.
-    server.set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&server] { server.listen_after_bind(); });
-    const QString address = QString("http://127.0.0.1:%1/").arg(port);
+    const Tovrin::Search::Testing::GalleryPictures pictures(
+        {{R"(/(\d+)\.png)", [&](const httplib::Request& request) {
+              const int n = std::stoi(request.matches[1]);
+              const auto& tone = tones[n % 4];
+              return Tovrin::Testing::GradientPicture(n % 3 == 0 ? 600 : 400, n % 3 == 0 ? 400 : 500, tone[0],
+                                                      tone[1]);
+          }}});
+    const QString address = pictures.Address();
     const auto picture = [&](int n) { return Picture(address + QString::number(n) + ".png"); };
 
     const QString tab = parser.value("tab");
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    Testing::FixedScreen screen(parser.value("width").toDouble());
+    Tovrin::Testing::FakeDeviceInfo screen(parser.value("width").toDouble());
     std::unique_ptr<MainPage> mainPage;
     Tovrin::Search::App::Container ownContainer;
     std::unique_ptr<Testing::MediaServices> services;
@@ -248,7 +232,5 @@ int main(int argc, char* argv[])
     QTest::qWait(1200); // pictures arrive and animations settle before the picture is taken
     const bool saved = window.grabWindow().save(QString("%1.png").arg(parser.value("out")));
     scene.reset();
-    server.stop();
-    serving.join();
     return saved ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 // Renders the sites tab with every kind of row to PNG files, one per screenful:
 //   tovrin-templates-gallery --out PREFIX [--dark] [--width W] [--height H] [--lang ru]
-#include <httplib.h>
-#include <thread>
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -17,13 +15,13 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "Themes/ThemeMode.h"
+#include "Controls/gallery/GalleryOptions.h"
+#include "Controls/gallery/GalleryPictures.h"
 #include "Views/Templates/SampleSites.h"
 #include "app/SitesTesting.h"
 #include "app/ViewModels/Sites/SitesVerticalViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/DeviceFacts.h"
-#include "support/GradientPicture.h"
 
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tovrin_Search_Views_TemplatesPlugin)
@@ -37,42 +35,15 @@ int main(int argc, char* argv[])
     using namespace Tovrin;
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"out", "PNG file prefix", "prefix"},
-                       {"dark", "dark theme"},
-                       {"width", "window width", "px", "360"},
-                       {"height", "window height", "px", "720"},
-                       {"lang", "language", "id", "en"}});
-    parser.process(application);
+    const auto theme = Search::Testing::ParseGalleryOptions(application, parser, 720, {});
 
-    Globalization::ResourceLoader::SetLanguage(parser.value("lang"));
-    Platform::ThemeSource theme(parser.isSet("dark") ? Platform::ThemeChoice::Dark
-                                                     : Platform::ThemeChoice::Light);
-    Search::Themes::ThemeMode::Instance().Follow(theme);
-
-    httplib::Server server;
-    server.Get("/landscape.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            Tovrin::Testing::GradientPicture(640, 400, QColor(14, 90, 90), QColor(220, 190, 140))
-                .toStdString(),
-            "image/png");
-    });
-    server.Get("/poster.png", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            Tovrin::Testing::GradientPicture(300, 440, QColor(40, 60, 90), QColor(200, 110, 80))
-                .toStdString(),
-            "image/png");
-    });
-    // httplib answers a request sent before the previous answer in place of another: one
-    // answer per connection keeps each picture its own.
-    server.set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&server] { server.listen_after_bind(); });
+    const Search::Testing::GalleryPictures pictures;
 
     Search::App::Container container;
     Search::Testing::SitesServices services(container);
     Search::App::ViewModels::SitesVerticalViewModel sites(*services.serp, services.tombstoning);
     auto page = std::make_shared<Search::Serp::Models::Sites::SitesVerticalModel>();
-    page->Items = Search::Testing::SampleSites::EveryKind(QString("http://127.0.0.1:%1/").arg(port));
+    page->Items = Search::Testing::SampleSites::EveryKind(pictures.Address());
     sites.TryAddData(page);
 
     QQmlEngine engine;
@@ -104,7 +75,5 @@ int main(int argc, char* argv[])
         scene->setProperty("contentY", scene->property("contentY").toReal() + window.height() * 0.9);
     }
     scene.reset();
-    server.stop();
-    serving.join();
     return saved ? 0 : 1;
 }

@@ -69,7 +69,7 @@ protected:
     PictureServer pictures;
     Container container;
     Testing::MediaServices services{container};
-    Testing::FixedScreen screen{360};
+    Tovrin::Testing::FakeDeviceInfo screen{360};
     std::vector<std::unique_ptr<QObject>> _kept;
 };
 

@@ -18,21 +18,6 @@ public:
     ::Tovrin::App::PackageVersion version{1, 2, 6204, 0};
 };
 
-class AboutDevice final : public Hardware::IDeviceInfoProvider
-{
-public:
-    QString Manufacturer() const override { return u"Fairbrook & Sons"_qs; }
-    QString Model() const override { return u"K7 Mini"_qs; }
-    QString Platform() const override { return u"wp"_qs; }
-    QString OsFamily() const override { return u"Linux"_qs; }
-    QString OsVersion() const override { return u"6.1"_qs; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return {360, 640}; }
-    QSizeF LogicalScreenSize() const override { return {360, 640}; }
-    double ScaleFactor() const override { return 1.0; }
-};
-
 class AboutLocale final : public Common::ILocaleProvider
 {
 public:
@@ -61,7 +46,14 @@ struct AboutServices
     }
 
     AboutApplication application;
-    AboutDevice device;
+    Tovrin::Testing::FakeDeviceInfo device = [] {
+        Tovrin::Testing::FakeDeviceInfo facts;
+        facts.manufacturer = u"Fairbrook & Sons"_qs;
+        facts.model = u"K7 Mini"_qs;
+        facts.osFamily = u"Linux"_qs;
+        facts.osVersion = u"6.1"_qs;
+        return facts;
+    }();
     Kavlo::FakeLauncher launcher;
     AboutLocale locale;
     Tovrin::Testing::FakePackageInfo package;

@@ -261,7 +261,7 @@ TEST_F(KavloBlocksTest, SizesFollowTheScreensWidth)
         int tileWidth;
     } cases[] = {{360, 450, 106}, {480, 600, 146}, {400, 500, 120}, {330, 412, 96}};
     for (const auto& c : cases) {
-        device->logical = QSizeF(c.width, 640);
+        device->screen = QSizeF(c.width, 640);
         EXPECT_EQ(PoiViewModel(PoiModel()).Height(), c.poiHeight) << c.width;
         EXPECT_EQ(ServiceViewModel(Informer("music")).Width(), c.tileWidth) << c.width;
     }

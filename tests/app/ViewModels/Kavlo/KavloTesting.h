@@ -16,10 +16,10 @@
 #include "base/Common/IScheduler.h"
 #include "base/Common/Logger.h"
 #include "base/Globalization/ResourceLoader.h"
-#include "base/Hardware/IDeviceInfoProvider.h"
 #include "platform/async/Clock.h"
 #include "platform/mvvm/NavigationService.h"
 #include "support/Await.h"
+#include "support/FakeDevice.h"
 #include "support/FakeStorage.h"
 
 // What the home page's tests share: the services that its view models take from the container,
@@ -117,22 +117,6 @@ public:
     int launches = 0;
 };
 
-class FakeDeviceInfo final : public Hardware::IDeviceInfoProvider
-{
-public:
-    QString Manufacturer() const override { return {}; }
-    QString Model() const override { return {}; }
-    QString Platform() const override { return u"wp"_qs; }
-    QString OsFamily() const override { return {}; }
-    QString OsVersion() const override { return {}; }
-    QString DeviceId() const override { return {}; }
-    QString DeviceId2() const override { return {}; }
-    QSizeF ScreenSize() const override { return logical; }
-    QSizeF LogicalScreenSize() const override { return logical; }
-    double ScaleFactor() const override { return 1.0; }
-    QSizeF logical{360, 640};
-};
-
 class FakeBrowser final : public App::ViewModels::IWebBrowserNavigator
 {
 public:
@@ -201,7 +185,8 @@ public:
     std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<FakeSpeechLauncher> speech = std::make_shared<FakeSpeechLauncher>();
-    std::shared_ptr<FakeDeviceInfo> device = std::make_shared<FakeDeviceInfo>();
+    std::shared_ptr<Tovrin::Testing::FakeDeviceInfo> device =
+        std::make_shared<Tovrin::Testing::FakeDeviceInfo>();
     std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
     Tovrin::Testing::FakeSettingsStore settingsStore;
     FakeApplications applications;

@@ -114,7 +114,7 @@ protected:
     Mvvm::NavigationService navigation{container};
     Mvvm::EventAggregator aggregator;
     SearchRecorder searches;
-    Search::Testing::FixedScreen screen{800}; // 800 x 800 logical pixels
+    Tovrin::Testing::FakeDeviceInfo screen{800}; // 800 x 800 logical pixels
     Search::Testing::Kavlo::FakeLauncher launcher;
     Tovrin::Testing::FakeCamera camera;
     Tovrin::Testing::FakeClipboard clipboard;
