@@ -81,7 +81,7 @@ Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts
 }
 
 std::shared_future<PictureEndpoint::Drawing> PictureEndpoint::Drawn(const std::string& key,
-                                                                    std::function<Drawing()> draw)
+                                                                    const std::function<Drawing()>& draw)
 {
     std::promise<Drawing> promise;
     std::shared_future<Drawing> drawing;

@@ -29,7 +29,7 @@ private:
     using Drawing = std::optional<std::string>;
     /// Each picture is drawn once, however many ask for it at once (the app asks for a picture
     /// again at every new size it is shown at); the latest pictures are kept.
-    std::shared_future<Drawing> Drawn(const std::string& key, std::function<Drawing()> draw);
+    std::shared_future<Drawing> Drawn(const std::string& key, const std::function<Drawing()>& draw);
 
     static constexpr std::size_t KeptPictures = 256;
     std::mutex _mutex;
