@@ -176,7 +176,7 @@ void RecognizerControl::retry()
 
 void RecognizerControl::chooseResult(int index)
 {
-    // A copy: finishing clears the list that the text comes from.
+    // A copy: finishing clears the list that the text comes from, and the copy lives through the call.
     if (index >= 0 && index < _results.size())
         Finish(QString(_results.at(index)));
 }
@@ -241,7 +241,7 @@ void RecognizerControl::ShowError(const QString& text)
     SetHeader(text);
 }
 
-void RecognizerControl::Finish(QString text)
+void RecognizerControl::Finish(const QString& text)
 {
     SetState(RecognizerViewState::Empty);
     emit finished(text);

@@ -102,7 +102,7 @@ private:
     void OnStatus(RecognizerStatus status, bool initialized);
     void OnDone(QStringList texts);
     void OnError(ErrorCode code);
-    void Finish(QString text);
+    void Finish(const QString& text);
     void SetHeader(const QString& header);
     void SetResults(QStringList results);
 

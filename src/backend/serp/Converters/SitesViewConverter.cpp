@@ -7,7 +7,11 @@ namespace Tovrin::Search::Serp::Converters {
 using namespace Models::Sites;
 using Dto::SitesView;
 
-SitesViewConverter::SitesViewConverter(QString requestId)
+// Each card's block is checked where its item is made (`Create` throws on an absent block), which
+// the optional-access check cannot follow into the template.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
+
+SitesViewConverter::SitesViewConverter(const QString& requestId)
     : ViewConverterBase(requestId)
     , _maps(requestId)
     , _videos(requestId)
@@ -280,5 +284,7 @@ SitesViewConverter::Item SitesViewConverter::Timetable(const SitesView& view, st
     }
     return item;
 }
+
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 } // namespace Tovrin::Search::Serp::Converters

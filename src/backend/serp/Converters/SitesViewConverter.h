@@ -18,7 +18,7 @@ class SitesViewConverter : public ViewConverterBase
 public:
     static constexpr std::size_t MaxLinksCount = 4;
 
-    explicit SitesViewConverter(QString requestId);
+    explicit SitesViewConverter(const QString& requestId);
 
     std::shared_ptr<Models::Sites::SitesVerticalModel> Convert(const Dto::SitesView* dto) const;
 
