@@ -46,8 +46,14 @@ struct FakePlatform
     /// confirmations and hold the tile and the view.
     Program::PlatformServices Services(Program::WindowServices& window)
     {
+        return Services(window, lifecycle);
+    }
+    /// The same with a lifecycle of the caller's, such as the real one over the window.
+    Program::PlatformServices Services(Program::WindowServices& window,
+                                       Platform::IApplicationLifecycle& lifecycle_)
+    {
         return {deployment, settings, folder,   device, window, package, geolocator, network,
-                lifecycle,  launcher, packages, window, window, window,  window};
+                lifecycle_, launcher, packages, window, window, window,  window};
     }
 
     Platform::DeploymentSettings deployment = Platform::LoadDeployment();

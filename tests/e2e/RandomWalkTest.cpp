@@ -29,6 +29,7 @@
 #include "AnalyticsEndpoints.h"
 #include "QmlScene.h"
 #include "app/Container.h"
+#include "app/FakePlatform.h"
 #include "app/Program/App.h"
 #include "app/Program/Registrations.h"
 #include "app/Program/WindowServices.h"
@@ -399,23 +400,13 @@ protected:
     HangWatch watch;
 
     QTemporaryDir data;
-    Platform::DeploymentSettings deployment = Platform::LoadDeployment();
-    Tovrin::Testing::FakeSettingsStore settings;
-    Tovrin::Testing::FakeLocalFolder folder;
-    Tovrin::Testing::FakeDeviceFacts facts;
-    Tovrin::Testing::FakePackageInfo package;
-    Tovrin::Testing::FakeGeolocator geolocator;
-    Tovrin::Testing::FakeNetworkState network;
-    Tovrin::Testing::FakeUriLauncher launcher;
-    Platform::DesktopEntryPackages packages{QStringList()};
+    Search::Testing::FakePlatform fakes;
+    Platform::DeploymentSettings& deployment = fakes.deployment;
     Program::WindowServices windowServices;
     Platform::ExecutionStateFile stateFile{data.filePath(QStringLiteral("execution-state"))};
     Platform::ApplicationLifecycle lifecycle{stateFile};
     Platform::BackRequests backRequests;
-    Program::App app{{deployment, settings, folder, facts, windowServices, package, geolocator, network,
-                      lifecycle, launcher, packages, windowServices, windowServices, windowServices,
-                      windowServices},
-                     backRequests};
+    Program::App app{fakes.Services(windowServices, lifecycle), backRequests};
     Platform::ProgressIndicator progress;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
