@@ -28,6 +28,7 @@
 #include "base/Serialization/JsonSerializer.h"
 #include "base/Storage/LocalFileAsyncRepository.h"
 #include "platform/DataFolder.h"
+#include "platform/Fonts.h"
 #include "platform/async/Detach.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/WaitFor.h"
@@ -210,7 +211,13 @@ BENCHMARK_CAPTURE(FirstScreen, StoredPageBackendDown, "down")
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The app's fonts as the program prepares them; the empty window stays bare Qt.
+    const bool appFonts = !(argc == 4 && QByteArray(argv[1]) == "--child" && QByteArray(argv[2]) == "empty");
+    if (appFonts)
+        Platform::PreferPlainFontFiles();
     QGuiApplication application(argc, argv);
+    if (appFonts)
+        Search::Themes::ThemeMode::UseFontFamily();
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
     if (argc == 4 && QByteArray(argv[1]) == "--child") {

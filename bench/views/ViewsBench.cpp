@@ -2,7 +2,8 @@
 // offscreen platform:
 //  - FirstFrame/<window>: a fresh process per iteration, from its start to its first frame on
 //    screen (manual time), with its peak resident memory at that frame as a counter; the window
-//    without a page shows what the window's own frame (page stack, progress bar, notice) costs;
+//    without a page shows what the window's own frame (page stack, progress bar, notice) costs,
+//    and a QML window with one line of text what any QML page with text starts from;
 //  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
 //    that shows them;
 //  - SuggestionsOnScreen/N: from the suggestions' answer arriving (N completion words and a fact,
@@ -87,7 +88,7 @@ int RunChild(const QString& kind, const char* smapsCopy)
 {
     std::unique_ptr<MainWindowScene> main;
     std::unique_ptr<QQuickWindow> empty;
-    // Only the window without a page needs an engine here: the empty window has none, and the
+    // Only the windows without a page need an engine here: the empty window has none, and the
     // main window's scene brings its own, as the program has one.
     std::optional<QQmlEngine> engine;
     std::unique_ptr<QObject> frame;
@@ -97,6 +98,14 @@ int RunChild(const QString& kind, const char* smapsCopy)
         empty->resize(400, 720);
         empty->show();
         window = empty.get();
+    } else if (kind == u"text") {
+        engine.emplace();
+        QQmlComponent component(&*engine);
+        component.setData(
+            "import QtQuick\nWindow { width: 400; height: 720; visible: true; Text { text: \"Tovrin\" } }",
+            QUrl());
+        frame.reset(component.create());
+        window = qobject_cast<QQuickWindow*>(frame.get());
     } else if (kind == u"frame") {
         engine.emplace();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -147,6 +156,10 @@ void FirstFrame(benchmark::State& state, const char* kind)
     state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
 }
 BENCHMARK_CAPTURE(FirstFrame, EmptyQuickWindow, "empty")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(FirstFrame, QmlWindowWithText, "text")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);

@@ -95,6 +95,8 @@ FIGURES = [
            "≤ 1.2×", ratio_at_most(1.2)),
     Figure("first frame, window without a page", [V("views", "FirstFrame/WindowWithoutPage")], "ms",
            "", None, V("views", "FirstFrame/EmptyQuickWindow"), "empty window"),
+    Figure("first frame, a QML window with one line of text", [V("views", "FirstFrame/QmlWindowWithText")], "ms",
+           "", None, V("views", "FirstFrame/EmptyQuickWindow"), "empty window"),
     Figure("peak memory at the first frame, main window", [V("views", "FirstFrame/MainWindow", "peak_MiB")],
            "MiB", "≤ 1.6×", ratio_at_most(1.6), V("views", "FirstFrame/EmptyQuickWindow", "peak_MiB"),
            "empty window", "≤ 1.3×", ratio_at_most(1.3)),

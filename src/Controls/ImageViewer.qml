@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Tovrin.UI
 import Tovrin.Search.Themes
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
-import QtQuick.Window
 import Tovrin.UI
 import Tovrin.Search.Themes
 
@@ -59,30 +57,20 @@ Item {
         }
     }
 
-    // Masks the corners outside the rounded rectangle.
-    Shape {
-        id: corners
+    // Masks the corners outside the rounded rectangle: a ring whose inner edge is that rectangle,
+    // cut to the picture's bounds.
+    Item {
         anchors.fill: parent
+        clip: true
         visible: root.radius > 0 && image.status === Image.Ready
-        ShapePath {
-            strokeWidth: -1
-            fillColor: root.cornerColor
-            fillRule: ShapePath.OddEvenFill
-            startX: 0
-            startY: 0
-            PathLine { x: corners.width; y: 0 }
-            PathLine { x: corners.width; y: corners.height }
-            PathLine { x: 0; y: corners.height }
-            PathLine { x: 0; y: 0 }
-            PathMove { x: root.radius; y: 0 }
-            PathLine { x: corners.width - root.radius; y: 0 }
-            PathArc { x: corners.width; y: root.radius; radiusX: root.radius; radiusY: root.radius }
-            PathLine { x: corners.width; y: corners.height - root.radius }
-            PathArc { x: corners.width - root.radius; y: corners.height; radiusX: root.radius; radiusY: root.radius }
-            PathLine { x: root.radius; y: corners.height }
-            PathArc { x: 0; y: corners.height - root.radius; radiusX: root.radius; radiusY: root.radius }
-            PathLine { x: 0; y: root.radius }
-            PathArc { x: root.radius; y: 0; radiusX: root.radius; radiusY: root.radius }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -root.radius
+            radius: 2 * root.radius
+            color: "transparent"
+            border.width: root.radius
+            border.color: root.cornerColor
+            antialiasing: true
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Tovrin.Platform
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
