@@ -37,6 +37,13 @@ bool IsTransportError(QNetworkReply::NetworkError error)
            error != QNetworkReply::ProtocolInvalidOperationError;
 }
 
+/// A reply that may still be aborted. One that has failed is left to finish by itself: its error
+/// is the answer, and an abort in between would report a second one.
+bool StillPending(const QNetworkReply& reply)
+{
+    return !reply.isFinished() && reply.error() == QNetworkReply::NoError;
+}
+
 QByteArray QuotedName(const QString& name)
 {
     QByteArray quoted = name.toUtf8();
@@ -171,6 +178,8 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     // On the process clock, so that a test moves the silence on instead of waiting for it.
     Async::Timer silence;
     QObject::connect(&silence, &Async::Timer::timeout, reply, [&failure, reply] {
+        if (!StillPending(*reply))
+            return;
         failure = Failure::Silent;
         reply->abort();
     });
@@ -184,7 +193,7 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
                          if (IsWebUrl(reply->url().resolved(target))) {
                              silence.Start(_silenceTimeout);
                              emit reply->redirectAllowed();
-                         } else {
+                         } else if (StillPending(*reply)) {
                              failure = Failure::RefusedRedirect;
                              reply->abort();
                          }
@@ -194,7 +203,13 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     // The callback may run on the cancelling thread; the abort is queued to the reply's own.
     QNetworkReply* const replyObject = reply;
     const std::stop_callback onCancel(token.StopToken(), [replyObject] {
-        QMetaObject::invokeMethod(replyObject, [replyObject] { replyObject->abort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            replyObject,
+            [replyObject] {
+                if (StillPending(*replyObject))
+                    replyObject->abort();
+            },
+            Qt::QueuedConnection);
     });
 
     if (!reply->isFinished())
