@@ -169,6 +169,44 @@ TEST_F(SettingsViewTest, SearchModeShowsTheLastFiveThenFindsTypedRegionsAndEndsW
     EXPECT_EQ(locations.Region()->Id, 10470);
 }
 
+TEST_F(SettingsViewTest, EscapeClosesTheRegionSearchFirstAndThenLeavesThePage)
+{
+    Show();
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<SettingsViewModel>();
+    auto* pages = Find("pages");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 2 && !pages->property("busy").toBool(); }));
+    const auto top = std::dynamic_pointer_cast<SettingsViewModel>(navigation.Current());
+    ASSERT_TRUE(top);
+    auto* shown = pages->property("currentItem").value<QQuickItem*>();
+    const auto on = [shown](const char* name) {
+        return Controls::Testing::QmlScene::Descendant(shown, QString::fromLatin1(name));
+    };
+    Testing::WindowBackRequests back(*window, navigation);
+
+    // Detection off without a region opens the search; typing fills the list.
+    Click(on("detectionSwitch"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return top->IsSelectingRegion() && on("regionSearchBox")->hasActiveFocus(); }));
+    Type("Vie");
+    ASSERT_TRUE(WaitUntil([&] { return top->SuggestedRegions().Count() == 1; }));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(top->IsSelectingRegion());
+    EXPECT_EQ(navigation.Current(), top) << "the page stays";
+    EXPECT_TRUE(
+        WaitUntil([&] { return on("normalControls")->isVisible() && !on("regionSearch")->isVisible(); }));
+    EXPECT_TRUE(on("detectionSwitch")->property("checked").toBool())
+        << "closed without a choice: detection is on again";
+    EXPECT_TRUE(locations.IsRegionDetectionEnabled());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(navigation.Current(), page) << "the second leaves the page";
+    EXPECT_TRUE(WaitUntil(
+        [&] { return pages->property("depth").toInt() == 1 && !pages->property("busy").toBool(); }));
+}
+
 TEST_F(SettingsViewTest, TheLocationPrivacyLinkOpensThePlatformsPage)
 {
     Show();
