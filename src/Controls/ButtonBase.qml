@@ -37,6 +37,9 @@ Item {
     readonly property bool hovered: pointer.containsMouse
     // The focus mark shows only when the keyboard brought the focus here.
     readonly property bool visualFocus: root.activeFocus && keyboardFocus.active
+    // A list's keyboard highlight while the focus stays elsewhere (the suggestions under the
+    // search bar); a button draws it as it draws the focus mark.
+    property bool highlighted: false
 
     signal clicked
 

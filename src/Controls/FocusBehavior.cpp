@@ -1,5 +1,6 @@
 #include "Controls/FocusBehavior.h"
 
+#include <QKeyEvent>
 #include <QQuickWindow>
 
 namespace Tovrin::Search::Controls {
@@ -36,6 +37,38 @@ void FocusBehavior::SetIsFocused(bool focused)
     UpdateFocus(focused);
 }
 
+void FocusBehavior::SetReleaseTo(QQuickItem* item)
+{
+    if (item == _releaseTo)
+        return;
+    if (_releaseTo)
+        _releaseTo->removeEventFilter(this);
+    _releaseTo = item;
+    if (_releaseTo)
+        _releaseTo->installEventFilter(this);
+    emit releaseToChanged();
+}
+
+bool FocusBehavior::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window moves the focus by Tab only from a tab stop or from its content item: from any
+    // other item Tab would start the chain afresh.
+    if (watched != _releaseTo || event->type() != QEvent::KeyPress || !_releaseTo->hasActiveFocus())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (key->key() != Qt::Key_Tab && !backward)
+        return false;
+    QQuickItem* next = _releaseTo->nextItemInFocusChain(!backward);
+    if (!next || next == _releaseTo)
+        return false;
+    next->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
 void FocusBehavior::OnFocusChanged()
 {
     _isInternalUpdate = true;
@@ -56,6 +89,10 @@ void FocusBehavior::UpdateFocus(bool focused)
     } else if (!focused && hasFocus) {
         // A focused item is never told to drop its focus; the focus moves on to where Tab would
         // take it, but as the program's move: the next item shows no keyboard focus mark.
+        if (_releaseTo && _releaseTo->isVisible()) {
+            _releaseTo->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
         QQuickItem* next = _target->nextItemInFocusChain(true);
         if (next && next != _target && !_target->isAncestorOf(next))
             next->forceActiveFocus(Qt::OtherFocusReason);

@@ -543,6 +543,10 @@
         <source>Services</source>
         <translation>Services</translation>
     </message>
+    <message id="Services.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="Platform.LinkCopied">
         <source>Link copied</source>
         <translation>Link copied</translation>

@@ -543,6 +543,10 @@
         <source>Services</source>
         <translation>Сервисы</translation>
     </message>
+    <message id="Services.Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="Platform.LinkCopied">
         <source>Link copied</source>
         <translation>Ссылка скопирована</translation>

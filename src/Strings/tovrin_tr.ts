@@ -543,6 +543,10 @@
         <source>Services</source>
         <translation>Hizmetler</translation>
     </message>
+    <message id="Services.Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
     <message id="Platform.LinkCopied">
         <source>Link copied</source>
         <translation>Bağlantı kopyalandı</translation>

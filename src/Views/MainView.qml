@@ -55,6 +55,10 @@ FocusScope {
         if (command && command.canExecute())
             command.execute();
     }
+    function _enter() {
+        if (page.viewModel && !page.viewModel.suggest.activateHighlighted())
+            page._run(page.viewModel.searchCommand);
+    }
 
     // The search bar's text and selection follow the view model's, both ways; each side ignores
     // a value equal to its own.
@@ -71,10 +75,8 @@ FocusScope {
             searchBar.select(start, end);
     }
     function _selectionToViewModel() {
-        if (!page.viewModel)
-            return;
-        page.viewModel.searchBarSelectionStart = searchBar.selectionStart;
-        page.viewModel.searchBarSelectionLength = searchBar.selectionEnd - searchBar.selectionStart;
+        if (page.viewModel)
+            page.viewModel.setSearchBarSelection(searchBar.selectionStart, searchBar.selectionEnd - searchBar.selectionStart);
     }
 
     Component.onCompleted: {
@@ -158,12 +160,19 @@ FocusScope {
                 }
                 onSelectionStartChanged: page._selectionToViewModel()
                 onSelectionEndChanged: page._selectionToViewModel()
-                Keys.onReturnPressed: page._run(page.viewModel ? page.viewModel.searchCommand : null)
-                Keys.onEnterPressed: page._run(page.viewModel ? page.viewModel.searchCommand : null)
+                // Up and Down move over the suggestions while the focus stays here; Return taps the
+                // highlighted one, or searches.
+                Keys.onUpPressed: event => event.accepted = page.viewModel?.suggest.moveHighlight(-1) ?? false
+                Keys.onDownPressed: event => event.accepted = page.viewModel?.suggest.moveHighlight(1) ?? false
+                Keys.onReturnPressed: page._enter()
+                Keys.onEnterPressed: page._enter()
             }
             FocusBehavior {
                 id: searchFocus
                 target: searchBar
+                // After a search the next Tab goes to what the search shows: the results, or the
+                // failed state's retry.
+                releaseTo: body
                 isFocused: page.viewModel ? page.viewModel.isSearchBarFocused : false
                 onIsFocusedChanged: {
                     if (page.viewModel)

@@ -3,8 +3,8 @@ import Tovrin.Search.App
 import Tovrin.Search.Controls
 import Tovrin.Search.Themes
 
-// The services page: the services that the home page offers besides its informers, as a grid
-// of tiles (an icon and a name) three to a row; a tap opens the service.
+// The services page: the back button, then the services that the home page offers besides its
+// informers, as a grid of tiles (an icon and a name) three to a row; a tap opens the service.
 FocusScope {
     id: page
 
@@ -15,12 +15,23 @@ FocusScope {
         color: Theme.background
     }
 
+    IconButton {
+        id: back
+        objectName: "back"
+        x: Theme.spacingTiny
+        y: Theme.spacingTiny
+        glyph: Icons.arrowBack
+        text: qsTrId("Services.Back")
+        onClicked: page.viewModel?.goBack()
+    }
+
     PageColumn {
-        anchors.fill: parent
+        anchors.top: back.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         PlainText {
             id: title
-            y: Theme.spacing
             width: parent.width
             text: qsTrId("Kavlo.Services")
             font.pixelSize: Theme.fontTitle

@@ -79,7 +79,8 @@ std::size_t ResidentBytes()
 /// says so while it drops that row.
 bool IsQtNote(const QString& warning)
 {
-    return warning.contains(u"QML QQuickImage") ||
+    // The item is named by its C++ class or, from compiled QML, by its QML type.
+    return warning.contains(u"QML QQuickImage") || warning.contains(u"QML Image: ") ||
            warning.startsWith(u"DelegateModel::cancel: index out range");
 }
 

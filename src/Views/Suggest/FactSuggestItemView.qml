@@ -15,6 +15,11 @@ ButtonBase {
     text: root.viewModel ? root.viewModel.text : ""
     readonly property string description: root.viewModel ? root.viewModel.description : ""
     padding: Theme.spacing
+    // The row spans the clipped panel: the mark and the hover keep inside the row.
+    leftInset: Theme.spacingTiny
+    rightInset: Theme.spacingTiny
+    topInset: Theme.focusRingWidth
+    bottomInset: Theme.focusRingWidth
 
     contentItem: Row {
         spacing: Theme.spacing
@@ -51,9 +56,10 @@ ButtonBase {
         }
     }
     background: Rectangle {
-        color: root.pressed ? Theme.pressed : root.hovered ? Theme.hover : "transparent"
+        radius: Theme.radiusSmall
+        color: root.pressed ? Theme.pressed : root.hovered || root.highlighted ? Theme.hover : "transparent"
         FocusRing {
-            shown: root.visualFocus
+            shown: root.visualFocus || root.highlighted
             cornerRadius: Theme.radiusSmall
         }
     }

@@ -15,6 +15,11 @@ ButtonBase {
     leftPadding: Theme.spacing
     rightPadding: Theme.spacing
     implicitHeight: Theme.controlHeight
+    // The rows fill the clipped list: the mark and the hover keep inside the row.
+    leftInset: Theme.spacingTiny
+    rightInset: Theme.spacingTiny
+    topInset: Theme.focusRingWidth
+    bottomInset: Theme.focusRingWidth
 
     contentItem: Row {
         spacing: Theme.spacing
@@ -35,9 +40,10 @@ ButtonBase {
         }
     }
     background: Rectangle {
-        color: root.pressed ? Theme.pressed : root.hovered ? Theme.hover : "transparent"
+        radius: Theme.radiusSmall
+        color: root.pressed ? Theme.pressed : root.hovered || root.highlighted ? Theme.hover : "transparent"
         FocusRing {
-            shown: root.visualFocus
+            shown: root.visualFocus || root.highlighted
             cornerRadius: Theme.radiusSmall
         }
     }

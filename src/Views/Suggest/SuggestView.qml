@@ -20,6 +20,8 @@ Item {
     // view model shows one at a time.
     readonly property bool gridShown: root.viewModel ? root.viewModel.suggestVisibility || root.viewModel.historyVisibility : false
     readonly property SuggestItemViewModel fact: root.viewModel ? root.viewModel.fact : null
+    // The row that the keyboard highlights while the focus stays in the search bar, or none.
+    readonly property QtObject highlightedRow: root.viewModel ? root.viewModel.highlightedRow : null
 
     // False once the page has slid the panel out: it stays laid out, so that its height is
     // known before it slides in again, but it is neither seen nor reached.
@@ -41,6 +43,16 @@ Item {
     opacity: root.shown ? 1 : 0
     enabled: root.shown
     Accessible.ignored: !root.shown
+
+    // The highlighted history row is kept in view; the other rows are never scrolled.
+    Connections {
+        target: root.viewModel
+        function onHighlightChanged() {
+            const index = root.viewModel.highlightedIndex;
+            if (index >= 0 && index < historyScrollViewer.count)
+                historyScrollViewer.positionViewAtIndex(index, ListView.Contain);
+        }
+    }
 
     Rectangle {
         id: suggestGrid
@@ -87,8 +99,10 @@ Item {
             }
             // qmllint disable unqualified
             delegate: HistoryItemRow {
+                id: historyRow
                 width: root.historyScrollViewer.width
                 height: Theme.controlHeight
+                highlighted: historyRow.viewModel !== null && historyRow.viewModel === root.highlightedRow
             }
             // qmllint enable unqualified
             Accessible.role: Accessible.List
@@ -110,7 +124,12 @@ Item {
                     id: words
                     objectName: "wordRows"
                     model: root.viewModel ? root.viewModel.words : null
-                    delegate: SuggestWordButton {}
+                    // qmllint disable unqualified
+                    delegate: SuggestWordButton {
+                        id: wordChip
+                        highlighted: wordChip.viewModel !== null && wordChip.viewModel === root.highlightedRow
+                    }
+                    // qmllint enable unqualified
                 }
             }
             Accessible.role: Accessible.List
@@ -126,6 +145,12 @@ Item {
             viewModel: root.fact
             selector: TemplateSelector {
                 viewFolder: Qt.resolvedUrl(".")
+            }
+            Binding {
+                target: special.view
+                when: special.view !== null
+                property: "highlighted"
+                value: root.fact !== null && root.fact === root.highlightedRow
             }
         }
     }

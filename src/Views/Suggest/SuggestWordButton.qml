@@ -37,10 +37,10 @@ ButtonBase {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: root.pressed ? Theme.pressed : root.hovered ? Theme.hover : "transparent"
+            color: root.pressed ? Theme.pressed : root.hovered || root.highlighted ? Theme.hover : "transparent"
         }
         FocusRing {
-            shown: root.visualFocus
+            shown: root.visualFocus || root.highlighted
             cornerRadius: height / 2
         }
     }

@@ -557,7 +557,8 @@ void AddViewModels(Container& c)
                                                 Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
     });
     c.PerRequest<ServicesViewModel>([](Container& c) {
-        return std::make_shared<ServicesViewModel>(Use<AsyncRepository<Kavlo::Models::KavloModel>>(c));
+        return std::make_shared<ServicesViewModel>(Use<AsyncRepository<Kavlo::Models::KavloModel>>(c),
+                                                   Use<Mvvm::NavigationService>(c));
     });
     c.PerRequest<SettingsViewModel>([](Container& c) {
         return std::make_shared<SettingsViewModel>(

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include "app/Program/App.h"
+#include "platform/BackRequests.h"
 #include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Views::Testing {
@@ -22,5 +24,23 @@ inline std::unique_ptr<QObject> MakeAppWindow(QQmlEngine& engine, Mvvm::Navigati
     error = component.errorString();
     return root;
 }
+
+/// The window's back requests (Esc, Alt+Left, the mouse's back button), handed to the shown page
+/// and the navigation as the program hands them.
+class WindowBackRequests
+{
+public:
+    WindowBackRequests(QWindow& window, Mvvm::NavigationService& navigation)
+    {
+        _requests.Watch(window);
+        QObject::connect(&_requests, &Platform::IBackRequests::backRequested, &_requests,
+                         [&navigation](Platform::BackRequestedEventArgs* args) {
+                             Program::App::RouteBackRequest(navigation, *args);
+                         });
+    }
+
+private:
+    Platform::BackRequests _requests;
+};
 
 } // namespace Tovrin::Search::Views::Testing

@@ -209,6 +209,90 @@ TEST_F(MainViewTest, SpecialRowShowsTheViewOfItsViewModel)
     EXPECT_EQ(serp.requests[0].Text, u"42"_qs);
 }
 
+TEST_F(MainViewTest, UpAndDownWalkTheHistoryWhileTheFocusStaysInTheBar)
+{
+    for (int i = 0; i < 10; ++i)
+        history.SaveQuery(QStringLiteral("query %1").arg(i));
+    Open({400, 500});
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<MainViewModel>();
+    Testing::WindowBackRequests back(*_window, navigation);
+    ShowSuggestions();
+    auto* list = Item(suggest, "historyScrollViewer");
+    ASSERT_EQ(list->property("count").toInt(), 10) << "newest first: query 9 to query 0";
+    ASSERT_GT(list->property("contentHeight").toDouble(), list->height()) << "the history scrolls";
+    const auto row = [list](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    };
+    const auto highlighted = [&](int index) {
+        return row(index) && row(index)->property("highlighted").toBool();
+    };
+
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(highlighted(0));
+    EXPECT_TRUE(bar->hasActiveFocus());
+    Key(Qt::Key_Up);
+    EXPECT_FALSE(highlighted(0)) << "back to the bar's own text";
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(WaitUntil([&] { return highlighted(9); })) << "round to the last row";
+    const double top = list->property("contentY").toDouble();
+    EXPECT_GE(row(9)->y(), top) << "scrolled into view";
+    EXPECT_LE(row(9)->y() + row(9)->height(), top + list->height());
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(highlighted(9));
+    EXPECT_TRUE(main->IsSearchBarFocused()) << "Escape lets go of the row alone";
+    EXPECT_TRUE(serp.requests.empty());
+
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(serp.requests.size(), 1U) << "Return searches the highlighted query, as a tap does";
+    EXPECT_EQ(serp.requests[0].Text, u"query 1"_qs);
+    EXPECT_EQ(bar->property("text").toString(), u"query 1"_qs);
+}
+
+TEST_F(MainViewTest, TheKeysReachTheWordsAndTheSiteRowAndTypingLetsGo)
+{
+    suggestions = {std::make_shared<SuggestItemModel>(u"weather forecast"_qs),
+                   std::make_shared<SuggestItemModel>(u"weather radar"_qs),
+                   Nav(u"rail.example"_qs, u"Railway timetables"_qs, u"https://rail.example/"_qs)};
+    Open();
+    ShowSuggestions(false);
+    TypeQuery(u"weather"_qs);
+    ASSERT_TRUE(
+        WaitUntil([&] { return Object("wordRows")->property("count").toInt() == 2 && SpecialView(); }));
+
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(Word(0)->property("highlighted").toBool());
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_FALSE(Word(1)->property("highlighted").toBool());
+    EXPECT_TRUE(SpecialView()->property("highlighted").toBool()) << "the site row comes after the words";
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(links->launched, std::vector<QString>{u"https://rail.example/"_qs});
+    EXPECT_TRUE(serp.requests.empty());
+
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(Word(1)->property("highlighted").toBool());
+    Type(u"s"_qs);
+    EXPECT_FALSE(Word(1)->property("highlighted").toBool()) << "typing lets go";
+    EXPECT_EQ(main->Text(), u"weathers"_qs);
+    Key(Qt::Key_Backspace);
+    ASSERT_TRUE(WaitUntil([&] { return Word(1)->property("text").toString() == u"radar"_qs; }));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(main->Text(), u"weather radar "_qs) << "a word goes into the query";
+    EXPECT_TRUE(bar->hasActiveFocus());
+    EXPECT_TRUE(serp.requests.empty());
+    Key(Qt::Key_Return);
+    ASSERT_EQ(serp.requests.size(), 1U) << "nothing highlighted: Return searches the text";
+    EXPECT_EQ(serp.requests[0].Text, u"weather radar "_qs);
+}
+
 TEST_F(MainViewTest, PanelReportsEachSizeChangeOnceAndBringsTheHistoryToItsTop)
 {
     for (int i = 0; i < 30; ++i)
@@ -280,6 +364,47 @@ TEST_F(MainViewTest, SearchBarFollowsTheViewModelBothWays)
     EXPECT_FALSE(bar->hasActiveFocus());
     main->SetIsSearchBarFocused(true);
     EXPECT_TRUE(bar->hasActiveFocus());
+}
+
+// The selection goes to the view model and comes back from it: a selection whose start moved
+// must come back whole, not as the new start with the old length.
+TEST_F(MainViewTest, TheSearchBarEditsWithTheStandardKeys)
+{
+    Open();
+    Click(bar);
+    Type(u"hello world"_qs);
+    struct Step
+    {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        const char* selected;
+        int cursor;
+    };
+    const Step steps[] = {
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "hello world", "hello world", 11},
+        {"Home", Qt::Key_Home, Qt::NoModifier, "hello world", "", 0},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, "hello world", "h", 1},
+        {"End", Qt::Key_End, Qt::NoModifier, "hello world", "", 11},
+        {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, "hello world", "d", 10},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, "hello world", "hello world", 0},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "hello world", "hello world", 0},
+        {"End", Qt::Key_End, Qt::NoModifier, "hello world", "", 11},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "hello worldhello world", "", 22},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "hello world", "", 11},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "hello world", "hello world", 11},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", "", 0},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "hello world", "", 11},
+    };
+    for (const auto& step : steps) {
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(bar->property("text").toString(), QString::fromLatin1(step.text)) << step.keys;
+        EXPECT_EQ(bar->property("selectedText").toString(), QString::fromLatin1(step.selected)) << step.keys;
+        EXPECT_EQ(bar->property("cursorPosition").toInt(), step.cursor) << step.keys;
+        EXPECT_EQ(main->SearchBarSelectionLength(), QString::fromLatin1(step.selected).size()) << step.keys;
+        EXPECT_EQ(main->Text(), QString::fromLatin1(step.text)) << step.keys;
+    }
 }
 
 TEST_F(MainViewTest, PivotHoldsTheSelectedVerticalInTheViewModel)
@@ -372,6 +497,32 @@ TEST_F(MainViewTest, TypingSearchingAFailureAndRetry)
     serp.Answer(Page({SitesPage(1)}));
     ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Idle; }));
     EXPECT_FALSE(state->isVisible()) << "the results replace the state";
+}
+
+// The search leaves the focus where the next Tab goes to what it shows, so that the keyboard
+// reaches the failed state's retry without passing the bar, whose focus would reset the state.
+TEST_F(MainViewTest, AFailedSearchsRetryIsTheNextTabStop)
+{
+    Open();
+    Click(bar);
+    Type(u"weather"_qs);
+    Key(Qt::Key_Return);
+    serp.Fail(std::make_exception_ptr(std::runtime_error("HTTP 500")));
+    auto* state = Find("searchState");
+    ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Error && state->isVisible(); }));
+
+    auto* retry = qvariant_cast<QQuickItem*>(state->property("retryButton"));
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(retry->hasActiveFocus());
+    EXPECT_TRUE(retry->property("visualFocus").toBool()) << "with the focus mark";
+    EXPECT_EQ(main->State(), RequestState::Error);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(serp.requests.size(), 2U) << "retry searches again";
+
+    serp.Fail(std::make_exception_ptr(std::runtime_error("HTTP 500")));
+    ASSERT_TRUE(WaitUntil([&] { return main->State() == RequestState::Error; }));
+    Click(bar);
+    EXPECT_EQ(main->State(), RequestState::Idle) << "the user's own focus of the bar still resets it";
 }
 
 TEST_F(MainViewTest, CommandBarRunsEachCommand)

@@ -90,6 +90,18 @@ protected:
                Find("regionSearchBox")->hasActiveFocus();
     }
     QString ShownRegion() const { return Find("regionName")->property("text").toString(); }
+    /// Whether the window holds that many pages and none is on its way in or out.
+    bool PagesSettledAt(int depth) const
+    {
+        auto* pages = Find("pages");
+        return pages->property("depth").toInt() == depth && !pages->property("busy").toBool();
+    }
+    /// Opens the settings once more over the first page and waits until the new one has come in.
+    void ShowAgain()
+    {
+        container.Get<Mvvm::NavigationService>()->NavigateTo<SettingsViewModel>();
+        ASSERT_TRUE(WaitUntil([&] { return PagesSettledAt(2); }));
+    }
 
     Controls::Testing::WarningGuard warnings;
     QQmlEngine engine;
@@ -169,6 +181,40 @@ TEST_F(SettingsViewTest, SearchModeShowsTheLastFiveThenFindsTypedRegionsAndEndsW
     EXPECT_EQ(locations.Region()->Id, 10470);
 }
 
+TEST_F(SettingsViewTest, EscapeClosesTheRegionSearchFirstAndThenLeavesThePage)
+{
+    Show();
+    ShowAgain();
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    const auto top = std::dynamic_pointer_cast<SettingsViewModel>(navigation.Current());
+    ASSERT_TRUE(top);
+    auto* shown = Find("pages")->property("currentItem").value<QQuickItem*>();
+    const auto on = [shown](const char* name) {
+        return Controls::Testing::QmlScene::Descendant(shown, QString::fromLatin1(name));
+    };
+    Testing::WindowBackRequests back(*window, navigation);
+
+    // Detection off without a region opens the search; typing fills the list.
+    Click(on("detectionSwitch"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return top->IsSelectingRegion() && on("regionSearchBox")->hasActiveFocus(); }));
+    Type("Vie");
+    ASSERT_TRUE(WaitUntil([&] { return top->SuggestedRegions().Count() == 1; }));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(top->IsSelectingRegion());
+    EXPECT_EQ(navigation.Current(), top) << "the page stays";
+    EXPECT_TRUE(
+        WaitUntil([&] { return on("normalControls")->isVisible() && !on("regionSearch")->isVisible(); }));
+    EXPECT_TRUE(on("detectionSwitch")->property("checked").toBool())
+        << "closed without a choice: detection is on again";
+    EXPECT_TRUE(locations.IsRegionDetectionEnabled());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(navigation.Current(), page) << "the second leaves the page";
+    EXPECT_TRUE(WaitUntil([&] { return PagesSettledAt(1); }));
+}
+
 TEST_F(SettingsViewTest, TheLocationPrivacyLinkOpensThePlatformsPage)
 {
     Show();
@@ -179,18 +225,13 @@ TEST_F(SettingsViewTest, TheLocationPrivacyLinkOpensThePlatformsPage)
 TEST_F(SettingsViewTest, APageLeftForGoodEndsQuietly)
 {
     Show();
-    auto& navigation = *container.Get<Mvvm::NavigationService>();
-    navigation.NavigateTo<SettingsViewModel>();
-    auto* pages = Find("pages");
-    ASSERT_TRUE(WaitUntil(
-        [&] { return pages->property("depth").toInt() == 2 && !pages->property("busy").toBool(); }));
+    ShowAgain();
     Click(Find("regionButton"));
     // Left by its own back button, in search mode.
-    Click(Controls::Testing::QmlScene::Descendant(pages->property("currentItem").value<QQuickItem*>(),
+    Click(Controls::Testing::QmlScene::Descendant(Find("pages")->property("currentItem").value<QQuickItem*>(),
                                                   u"back"_qs));
-    ASSERT_TRUE(WaitUntil(
-        [&] { return pages->property("depth").toInt() == 1 && !pages->property("busy").toBool(); }));
-    EXPECT_EQ(navigation.Current(), page);
+    ASSERT_TRUE(WaitUntil([&] { return PagesSettledAt(1); }));
+    EXPECT_EQ(container.Get<Mvvm::NavigationService>()->Current(), page);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-ServicesViewModel::ServicesViewModel(Storage::IAsyncRepository<Kavlo::Models::KavloModel>& repository)
+ServicesViewModel::ServicesViewModel(Storage::IAsyncRepository<Kavlo::Models::KavloModel>& repository,
+                                     Mvvm::NavigationService& navigationService)
     : _repository(repository)
+    , _navigationService(navigationService)
 {}
 
 void ServicesViewModel::OnViewReady()
@@ -25,6 +27,11 @@ QCoro::Task<> ServicesViewModel::LoadAsync()
             co_return;
         }
     }
+}
+
+void ServicesViewModel::goBack()
+{
+    _navigationService.GoBack();
 }
 
 } // namespace Tovrin::Search::App::ViewModels

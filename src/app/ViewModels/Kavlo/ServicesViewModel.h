@@ -4,6 +4,7 @@
 
 #include "app/ViewModels/Kavlo/InformersViewModel.h"
 #include "base/Storage/IRepository.h"
+#include "platform/mvvm/NavigationService.h"
 #include "platform/mvvm/Screen.h"
 
 namespace Tovrin::Search::App::ViewModels {
@@ -18,18 +19,22 @@ class ServicesViewModel : public Tovrin::Mvvm::Screen
     Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* items READ Items CONSTANT)
 
 public:
-    explicit ServicesViewModel(Storage::IAsyncRepository<Kavlo::Models::KavloModel>& repository);
+    ServicesViewModel(Storage::IAsyncRepository<Kavlo::Models::KavloModel>& repository,
+                      Mvvm::NavigationService& navigationService);
 
     Mvvm::BindableCollection<ServiceViewModel>* Items() { return &_items; }
 
     /// Fills the list from the stored home page.
     QCoro::Task<> LoadAsync();
+    /// The page's back button.
+    Q_INVOKABLE void goBack();
 
 protected:
     void OnViewReady() override;
 
 private:
     Storage::IAsyncRepository<Kavlo::Models::KavloModel>& _repository;
+    Mvvm::NavigationService& _navigationService;
     Mvvm::BindableCollection<ServiceViewModel> _items;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include <QPointer>
 
@@ -159,6 +160,16 @@ void MainViewModel::SetSearchBarSelectionLength(int length)
     SetProperty(_searchBarSelectionLength, length, &MainViewModel::searchBarSelectionLengthChanged);
 }
 
+void MainViewModel::setSearchBarSelection(int start, int length)
+{
+    const bool startChanged = std::exchange(_searchBarSelectionStart, start) != start;
+    const bool lengthChanged = std::exchange(_searchBarSelectionLength, length) != length;
+    if (startChanged)
+        emit searchBarSelectionStartChanged();
+    if (lengthChanged)
+        emit searchBarSelectionLengthChanged();
+}
+
 void MainViewModel::SetSelectedVerticalIndex(int index)
 {
     if (_selectedVerticalIndex == index)
@@ -180,6 +191,8 @@ void MainViewModel::SetState(RequestState state)
 
 void MainViewModel::SetIsSuggestVisible(bool visible)
 {
+    if (!visible)
+        _suggest.clearHighlight();
     SetProperty(_suggestVisibility, visible, &MainViewModel::suggestVisibilityChanged);
     UpdateKavloVisibility();
     if (visible && _verticals.IsEmpty()) {
@@ -490,6 +503,11 @@ void MainViewModel::Reset()
 
 void MainViewModel::OnBack(CancelEventArgs& args)
 {
+    // A suggestion highlighted by the keyboard is let go first; the page stays as it is.
+    if (_suggest.clearHighlight()) {
+        args.Cancel = true;
+        return;
+    }
     if (_kavloVisibility)
         return;
     _serpManager.CancelRequests();
@@ -501,6 +519,7 @@ void MainViewModel::OnBack(CancelEventArgs& args)
 
 void MainViewModel::goBack()
 {
+    _suggest.clearHighlight();
     CancelEventArgs args;
     OnBack(args);
 }

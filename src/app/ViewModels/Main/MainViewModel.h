@@ -102,6 +102,9 @@ public:
     void SetSearchBarSelectionStart(int start);
     int SearchBarSelectionLength() const noexcept { return _searchBarSelectionLength; }
     void SetSearchBarSelectionLength(int length);
+    /// The selection as the view reports it: both values are stored before either is announced,
+    /// so that what the view reads back on the first announcement is the pair it wrote.
+    Q_INVOKABLE void setSearchBarSelection(int start, int length);
     RequestState State() const noexcept { return _state; }
     /// The request-state control shows exactly while State is not Idle.
     bool StateVisibility() const noexcept { return _stateVisibility; }
@@ -113,7 +116,8 @@ public:
     bool IsSuggestVisible() const noexcept { return _suggestVisibility; }
     /// The window's back button: hidden on the home page, where back leaves the app.
     bool BackButtonVisibility() const noexcept { return _backButtonVisibility; }
-    /// The page's back button, shown while BackButtonVisibility: what a back request does here.
+    /// The page's back button, shown while BackButtonVisibility: what a back request does here
+    /// past a highlighted suggestion.
     Q_INVOKABLE void goBack();
     bool HasResults() const noexcept { return !_verticals.IsEmpty(); }
     bool IsSpeechRecognizerAvailable() const { return _speechRecognizerLauncher.IsAvailable(); }
@@ -151,6 +155,7 @@ public:
     void Restore();
     /// Back to the empty home page, after a long suspension; a running search is cancelled.
     void Reset();
+    /// A highlighted suggestion is let go first; then, off the home page, back to it.
     void OnBack(CancelEventArgs& args) override;
 
     void Handle(const SearchMessage& message) override;

@@ -72,6 +72,14 @@ void SettingsViewModel::goBack()
     _navigationService.GoBack();
 }
 
+void SettingsViewModel::OnBack(CancelEventArgs& args)
+{
+    if (!_isSelectingRegion)
+        return;
+    SetIsSelectingRegion(false);
+    args.Cancel = true;
+}
+
 void SettingsViewModel::UpdateRegion()
 {
     const auto region = _locationManager.Region();

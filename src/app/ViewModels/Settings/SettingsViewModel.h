@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
+#include "app/ViewModels/IBackHandler.h"
 #include "app/ViewModels/Settings/RegionViewModel.h"
 #include "backend/common/ILocationManager.h"
 #include "backend/locusia/ILocusiaManager.h"
@@ -20,8 +21,8 @@ namespace Tovrin::Search::App::ViewModels {
 /// The settings page: region detection on or off, a region picked by hand from a search list
 /// (the recent regions while the search box is empty), and the location privacy link. The
 /// choice itself is the location manager's; the page follows its regionUpdated until it is
-/// closed. UI thread only.
-class SettingsViewModel final : public Tovrin::Mvvm::Screen
+/// closed. A back request while the search list is open closes the list first. UI thread only.
+class SettingsViewModel final : public Tovrin::Mvvm::Screen, public IBackHandler
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +76,8 @@ public:
 
     /// The page's back button.
     Q_INVOKABLE void goBack();
+    /// Ends search mode when it is on (as leaving the search box does) and keeps the page.
+    void OnBack(CancelEventArgs& args) override;
 
 signals:
     void regionNameChanged();

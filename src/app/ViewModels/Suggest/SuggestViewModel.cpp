@@ -26,6 +26,7 @@ void SuggestViewModel::SetText(QString text)
 {
     if (!SetProperty(_text, std::move(text), &SuggestViewModel::textChanged))
         return;
+    clearHighlight();
     if (_isInitialized)
         Async::Detach(RequestAsync());
 }
@@ -54,6 +55,7 @@ QCoro::Task<> SuggestViewModel::RequestAsync()
 
 void SuggestViewModel::Update(const SuggestModel& model, const QString& query)
 {
+    clearHighlight();
     SetFact(nullptr);
 
     std::vector<std::shared_ptr<HistoryItemViewModel>> history;
@@ -104,6 +106,71 @@ void SuggestViewModel::UpdateVisibilities()
     const bool hasHistory = !_historyItems.IsEmpty();
     SetProperty(_historyVisibility, hasHistory, &SuggestViewModel::historyVisibilityChanged);
     SetProperty(_suggestVisibility, !hasHistory, &SuggestViewModel::suggestVisibilityChanged);
+}
+
+int SuggestViewModel::RowCount() const
+{
+    return _historyItems.Count() + _words.Count() + (_fact ? 1 : 0);
+}
+
+QObject* SuggestViewModel::HighlightedRow() const
+{
+    int index = _highlighted;
+    if (index < 0)
+        return nullptr;
+    if (index < _historyItems.Count())
+        return _historyItems.At(index);
+    index -= _historyItems.Count();
+    if (index < _words.Count())
+        return _words.At(index);
+    return _fact.get();
+}
+
+bool SuggestViewModel::moveHighlight(int step)
+{
+    const int rows = RowCount();
+    if (rows == 0)
+        return false;
+    // The positions are none, then each row: -1 .. rows - 1, in a ring.
+    const int positions = rows + 1;
+    SetHighlighted((((_highlighted + 1 + step) % positions) + positions) % positions - 1);
+    return true;
+}
+
+bool SuggestViewModel::activateHighlighted()
+{
+    QObject* row = HighlightedRow();
+    if (!row)
+        return false;
+    // As a tap: a site opens its link, a word goes into the query, any other row searches. The
+    // view's way of running a command, since a key of the view asks for it.
+    const auto run = [](Mvvm::Command& command) {
+        if (command.canExecute())
+            command.execute();
+    };
+    if (auto* site = qobject_cast<NavSuggestItemViewModel*>(row))
+        site->Navigate();
+    else if (auto* word = qobject_cast<SuggestWordViewModel*>(row))
+        run(*word->SelectedCommand());
+    else if (auto* item = qobject_cast<SuggestItemViewModel*>(row))
+        run(*item->SearchCommand());
+    return true;
+}
+
+bool SuggestViewModel::clearHighlight()
+{
+    if (_highlighted < 0)
+        return false;
+    SetHighlighted(-1);
+    return true;
+}
+
+void SuggestViewModel::SetHighlighted(int index)
+{
+    if (index == _highlighted)
+        return;
+    _highlighted = index;
+    emit highlightChanged();
 }
 
 QString SuggestViewModel::TrimSuggestText(QString head, const QString& suggest)

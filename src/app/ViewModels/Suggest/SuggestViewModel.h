@@ -18,7 +18,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// The suggestion panel under the search bar: the search history while the text is empty,
 /// otherwise the words that complete the query and at most one fact or navigation row. Asks for
-/// suggestions on every change of the text once initialized. UI thread only.
+/// suggestions on every change of the text once initialized. The keyboard moves a highlight over
+/// the rows while the focus stays in the search bar. UI thread only.
 class SuggestViewModel final : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ class SuggestViewModel final : public Tovrin::Mvvm::PropertyChangedBase
     Q_PROPERTY(bool suggestVisibility READ SuggestVisibility NOTIFY suggestVisibilityChanged)
     Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* historyItems READ HistoryItemsModel CONSTANT)
     Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* words READ WordsModel CONSTANT)
+    Q_PROPERTY(int highlightedIndex READ HighlightedIndex NOTIFY highlightChanged)
+    Q_PROPERTY(QObject* highlightedRow READ HighlightedRow NOTIFY highlightChanged)
 
 public:
     SuggestViewModel(Suggest::IHistoryManager& historyManager, Suggest::ISuggestManager& suggestManager);
@@ -43,6 +46,18 @@ public:
     Mvvm::BindableCollection<HistoryItemViewModel>& HistoryItems() noexcept { return _historyItems; }
     Mvvm::BindableCollection<SuggestWordViewModel>& Words() noexcept { return _words; }
 
+    /// The highlighted row among the rows in the order shown (the history, the words, then the
+    /// fact or site row), or -1; its view model, or none.
+    int HighlightedIndex() const noexcept { return _highlighted; }
+    QObject* HighlightedRow() const;
+    /// Moves the highlight by `step` rows (Down 1, Up -1), passing through none (the bar's own
+    /// text) at either end. False when there is no row, so that the key keeps its own meaning.
+    Q_INVOKABLE bool moveHighlight(int step);
+    /// Does what a tap on the highlighted row does; false when none is highlighted.
+    Q_INVOKABLE bool activateHighlighted();
+    /// Drops the highlight; whether there was one. A new text and new rows drop it too.
+    Q_INVOKABLE bool clearHighlight();
+
     /// From now on text changes ask for suggestions; asks once for the current text.
     QCoro::Task<> InitializeAsync();
 
@@ -55,6 +70,7 @@ signals:
     void factChanged();
     void historyVisibilityChanged();
     void suggestVisibilityChanged();
+    void highlightChanged();
 
 private:
     SuggestItemViewModel* FactObject() const noexcept { return _fact.get(); }
@@ -67,6 +83,8 @@ private:
     void Update(const Suggest::Models::SuggestModel& model, const QString& query);
     void SetFact(std::shared_ptr<SuggestItemViewModel> fact);
     void UpdateVisibilities();
+    int RowCount() const;
+    void SetHighlighted(int index);
 
     Suggest::ISuggestManager& _suggestManager;
     QString _text;
@@ -76,6 +94,7 @@ private:
     Mvvm::BindableCollection<HistoryItemViewModel> _historyItems;
     Mvvm::BindableCollection<SuggestWordViewModel> _words;
     bool _isInitialized = false;
+    int _highlighted = -1;
 };
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -151,7 +151,7 @@ protected:
     CountingKavloManager manager;
     KavloViewModel viewModel{regions, manager, repository};
     // The page's view model outlives its page, as the navigation keeps it.
-    ServicesViewModel services{repository};
+    ServicesViewModel services{repository, *container.Get<Mvvm::NavigationService>()};
 };
 
 TEST_F(KavloViewsTest, EveryBlockHasItsViewAndItsTapsReachTheirLinks)
@@ -280,6 +280,9 @@ TEST_F(KavloViewsTest, ServicesPageShowsTheStoredServicesAsTilesThatOpenThem)
     }
     repository.SetModel(page);
     device->screen = {400, 640};
+    auto& navigation = *container.Get<Mvvm::NavigationService>();
+    navigation.NavigateTo<ServicesViewModel>();
+    navigation.NavigateTo<ServicesViewModel>();
     _engine.rootContext()->setContextProperty(QStringLiteral("services"), &services);
     Load(R"(
         import QtQuick
@@ -298,6 +301,15 @@ TEST_F(KavloViewsTest, ServicesPageShowsTheStoredServicesAsTilesThatOpenThem)
     Click(music);
     EXPECT_EQ(launcher->launched, QStringList{u"https://music.tovrin.example/"_qs});
     EXPECT_EQ(EventsAfter(1), QStringList{u"Kavlo: music service tap"_qs});
+
+    // The way back, as on the other inner pages: the first Tab stop, and a click.
+    auto* back = Find("back");
+    const auto shown = navigation.Current();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(back->hasActiveFocus());
+    Key(Qt::Key_Return);
+    EXPECT_NE(navigation.Current(), shown);
+    EXPECT_FALSE(navigation.CanGoBack());
 }
 
 } // namespace

@@ -276,14 +276,14 @@ TEST_F(KavloBlocksTest, MoviePremiereStartsUpperCase)
 
 TEST_F(KavloBlocksTest, ServicesPageListsTheStoredInformersServices)
 {
-    ServicesViewModel empty(repository);
+    ServicesViewModel empty(repository, *container.Get<Mvvm::NavigationService>());
     Await(empty.LoadAsync());
     EXPECT_EQ(empty.Items()->Count(), 0);
 
     auto informers = std::make_shared<InformersModel>();
     informers->Services = {Informer("music"), Informer("disk"), Informer("market")};
     repository.model->Items = {std::make_shared<WeatherModel>(), informers};
-    ServicesViewModel services(repository);
+    ServicesViewModel services(repository, *container.Get<Mvvm::NavigationService>());
     Await(services.LoadAsync());
     ASSERT_EQ(services.Items()->Count(), 3);
     EXPECT_EQ((*services.Items())[2].Type(), u"market"_qs);

@@ -168,8 +168,9 @@ public:
             c.Singleton<App::WeatherAppLauncher>([this](Mvvm::Container&) {
                 return std::make_shared<App::WeatherAppLauncher>(settings, applications, *launcher, regions);
             });
-            c.PerRequest<App::ViewModels::ServicesViewModel>([this](Mvvm::Container&) {
-                return std::make_shared<App::ViewModels::ServicesViewModel>(repository);
+            c.PerRequest<App::ViewModels::ServicesViewModel>([this](Mvvm::Container& c) {
+                return std::make_shared<App::ViewModels::ServicesViewModel>(
+                    repository, *c.template Get<Mvvm::NavigationService>());
             });
         });
     }

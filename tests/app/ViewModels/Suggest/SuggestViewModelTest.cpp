@@ -275,3 +275,48 @@ TEST_F(SuggestPanel, AFactRowOutlivesATapWhoseSuggestionsAnswerAtOnce)
     EXPECT_FALSE(page.row.isNull()) << "the row lives until its tap has returned";
     EXPECT_TRUE(Tovrin::Testing::WaitUntil([&] { return page.row.isNull(); })) << "and is let go after it";
 }
+
+TEST_F(SuggestPanel, TheKeyboardHighlightWalksTheRowsAsShownAndDoesWhatTheirTapDoes)
+{
+    MessageSink sink;
+    Search::App::Container::Get<Mvvm::EventAggregator>()->Subscribe(&sink);
+    auto launcher = std::make_shared<Search::Testing::RecordingLauncher>();
+    container.Instance<Tovrin::Common::ILauncher>(launcher);
+    Tovrin::Testing::Await(panel.InitializeAsync());
+
+    // Down and Up go round the rows and none, the bar's own text, between the ends.
+    const std::pair<int, int> steps[] = {{1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
+    for (const auto& [step, expected] : steps) {
+        EXPECT_TRUE(panel.moveHighlight(step));
+        EXPECT_EQ(panel.HighlightedIndex(), expected) << step;
+    }
+    EXPECT_EQ(panel.HighlightedRow(), panel.HistoryItems().At(1));
+    EXPECT_TRUE(panel.activateHighlighted());
+    ASSERT_EQ(sink.searches.size(), 1U);
+    EXPECT_EQ(sink.searches[0].Text(), u"older"_qs);
+    EXPECT_EQ(sink.searches[0].Source(), Serp::QuerySource::history);
+
+    // A new text drops the highlight at once; the words come before the site row.
+    answer = {Plain(u"pizza near me"), Plain(u"pi day"), Nav(u"https://rail.example/")};
+    panel.SetText(u"pi"_qs);
+    EXPECT_EQ(panel.HighlightedIndex(), -1);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return panel.Words().Count() == 2; }));
+    panel.moveHighlight(-1);
+    EXPECT_EQ(panel.HighlightedRow(), panel.Fact().get());
+    EXPECT_TRUE(panel.activateHighlighted());
+    EXPECT_EQ(launcher->launched, std::vector<QString>{u"https://rail.example/"_qs})
+        << "a site opens its link";
+    EXPECT_EQ(sink.searches.size(), 1U) << "and searches nothing";
+    panel.moveHighlight(-1);
+    EXPECT_TRUE(panel.activateHighlighted());
+    EXPECT_EQ(sink.inserts, std::vector<QString>{u"pi day"_qs}) << "a word goes into the query";
+
+    EXPECT_TRUE(panel.clearHighlight());
+    EXPECT_FALSE(panel.clearHighlight());
+    EXPECT_FALSE(panel.activateHighlighted()) << "nothing highlighted: the bar's own Enter";
+    answer = {};
+    panel.SetText(u"qq"_qs);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return panel.Words().Count() == 0 && !panel.Fact(); }));
+    EXPECT_FALSE(panel.moveHighlight(1)) << "no rows: the key keeps its own meaning";
+    EXPECT_EQ(panel.HighlightedIndex(), -1);
+}
