@@ -98,8 +98,11 @@ FocusScope {
                             horizontalAlignment: Text.AlignHCenter
                             text: cell.viewModel.text
                             font.pixelSize: Theme.fontCaption
-                            // Names break between words only; a word too long for the tile is cut.
+                            // Names break between words only; a word too long for the tile is set
+                            // smaller, and cut only when even that does not fit.
                             wrapMode: Text.WordWrap
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.fontBadge
                             maximumLineCount: 2
                             elide: Text.ElideRight
                         }

@@ -27,6 +27,8 @@ public:
     QString MonthName(int month, bool abbreviated, bool genitive) const;
     /// Day 1 (Monday) to 7 (Sunday).
     QString DayName(int dayOfWeek, bool abbreviated) const;
+    /// The text in capitals by this language's rules (Turkish "i" is "İ").
+    QString ToUpper(const QString& text) const { return _locale.toUpper(text); }
     const QString& AmDesignator() const { return _am; }
     const QString& PmDesignator() const { return _pm; }
     const QString& DateSeparator() const { return _dateSeparator; }

@@ -113,8 +113,10 @@ void AlertViewModel::UpdateDate()
         date = Midnight(date, today);
     _nextDate = Midnight(date, date.date().addDays(1));
 
+    // The day is put in capitals by the rules of the language it is written in: an English
+    // "Fri" in a Turkish interface stays "FRI".
     QString text = Globalization::FormatDateTime(_cultureInfo, date, u"d MMMM, ") +
-                   Globalization::FormatDateTime(_cultureInfo, date, u"ddd").toUpper();
+                   _cultureInfo.ToUpper(Globalization::FormatDateTime(_cultureInfo, date, u"ddd"));
     SetProperty(_date, std::move(text), &AlertViewModel::dateChanged);
 
     // The turn runs on this view model's thread, and not at all once it is gone.

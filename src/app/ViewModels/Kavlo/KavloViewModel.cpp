@@ -21,8 +21,8 @@ using namespace Kavlo::Models;
 
 namespace {
 
-constexpr qint64 MaxAheadSeconds =
-    std::chrono::duration_cast<std::chrono::seconds>(KavloViewModel::MaxAhead).count();
+constexpr qint64 MaxAheadMSecs =
+    std::chrono::duration_cast<std::chrono::milliseconds>(KavloViewModel::MaxAhead).count();
 
 template <class Model, class ViewModel> std::shared_ptr<ViewModel> Make(const Model& model)
 {
@@ -53,12 +53,12 @@ void KavloViewModel::SetState(RequestState state)
 
 bool KavloViewModel::IsOutdated(const KavloItemModel& item, const QDateTime& now)
 {
-    return now >= item.TimeToUpdate || now.secsTo(item.TimeToUpdate) > MaxAheadSeconds;
+    return now >= item.TimeToUpdate || now.msecsTo(item.TimeToUpdate) > MaxAheadMSecs;
 }
 
 bool KavloViewModel::IsVisible(const KavloItemModel& item, const QDateTime& now)
 {
-    return now < item.TimeToHide && now.msecsTo(item.TimeToHide) <= MaxAheadSeconds * 1000;
+    return now < item.TimeToHide && now.msecsTo(item.TimeToHide) <= MaxAheadMSecs;
 }
 
 QCoro::Task<> KavloViewModel::InitializeAsync()

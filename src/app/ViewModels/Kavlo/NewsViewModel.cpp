@@ -1,5 +1,7 @@
 #include "app/ViewModels/Kavlo/NewsViewModel.h"
 
+#include "base/Globalization/Culture.h"
+
 namespace Tovrin::Search::App::ViewModels {
 
 NewsItemViewModel::NewsItemViewModel(const Kavlo::Models::NewsItemModel& model, int index)
@@ -10,7 +12,7 @@ NewsItemViewModel::NewsItemViewModel(const Kavlo::Models::NewsItemModel& model, 
 
 NewsGroupViewModel::NewsGroupViewModel(const Kavlo::Models::NewsRubricModel& model,
                                        const std::optional<Kavlo::Models::NewsItemModel>& specialItem)
-    : _title(model.Title.toUpper())
+    : _title(Globalization::Culture::Current().ToUpper(model.Title))
 {
     if (specialItem)
         _specialItem = std::make_shared<NewsItemViewModel>(*specialItem, 0);

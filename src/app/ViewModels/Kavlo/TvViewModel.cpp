@@ -1,5 +1,6 @@
 #include "app/ViewModels/Kavlo/TvViewModel.h"
 
+#include "base/Globalization/Culture.h"
 #include "platform/async/Clock.h"
 
 namespace Tovrin::Search::App::ViewModels {
@@ -12,7 +13,7 @@ TvEventViewModel::TvEventViewModel(const Kavlo::Models::TvEventModel& model)
 {}
 
 TvRubricViewModel::TvRubricViewModel(const Kavlo::Models::TvRubricModel& model)
-    : _title(model.Title.toUpper())
+    : _title(Globalization::Culture::Current().ToUpper(model.Title))
 {
     const QDateTime now = Async::CurrentClock().UtcNow();
     std::vector<std::shared_ptr<TvEventViewModel>> items;

@@ -252,6 +252,25 @@ TEST_F(KavloBlocksTest, NewsNumbersItsLinesAndLeadsOnlyTheFirstGroupWithTheSpeci
     EXPECT_EQ((*second.Items())[0].Index(), u"1."_qs);
 }
 
+TEST_F(KavloBlocksTest, CapitalsFollowTheInterfacesLanguage)
+{
+    // A Turkish "i" is a dotted capital; the alert's day follows the rules of its own language.
+    Globalization::Culture::SetCurrent(Globalization::Culture::ForName(u"tr"));
+    NewsModel news;
+    news.Items = {{u"ekonomi"_qs, {}}};
+    TvModel tv;
+    tv.Items = {{u"dizi ve film"_qs, {}}};
+    auto alert = Alert(0);
+    alert.Date = QDateTime(QDate(2026, 12, 18), QTime(10, 0), Qt::LocalTime); // a Friday
+    clock.SetUtcNow(alert.Date.toUTC());
+    const auto& english = Globalization::Culture::ForName(u"en");
+    EXPECT_EQ((*NewsViewModel(news).Items())[0].Title(), u"EKONOMİ"_qs);
+    EXPECT_EQ((*TvViewModel(tv).Items())[0].Title(), u"DİZİ VE FİLM"_qs);
+    EXPECT_EQ(AlertViewModel(alert, english).Date(), u"18 December, FRI"_qs);
+    Globalization::Culture::SetCurrent(english);
+    EXPECT_EQ((*NewsViewModel(news).Items())[0].Title(), u"EKONOMI"_qs);
+}
+
 TEST_F(KavloBlocksTest, SizesFollowTheScreensWidth)
 {
     const struct

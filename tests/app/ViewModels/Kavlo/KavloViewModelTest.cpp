@@ -113,7 +113,7 @@ TEST_F(KavloViewModelTest, StoredPageShowsAtOnceAndRefreshesOnlyWhenOutdated)
     const struct
     {
         const char* name;
-        std::chrono::seconds update;
+        std::chrono::milliseconds update;
         bool requests;
     } cases[] = {
         {"due in two days", 48h, false},
@@ -121,11 +121,12 @@ TEST_F(KavloViewModelTest, StoredPageShowsAtOnceAndRefreshesOnlyWhenOutdated)
         {"due now", 0s, true},
         {"past due", -1s, true},
         {"further than three days ahead", 72h + 1s, true},
+        {"a moment more than three days ahead", 72h + 1ms, true},
     };
     for (const auto& c : cases) {
         manager.requests = 0;
         repository.model = Page();
-        repository.model->Items.back()->TimeToUpdate = Now().addSecs(c.update.count());
+        repository.model->Items.back()->TimeToUpdate = Now().addMSecs(c.update.count());
         KavloViewModel home(regions, manager, repository);
         auto initialized = home.InitializeAsync();
         ASSERT_TRUE(WaitUntil([&] { return home.Items()->Count() == 3 || manager.PendingCount() == 1; }))
