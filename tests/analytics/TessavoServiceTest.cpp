@@ -283,6 +283,28 @@ TEST_F(TessavoServiceTest, StopStoresEverythingQueuedBeforeItReturns)
     EXPECT_EQ(client.PostCount(), 0U);
 }
 
+TEST_F(TessavoServiceTest, AQueueLongerThanItsBlocksKeepsEveryEventInOrder)
+{
+    // Queued before activation, so that the worker takes them in one batch after Start.
+    Service().SetServerInteractionEnabled(false);
+    const int count = static_cast<int>(3 * CommandQueue::BlockSize + 1);
+    for (int i = 0; i < count; ++i)
+        Service().ReportEvent(QStringLiteral("e%1").arg(i), std::optional<QString>());
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().Stop();
+
+    QStringList names;
+    for (const auto& session : StoredSessions())
+        for (const auto& event : session.Events)
+            if (event.Type == EventType::EVENT_CLIENT)
+                names.append(event.Name.value_or(QString()));
+    QStringList expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(QStringLiteral("e%1").arg(i));
+    EXPECT_EQ(names, expected);
+}
+
 TEST_F(TessavoServiceTest, ACrashIsStoredOnceThoughItArrivesByBothChannels)
 {
     // The program hands each unhandled error to the logger's crash channel (the facade) and to
