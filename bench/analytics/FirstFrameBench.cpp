@@ -103,26 +103,28 @@ double LaunchToFirstFrame(std::optional<Step> step)
     QQuickWindow window;
     window.resize(400, 720);
     QEventLoop loop;
-    bool swapped = false;
+    std::optional<Clock::time_point> shown;
+    // The frame is out when frameSwapped comes: stamped by the first slot, before any other
+    // handler of the signal runs.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (!shown)
+            shown = Clock::now();
+        loop.quit();
+    });
     // As the program's window does: the worker's thread starts once the first frame is out.
     QObject context;
     if (activated)
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &context, [activated] { activated->StartWorker(); },
             Qt::SingleShotConnection);
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
     QTimer::singleShot(std::chrono::seconds(10), &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
-    const auto end = Clock::now();
     // The start that follows the frame, out of the next launch's way.
     QCoreApplication::sendPostedEvents(&context);
     if (activated)
         activated->StartWorker();
-    return swapped ? std::chrono::duration<double, std::milli>(end - begin).count() : -1;
+    return shown ? std::chrono::duration<double, std::milli>(*shown - begin).count() : -1;
 }
 
 double Mean(const std::vector<double>& values)

@@ -1,5 +1,6 @@
 #include "analytics/TessavoService.h"
 
+#include <algorithm>
 #include <future>
 
 #include <QJsonDocument>
@@ -48,8 +49,7 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
     , _devicePropertiesProvider(devicePropertiesProvider)
     , _locationProvider(locationProvider)
     , _localFolder(std::move(localFolder))
-    , _lastReportTime(
-          QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, QTimeZone::utc()))
+    , _lastReportTime(QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, Qt::UTC))
 {
     using Source = Platform::IApplicationLifetimeEventSource;
     QObject::connect(
@@ -66,17 +66,9 @@ TessavoService::TessavoService(ITessavoClient& tessavoClient, ISessionController
         [this](std::exception_ptr exception) { OnCrash(std::move(exception)); }, Qt::DirectConnection);
 
     _configReadDone = _configReadPromise.get_future().share();
-    _thread = std::make_unique<QThread>();
-    _thread->setObjectName(QStringLiteral("Tessavo worker"));
-    _workerContext = new Common::ThreadInbox;
-    _workerContext->moveToThread(_thread.get());
-    QObject::connect(_thread.get(), &QThread::finished, _workerContext, &QObject::deleteLater);
-
-    // The worker reads the stored options first; nothing here waits for it. Posted before the
-    // thread runs, it is still the thread's first task.
+    // The worker reads the stored options first (StartWorker); nothing here waits for it.
     _workerRunning = true;
-    _workerContext->Post([this] { Async::Detach(WorkerAsync()); });
-    EnqueueCommands({MakeCommand(CommandType::Restart)});
+    EnqueueCommands(std::array{MakeCommand(CommandType::Restart)});
     if (start == WorkerStart::AtConstruction)
         StartWorker();
 }
@@ -104,7 +96,21 @@ TessavoService::~TessavoService()
 
 void TessavoService::StartWorker() const
 {
-    std::call_once(_threadStarted, [this] { _thread->start(); });
+    // The thread and its inbox are made here, not at construction: the program starts the worker
+    // after its first frame, and the objects are part of the work that the frame should not wait
+    // for. Starting the worker changes nothing a caller sees, hence const.
+    std::call_once(_threadStarted, [self = const_cast<TessavoService*>(this)] {
+        self->_thread = std::make_unique<QThread>();
+        self->_thread->setObjectName(QStringLiteral("Tessavo worker"));
+        self->_workerContext = new Common::ThreadInbox;
+        self->_workerContext->moveToThread(self->_thread.get());
+        QObject::connect(self->_thread.get(), &QThread::finished, self->_workerContext,
+                         &QObject::deleteLater);
+        // Posted before the thread runs, it is the thread's first task.
+        self->_workerContext->Post([self] { Async::Detach(self->WorkerAsync()); });
+        self->_workerThread = self->_thread.get();
+        self->_thread->start();
+    });
 }
 
 Command TessavoService::MakeCommand(CommandType type, std::optional<Event> event)
@@ -114,16 +120,20 @@ Command TessavoService::MakeCommand(CommandType type, std::optional<Event> event
 
 // ---- queue ----
 
-void TessavoService::EnqueueCommands(std::vector<Command> commands)
+template <std::size_t N> void TessavoService::EnqueueCommands(std::array<Command, N> commands)
 {
     bool wake = false;
     {
         const std::lock_guard lock(_commandsLock);
         for (Command& command : commands)
-            _commands.push_back(std::move(command));
+            _commands.Append(std::move(command));
         // Before the stored options are read the count is 0, so every command wakes the worker.
-        const std::lock_guard options(_optionsLock);
-        wake = _commands.size() > _options.maxReportsCount;
+        // Before Start the worker's cycle leaves the queue alone: a wake would only keep it
+        // spinning beside the caller (Start wakes it itself).
+        if (_started) {
+            const std::lock_guard options(_optionsLock);
+            wake = _commands.Size() > _options.maxReportsCount;
+        }
     }
     if (wake)
         PingWorker();
@@ -155,7 +165,7 @@ void TessavoService::ReportEvent(Event event)
 {
     const bool crash = event.Type == EventType::EVENT_CRASH;
     if (_reportsEnabled)
-        EnqueueCommands({MakeCommand(CommandType::ReportEvent, std::move(event))});
+        EnqueueCommands(std::array{MakeCommand(CommandType::ReportEvent, std::move(event))});
     if (crash)
         EmergencySave();
 }
@@ -181,10 +191,23 @@ void TessavoService::ReportEvent(QString eventName, const QVariantMap& jsonInfoD
     ReportEvent(EventType::EVENT_CLIENT, QString::fromUtf8(json), std::move(eventName));
 }
 
+void TessavoService::ReportCrash(std::exception_ptr exception)
+{
+    if (exception) {
+        const std::lock_guard lock(_crashesLock);
+        if (std::ranges::find(_reportedCrashes, exception) != _reportedCrashes.end())
+            return; // queued and saved when it first came
+        if (_reportedCrashes.size() == RememberedCrashes)
+            _reportedCrashes.erase(_reportedCrashes.begin());
+        _reportedCrashes.push_back(exception);
+    }
+    ReportEvent(EventType::EVENT_CRASH, Common::ExceptionText(exception), std::nullopt);
+}
+
 void TessavoService::SendEventsBuffer()
 {
     ValidateConfig();
-    EnqueueCommands({MakeCommand(CommandType::SendEvents)});
+    EnqueueCommands(std::array{MakeCommand(CommandType::SendEvents)});
     PingWorker();
 }
 
@@ -192,14 +215,14 @@ void TessavoService::Start()
 {
     ValidateConfig();
     _started = true;
-    EnqueueCommands({MakeCommand(CommandType::Start), MakeCommand(CommandType::Identity)});
+    EnqueueCommands(std::array{MakeCommand(CommandType::Start), MakeCommand(CommandType::Identity)});
     PingWorker();
 }
 
 void TessavoService::Restart()
 {
     ValidateConfig();
-    EnqueueCommands({MakeCommand(CommandType::Restart), MakeCommand(CommandType::Identity)});
+    EnqueueCommands(std::array{MakeCommand(CommandType::Restart), MakeCommand(CommandType::Identity)});
 }
 
 void TessavoService::Stop()
@@ -212,7 +235,7 @@ void TessavoService::OnStop()
     Event alive;
     alive.Type = EventType::EVENT_ALIVE;
     EnqueueCommands(
-        {MakeCommand(CommandType::ReportEvent, std::move(alive)), MakeCommand(CommandType::Stop)});
+        std::array{MakeCommand(CommandType::ReportEvent, std::move(alive)), MakeCommand(CommandType::Stop)});
     EmergencySave();
 }
 
@@ -220,7 +243,7 @@ void TessavoService::OnCrash(std::exception_ptr exception)
 {
     try {
         if (exception)
-            ReportEvent(EventType::EVENT_CRASH, Common::ExceptionText(exception), std::nullopt);
+            ReportCrash(std::move(exception));
     } catch (...) { // NOLINT(bugprone-empty-catch)
         // A crash report must never add a failure of its own.
     }
@@ -246,7 +269,7 @@ QCoro::Task<StartupIdentifiers> TessavoService::GetStartupIdentifiersAsync()
 template <typename Read> auto TessavoService::ReadOption(OptionBit bit, Read read) const
 {
     std::unique_lock lock(_optionsLock);
-    if (!_configRead && !(_optionsSet & bit) && QThread::currentThread() != _thread.get()) {
+    if (!_configRead && !(_optionsSet & bit) && QThread::currentThread() != _workerThread) {
         lock.unlock();
         StartWorker();
         _configReadDone.wait();
@@ -365,14 +388,14 @@ void TessavoService::SetCustomLocation(std::optional<DL::Config::Location> locat
 
 void TessavoService::EmergencySave()
 {
-    if (QThread::currentThread() == _thread.get()) {
+    if (QThread::currentThread() == _workerThread) {
         Async::Detach(EmergencySaveAsync());
         return;
     }
     auto saved = std::make_shared<std::promise<void>>();
     auto savedFuture = saved->get_future();
-    _workerContext->Post([this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
     StartWorker();
+    _workerContext->Post([this, saved] { RunAndSignal(EmergencySaveAsync(), saved); });
     // A real-time bound: this runs while the app suspends, ends or crashes.
     savedFuture.wait_for(EmergencySaveLimit);
 }
@@ -587,7 +610,7 @@ QCoro::Task<std::optional<TessavoService::Location>> TessavoService::GetLocation
 {
     {
         const std::lock_guard lock(_commandsLock);
-        if (_commands.empty())
+        if (_commands.Empty())
             co_return std::nullopt;
     }
     if (const auto custom = CustomLocation()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -75,6 +76,7 @@ public:
     void ReportEvent(EventType type, std::optional<QString> value, std::optional<QString> name) override;
     void ReportEvent(QString eventName, std::optional<QString> jsonInfoStr) override;
     void ReportEvent(QString eventName, const QVariantMap& jsonInfoDict) override;
+    void ReportCrash(std::exception_ptr exception) override;
     void SendEventsBuffer() override;
     void Start() override;
     void Restart() override;
@@ -145,7 +147,8 @@ private:
     template <typename Read> auto ReadOption(OptionBit bit, Read read) const;
     /// Sets one option and marks it as the caller's.
     template <typename Write> void WriteOption(OptionBit bit, Write write);
-    void EnqueueCommands(std::vector<Command> commands);
+    /// Appends the commands of one call together.
+    template <std::size_t N> void EnqueueCommands(std::array<Command, N> commands);
     void PingWorker();
     void ValidateConfig() const;
     void OnStop();
@@ -182,12 +185,14 @@ private:
     QString _localFolder; ///< whose volume the identity event describes
 
     Async::CancellationSource _cancellationTokenSource;
+    // Made by StartWorker, under _threadStarted; the destructor starts the worker too.
     std::unique_ptr<QThread> _thread;
-    mutable std::once_flag _threadStarted;
     Common::ThreadInbox* _workerContext = nullptr; ///< lives on the worker's thread
+    std::atomic<QThread*> _workerThread = nullptr; ///< which thread is the worker's, for any thread
+    mutable std::once_flag _threadStarted;
 
     std::mutex _commandsLock;
-    std::vector<Command> _commands;
+    CommandQueue _commands;
 
     std::mutex _workerLock;
     bool _wakeRequested = false; ///< kept until the worker sees it
@@ -203,6 +208,11 @@ private:
     std::atomic<bool> _reportsEnabled = true;
     std::atomic<bool> _serverInteractionEnabled = true;
     std::atomic<bool> _workerRunning = false;
+
+    /// The errors last reported as crashes, so that the second channel of one crash is known.
+    static constexpr std::size_t RememberedCrashes = 8;
+    std::mutex _crashesLock;
+    std::vector<std::exception_ptr> _reportedCrashes;
 
     std::mutex _identifiersLock;
     std::optional<StartupIdentifiers> _startupIdentifiers;

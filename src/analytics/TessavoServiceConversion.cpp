@@ -28,58 +28,59 @@ QCoro::Task<bool> TessavoService::ConvertCommandsToEventsAsync(bool forceSave,
     bool becomingSuspended = false;
     bool forceSend = false;
 
-    std::vector<Command> commands;
+    CommandQueue commands;
     {
         const std::lock_guard lock(_commandsLock);
-        commands.swap(_commands);
+        commands.Swap(_commands);
     }
-    if (commands.empty())
+    if (commands.Empty())
         location.reset();
 
-    for (Command& command : commands) {
-        std::vector<Event> events;
-        switch (command.Type) {
-        case CommandType::Restart:
-        case CommandType::Start: {
-            co_await PutEventsToSessionAsync(false);
-            // Leave the suspended state before the session check, so that a long pause starts a
-            // new session instead of filling the background one.
-            DL::Config config = co_await _configRepository.GetConfigAsync();
-            if (config.Suspended) {
-                config.Suspended = false;
-                co_await _configRepository.SetConfigAsync(std::move(config));
+    for (CommandQueue::Block& block : commands.Blocks())
+        for (Command& command : block) {
+            std::vector<Event> events;
+            switch (command.Type) {
+            case CommandType::Restart:
+            case CommandType::Start: {
+                co_await PutEventsToSessionAsync(false);
+                // Leave the suspended state before the session check, so that a long pause starts a
+                // new session instead of filling the background one.
+                DL::Config config = co_await _configRepository.GetConfigAsync();
+                if (config.Suspended) {
+                    config.Suspended = false;
+                    co_await _configRepository.SetConfigAsync(std::move(config));
+                }
+                events = co_await UpdateCurrentSessionAsync(command.Type == CommandType::Restart);
+                becomingActive = true;
+                becomingSuspended = false;
+                break;
             }
-            events = co_await UpdateCurrentSessionAsync(command.Type == CommandType::Restart);
-            becomingActive = true;
-            becomingSuspended = false;
-            break;
+            case CommandType::Stop:
+                forceSend = true;
+                becomingActive = false;
+                becomingSuspended = true;
+                break;
+            case CommandType::SendEvents:
+                forceSend = true;
+                break;
+            case CommandType::ReportEvent:
+                if (command.Event)
+                    events.push_back(std::move(*command.Event));
+                break;
+            case CommandType::Identity:
+                events = co_await GetCurrentIdentityEventAsync();
+                break;
+            default:
+                throw ArgumentOutOfRangeException("type");
+            }
+            const std::uint64_t time = Common::UnixTimestampConverter::ToUnixTime(command.Time);
+            for (Event& event : events) {
+                if (location)
+                    event.Location = location;
+                event.Time = time;
+                _events.push_back(std::move(event));
+            }
         }
-        case CommandType::Stop:
-            forceSend = true;
-            becomingActive = false;
-            becomingSuspended = true;
-            break;
-        case CommandType::SendEvents:
-            forceSend = true;
-            break;
-        case CommandType::ReportEvent:
-            if (command.Event)
-                events.push_back(std::move(*command.Event));
-            break;
-        case CommandType::Identity:
-            events = co_await GetCurrentIdentityEventAsync();
-            break;
-        default:
-            throw ArgumentOutOfRangeException("type");
-        }
-        const std::uint64_t time = Common::UnixTimestampConverter::ToUnixTime(command.Time);
-        for (Event& event : events) {
-            if (location)
-                event.Location = location;
-            event.Time = time;
-            _events.push_back(std::move(event));
-        }
-    }
 
     if (becomingActive)
         co_await SetConfigStateActiveAsync();

@@ -61,7 +61,7 @@ void TovrinTessavo::ReportEvent(const QString& eventName, const QVariantMap& inf
 
 void TovrinTessavo::ReportUnhandledException(std::exception_ptr ex)
 {
-    TessavoService().ReportEvent(EventType::EVENT_CRASH, Common::ExceptionText(ex), std::nullopt);
+    TessavoService().ReportCrash(std::move(ex));
 }
 
 void TovrinTessavo::ReportError(const std::optional<QString>& message, std::exception_ptr ex)

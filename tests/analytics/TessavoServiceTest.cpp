@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <stdexcept>
 
 #include <QTemporaryDir>
 
@@ -280,6 +281,52 @@ TEST_F(TessavoServiceTest, StopStoresEverythingQueuedBeforeItReturns)
     EXPECT_EQ(types[types.size() - 2], EventType::EVENT_CLIENT);
     EXPECT_EQ(types.back(), EventType::EVENT_ALIVE);
     EXPECT_EQ(client.PostCount(), 0U);
+}
+
+TEST_F(TessavoServiceTest, AQueueLongerThanItsBlocksKeepsEveryEventInOrder)
+{
+    // Queued before activation, so that the worker takes them in one batch after Start.
+    Service().SetServerInteractionEnabled(false);
+    const int count = static_cast<int>(3 * CommandQueue::BlockSize + 1);
+    for (int i = 0; i < count; ++i)
+        Service().ReportEvent(QStringLiteral("e%1").arg(i), std::optional<QString>());
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    Service().Stop();
+
+    QStringList names;
+    for (const auto& session : StoredSessions())
+        for (const auto& event : session.Events)
+            if (event.Type == EventType::EVENT_CLIENT)
+                names.append(event.Name.value_or(QString()));
+    QStringList expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(QStringLiteral("e%1").arg(i));
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(TessavoServiceTest, ACrashIsStoredOnceThoughItArrivesByBothChannels)
+{
+    // The program hands each unhandled error to the logger's crash channel (the facade) and to
+    // the platform's unhandled-error event; either may come first. Two distinct errors, even
+    // with the same text, are two crashes.
+    Service().SetServerInteractionEnabled(false);
+    Service().SetApiKey(QString::fromLatin1(Key));
+    Service().Start();
+    const auto first = std::make_exception_ptr(std::runtime_error("boom"));
+    Service().ReportCrash(first);
+    emit lifetime.UnhandledException(first);
+    const auto second = std::make_exception_ptr(std::runtime_error("boom"));
+    emit lifetime.UnhandledException(second);
+    Service().ReportCrash(second);
+    Service().Stop(); // stores whatever is still queued
+
+    std::vector<std::string> crashes;
+    for (const auto& session : StoredSessions())
+        for (const auto& event : session.Events)
+            if (event.Type == EventType::EVENT_CRASH)
+                crashes.push_back(event.Value.value_or(QByteArray()).toStdString());
+    EXPECT_EQ(crashes, (std::vector<std::string>(2, "std::runtime_error: boom")));
 }
 
 TEST_F(TessavoServiceTest, NothingIsStoredBeforeActivationAndStartNeedsAKey)

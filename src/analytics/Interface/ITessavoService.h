@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include <QString>
@@ -29,6 +30,10 @@ public:
     virtual void ReportEvent(QString eventName, std::optional<QString> jsonInfoStr) = 0;
     /// An EVENT_CLIENT event whose value is the dictionary as a JSON object.
     virtual void ReportEvent(QString eventName, const QVariantMap& jsonInfoDict) = 0;
+    /// An EVENT_CRASH event with the error's full text, then an emergency save. Each crash
+    /// reaches the SDK twice, through the app's logger and through the platform's unhandled-error
+    /// event: the same error again queues and saves nothing more.
+    virtual void ReportCrash(std::exception_ptr exception) = 0;
     virtual void SendEventsBuffer() = 0;
     virtual void Start() = 0;
     virtual void Restart() = 0;

@@ -89,6 +89,8 @@ void App::OnResuming()
 
 void App::OnUnhandledException(std::exception_ptr exception)
 {
+    // Every sink reports the crash; the analytics SDK also follows the event itself to save its
+    // state, and knows the error from its sink, so analytics counts it once.
     Tovrin::Common::Logger::SendCrash(exception);
     if (auto* source = Tessavo::TessavoBootstrapper::LifetimeEventSource())
         source->RaiseUnhandledException(std::move(exception));
