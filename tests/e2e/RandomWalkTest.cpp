@@ -9,12 +9,18 @@
 #include <condition_variable>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -71,6 +77,18 @@ std::size_t ResidentBytes()
         return 0;
     const auto fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toULongLong() * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+/// The bytes that the heap holds for live allocations now: the sanitizer's own count under
+/// AddressSanitizer (freed blocks in its quarantine are not counted), else the C library's.
+std::size_t HeapInUseBytes()
+{
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 /// Notes of Qt's own that are no fault of the page: every image item reports a picture that did
@@ -421,9 +439,11 @@ TEST_F(RandomWalk, TheWindowSurvivesRandomStepsOverAMisbehavingBackend)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     Settle();
 
-    // Resident memory is sampled every 250 steps after the first 1,000, in which it climbs from
-    // about 250 to about 950 MiB under the sanitizer (its quarantine of freed blocks, Qt's caches,
-    // every page and tab made once) and then stays within about 60 MiB of its level.
+    // The heap's live bytes are sampled every 250 steps after the first 1,000, in which every page
+    // and tab is made once and Qt's caches fill. Resident memory is printed beside them but not
+    // judged: under the sanitizer it keeps climbing with its quarantine of freed blocks and its
+    // allocator's caches (from about 900 to 1,100 MiB over 10,000 steps, while the live heap stays
+    // level), and without it by the JavaScript heap's chunks, which the engine keeps.
     constexpr std::uint64_t warmUp = 1000;
     constexpr std::uint64_t every = 250;
     std::vector<std::size_t> samples;
@@ -448,9 +468,9 @@ TEST_F(RandomWalk, TheWindowSurvivesRandomStepsOverAMisbehavingBackend)
                 ADD_FAILURE() << "step " << i + 1 << " (" << step << "): " << warning.toStdString();
             }
         if (i >= warmUp && (i - warmUp) % every == 0) {
-            samples.push_back(ResidentBytes());
-            std::fprintf(stderr, "random walk: step %llu, resident %.1f MiB\n",
-                         static_cast<unsigned long long>(i), MiB(samples.back()));
+            samples.push_back(HeapInUseBytes());
+            std::fprintf(stderr, "random walk: step %llu, heap %.1f MiB, resident %.1f MiB\n",
+                         static_cast<unsigned long long>(i), MiB(samples.back()), MiB(ResidentBytes()));
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -459,10 +479,10 @@ TEST_F(RandomWalk, TheWindowSurvivesRandomStepsOverAMisbehavingBackend)
                  "random walk: seed %llu, %zu steps in %.0f s; resident %.1f MiB at start, %.1f at end\n",
                  static_cast<unsigned long long>(seed), walk.size(), seconds, MiB(atStart), MiB(atEnd));
 
-    // Growth: the median of the last quarter of the samples against that of the first, which a
-    // sample's noise does not move. Over 10,000 steps the quarters lie some 4,500 steps (about
-    // 500 searches) apart, so 128 MiB is passed by a leak of 250 KiB a search or 30 KiB a step,
-    // well below what a kept results page with its view models and pictures holds.
+    // Growth: the median of the last quarter of the heap's samples against that of the first,
+    // which a sample's noise does not move. Over 10,000 steps the quarters lie some 4,500 steps
+    // (about 500 searches) apart, so 64 MiB is passed by a leak of 125 KiB a search or 15 KiB a
+    // step, well below what a kept results page with its view models and pictures holds.
     // The check needs eight samples, a walk of 3,000 steps or more.
     if (samples.size() >= 8) {
         const auto median = [](std::vector<std::size_t> part) {
@@ -473,9 +493,9 @@ TEST_F(RandomWalk, TheWindowSurvivesRandomStepsOverAMisbehavingBackend)
         const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
         const auto first = median({samples.begin(), samples.begin() + quarter});
         const auto last = median({samples.end() - quarter, samples.end()});
-        std::fprintf(stderr, "random walk: resident after warm-up %.1f MiB, at the end %.1f MiB\n",
-                     MiB(first), MiB(last));
-        EXPECT_LT(MiB(last), MiB(first) + 128.0) << "resident memory grows";
+        std::fprintf(stderr, "random walk: heap after warm-up %.1f MiB, at the end %.1f MiB\n", MiB(first),
+                     MiB(last));
+        EXPECT_LT(MiB(last), MiB(first) + 64.0) << "the heap grows";
     }
     if (HasFailure())
         PrintWalk();

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "base/Globalization/ResourceLoader.h"
@@ -21,9 +23,12 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& me
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    // A note from another thread says which: Qt's own threads carry names.
+    QString where = QStringLiteral("%1:%2").arg(QString::fromLatin1(context.file)).arg(context.line);
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+        where += QStringLiteral(", thread \"%1\"").arg(QThread::currentThread()->objectName());
     const std::lock_guard lock(warningsMutex);
-    warnings.append(
-        QStringLiteral("%1 (%2:%3)").arg(message, QString::fromLatin1(context.file)).arg(context.line));
+    warnings.append(QStringLiteral("%1 (%2)").arg(message, where));
 }
 
 } // namespace
