@@ -32,6 +32,14 @@ endif()
 set(TOVRIN_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
     -Wimplicit-fallthrough -Wno-gnu-zero-variadic-macro-arguments)
 
+# The phone's processors are ARM, where char is unsigned; x86 makes it signed. The asan build takes
+# the unsigned char and the dev build keeps the signed one, so that CI builds and tests both and code
+# that leans on the sign of char fails one of them.
+option(TOVRIN_UNSIGNED_CHAR "Build with an unsigned char, as on ARM" OFF)
+if(TOVRIN_UNSIGNED_CHAR)
+    add_compile_options(-funsigned-char)
+endif()
+
 # Sanitizer builds (presets asan and tsan).
 set(TOVRIN_SANITIZE "" CACHE STRING "address, thread or empty")
 if(TOVRIN_SANITIZE STREQUAL "address")

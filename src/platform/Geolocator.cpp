@@ -6,6 +6,7 @@
 
 #include "platform/async/Clock.h"
 #include "platform/async/Detach.h"
+#include "platform/async/OwnerGuard.h"
 
 namespace Tovrin::Platform {
 namespace {
@@ -96,21 +97,25 @@ QCoro::Task<LocationAccess> Geolocator::AskAgainAsync()
 
 QCoro::Task<LocationAccess> Geolocator::AskAsync()
 {
+    const Async::OwnerGuard alive(this);
     if (_asking) {
-        const bool allowed = co_await qCoro(this, &Geolocator::accessDecided);
+        const bool allowed = co_await alive(_waiting.emplace_back().Task());
         co_return allowed ? LocationAccess::Allowed : LocationAccess::Denied;
     }
     _asking = true;
     bool allowed = false;
     try {
-        allowed = co_await _prompt.AskAsync();
+        allowed = co_await alive(_prompt.AskAsync());
         _settings.SetValue(QLatin1String(ConsentKey), allowed);
-    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
+    } catch (const std::exception&) {
+        if (!alive.IsAlive())
+            throw;
         // A prompt that failed, or an answer that could not be kept, counts as no for now; the
         // next request asks again.
     }
     _asking = false;
-    emit accessDecided(allowed);
+    for (auto& waiting : std::exchange(_waiting, {}))
+        waiting.TrySetResult(allowed);
     co_return allowed ? LocationAccess::Allowed : LocationAccess::Denied;
 }
 

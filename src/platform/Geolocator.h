@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include "platform/Deployment.h"
 #include "platform/SettingsStore.h"
 #include "platform/UriLauncher.h"
+#include "platform/async/TaskCompletionSource.h"
 
 class QGeoPositionInfoSource;
 
@@ -85,9 +87,6 @@ public:
     QCoro::Task<std::optional<Geoposition>> GetPositionAsync(std::chrono::milliseconds maximumAge,
                                                              std::chrono::milliseconds timeout) override;
 
-signals:
-    void accessDecided(bool allowed);
-
 private:
     QCoro::Task<LocationAccess> AskAsync();
     std::optional<bool> StoredAnswer() const;
@@ -97,6 +96,8 @@ private:
     LocationAccessMode _mode;
     std::unique_ptr<IPositionSource> _source;
     bool _asking = false;
+    /// The callers that wait for the prompt another caller opened; the geolocator's end cancels them.
+    std::vector<Async::TaskCompletionSource<bool>> _waiting;
 };
 
 /// The app opens no system page for location privacy: the launcher's in-app URI of that page

@@ -6,10 +6,11 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <qcoro/qcoronetworkreply.h>
 
 #include "platform/Errors.h"
 #include "platform/WebUrl.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/ThreadLoop.h"
 #include "platform/async/Timer.h"
 
 namespace Tovrin::Platform {
@@ -200,23 +201,27 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
                      });
     silence.Start(_silenceTimeout);
 
-    // The callback may run on the cancelling thread; the abort is queued to the reply's own.
-    QNetworkReply* const replyObject = reply;
-    const std::stop_callback onCancel(token.StopToken(), [replyObject] {
-        QMetaObject::invokeMethod(
-            replyObject,
-            [replyObject] {
-                if (StillPending(*replyObject))
-                    replyObject->abort();
-            },
-            Qt::QueuedConnection);
+    // The callback may run on the cancelling thread; the abort is queued to the reply's own,
+    // which looks there whether the reply still exists.
+    auto& loop = Async::Detail::ThreadLoop::Current();
+    const std::stop_callback onCancel(token.StopToken(), [&loop, reply] {
+        loop.Post([reply] {
+            if (reply && StillPending(*reply))
+                reply->abort();
+        });
     });
 
-    if (!reply->isFinished())
-        co_await qCoro(reply.data()).waitForFinished();
-    if (!reply)
-        throw HttpException(0, "The request ended with its client");
-    if (token.IsCancellationRequested())
+    if (!reply->isFinished()) {
+        // The reply's connection holds the only copy of the source: a reply that is deleted
+        // unfinished, with the client, drops it, and the wait ends cancelled instead of never.
+        Async::TaskCompletionSource<> source;
+        auto finished = source.Task();
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [source = std::move(source)]() mutable { source.TrySetResult(); });
+        co_await std::move(finished);
+    }
+    // Deleted with the client: cancelled by its owner's end. Nothing of the client is touched.
+    if (!reply || token.IsCancellationRequested())
         throw OperationCanceledException();
     if (failure == Failure::Silent)
         throw HttpException(0, "No data arrived from " + request.url.host().toStdString() + " for " +

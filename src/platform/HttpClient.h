@@ -85,7 +85,8 @@ public:
 };
 
 /// The client over Qt Network. It gives up on an exchange during which nothing moved for the
-/// silence timeout. Use it from the thread that made it; it must outlive its requests.
+/// silence timeout. Use it from the thread that made it. Its end cancels the requests still in
+/// flight: each ends with OperationCanceledException at the thread's next turn.
 class HttpClient final : public IHttpClient
 {
 public:

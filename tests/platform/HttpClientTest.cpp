@@ -275,6 +275,24 @@ TEST(HttpClientTest, CancellationAbortsARequestInFlight)
                  OperationCanceledException);
 }
 
+TEST(HttpClientTest, TheClientsEndCancelsItsRequestsInFlight)
+{
+    // As at the program's end: the client goes while its request waits for the answer, and the
+    // request ends instead of leaving its coroutine waiting for good.
+    LocalServer server;
+    server->Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+        server.Hold();
+        response.set_content("late", "text/plain");
+    });
+    server.Start();
+    auto client = std::make_unique<HttpClient>();
+    auto pending =
+        client->SendAsync(Get(server.Url(QStringLiteral("/slow"))), Async::CancellationToken::None());
+    ASSERT_TRUE(Testing::WaitUntil([&] { return server.IsHolding(); }));
+    client.reset();
+    EXPECT_THROW(Await(std::move(pending)), OperationCanceledException);
+}
+
 TEST(HttpClientTest, EveryPieceOfTheAnswerRestartsTheSilence)
 {
     // The server sends one byte each time the test lets it, until three have gone.

@@ -15,12 +15,14 @@ int main(int argc, char* argv[])
     Tovrin::Platform::GuardedApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    // Work that the last test left waiting on its fakes was cancelled with them, and jobs on the
-    // pool end on their own; their resumptions are posted, and each step of an unwinding chain
-    // may post the next (or start a job).
+    // Work that the last test left waiting on its fakes or on a real request was cancelled with
+    // them, and jobs on the pool end on their own; their resumptions are posted, and each step of
+    // an unwinding chain may post the next (or start a job). Outside the event loop, deferred
+    // deletions run only when asked for by name.
     for (int turn = 0; turn < 8; ++turn) {
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return result;
 }

@@ -31,8 +31,9 @@ public:
     TaskUtils() = delete;
 
     /// Runs up to tryCount attempts back to back and completes with the first success; when
-    /// every attempt fails, fails with the last attempt's error unchanged. An empty taskFunc or
-    /// a tryCount below 1 fails the returned task, not the call.
+    /// every attempt fails, fails with the last attempt's error unchanged. A cancelled attempt
+    /// (OperationCanceledException) is not retried: the work was stopped, and its owner may be
+    /// gone. An empty taskFunc or a tryCount below 1 fails the returned task, not the call.
     template <typename TaskFunc>
     static auto RetryAsync(TaskFunc taskFunc, int tryCount)
         -> QCoro::Task<typename Detail::TaskResult<std::invoke_result_t<TaskFunc&>>::Type>
@@ -47,6 +48,8 @@ public:
         for (int attempt = 1;; ++attempt) {
             try {
                 co_return co_await std::invoke(taskFunc);
+            } catch (const OperationCanceledException&) {
+                throw;
             } catch (...) {
                 if (attempt >= tryCount)
                     throw;

@@ -23,6 +23,8 @@ LocationProvider::GetPositionAsync(std::chrono::milliseconds maximumAge, std::ch
             _lastPosition = position;
         }
         co_return position;
+    } catch (const OperationCanceledException&) {
+        throw; // the geolocator went: stopped work, touching nothing more
     } catch (...) {
         co_return std::nullopt; // no position is never an error for the callers
     }

@@ -23,21 +23,28 @@ namespace Tovrin::Http {
 
 namespace Detail {
 
-/// Decrements the counter once, however the request ends.
+/// Decrements the counter once, however the request ends, unless its communicator is gone: a
+/// request that its communicator's end cancelled unwinds later, when the counter may be gone too.
 class CountedRequest
 {
 public:
-    explicit CountedRequest(ICounter& counter)
+    CountedRequest(ICounter& counter, std::weak_ptr<const void> communicator)
         : _counter(counter)
+        , _communicator(std::move(communicator))
     {
         _counter.Increment();
     }
-    ~CountedRequest() { _counter.Decrement(); }
+    ~CountedRequest()
+    {
+        if (!_communicator.expired())
+            _counter.Decrement();
+    }
     CountedRequest(const CountedRequest&) = delete;
     CountedRequest& operator=(const CountedRequest&) = delete;
 
 private:
     ICounter& _counter;
+    std::weak_ptr<const void> _communicator;
 };
 
 template <class T>
@@ -90,7 +97,7 @@ public:
                 throw ArgumentNullException("parameters");
         }
         HttpUtils::ThrowIfNetworkUnavailable(_networkInformationProvider);
-        const Detail::CountedRequest counted(_counter);
+        const Detail::CountedRequest counted(_counter, _lifetime);
 
         const QUrl uri = Detail::ToAbsoluteUri(co_await _queryBuilder.GetQueryAsync(parameters));
         std::optional<Platform::HttpContent> content = co_await CreateContentAsync(parameters, token);
@@ -128,6 +135,8 @@ private:
     std::shared_ptr<const Deserializer> _deserializer;
     IQueryBuilder<TParameters>& _queryBuilder;
     std::unique_ptr<Platform::IHttpClient> _client;
+    std::shared_ptr<const bool> _lifetime =
+        std::make_shared<const bool>(true); ///< expires with the communicator
 };
 
 } // namespace Tovrin::Http

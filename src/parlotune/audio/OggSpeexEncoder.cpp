@@ -9,6 +9,7 @@
 #include <speex/speex_stereo.h>
 #include <string_view>
 
+#include "parlotune/audio/PcmSamples.h"
 #include "parlotune/core/Log.h"
 
 namespace Parlotune::Platform {
@@ -229,13 +230,12 @@ SoundBufferPtr OggSpeexEncoder::takeEncodedData()
 void OggSpeexEncoder::readSamples(const uint8_t* bytes, int16_t* samples, std::size_t count) const
 {
     if (inputInfo().sampleSize == 1) {
-        // Unsigned 8-bit samples are centred on 128.
         for (std::size_t i = 0; i < count; ++i)
-            samples[i] = static_cast<int16_t>((static_cast<int>(bytes[i]) - 128) * 256);
+            samples[i] = pcm8SampleAs16(bytes[i]);
         return;
     }
     for (std::size_t i = 0; i < count; ++i)
-        samples[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+        samples[i] = pcm16Sample(bytes + 2 * i);
 }
 
 void OggSpeexEncoder::encodeFrames(const SoundBuffer& buffer)

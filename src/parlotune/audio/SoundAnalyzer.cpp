@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "parlotune/audio/PcmSamples.h"
 #include "parlotune/core/Log.h"
 
 namespace Parlotune {
@@ -52,14 +53,12 @@ double SoundAnalyzer::calcEnergy2(const SoundBuffer& buffer)
     const uint8_t* bytes = buffer.data.data();
     if (info.sampleSize == 1) {
         for (std::size_t i = 0; i < count; ++i) {
-            const double sample = static_cast<int8_t>(bytes[i]) * 0.0078125;
+            const double sample = pcm8Sample(bytes[i]) * 0.0078125;
             sum += sample * sample;
         }
     } else {
         for (std::size_t i = 0; i < count; ++i) {
-            const auto value =
-                static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-            const double sample = value * 3.0517578125e-05;
+            const double sample = pcm16Sample(bytes + 2 * i) * 3.0517578125e-05;
             sum += sample * sample;
         }
     }

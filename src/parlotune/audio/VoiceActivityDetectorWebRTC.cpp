@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "parlotune/audio/PcmSamples.h"
 #include "parlotune/audio/WebRtcVad.h"
 #include "parlotune/core/Log.h"
 
@@ -77,9 +78,7 @@ bool VoiceActivityDetectorWebRTC::isVoiceFrame(const uint8_t* frame)
     _samples.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const uint8_t* sample = frame + i * stride;
-        _samples[i] = info.sampleSize == 1
-                          ? static_cast<int16_t>(static_cast<int8_t>(sample[0]) * 256)
-                          : static_cast<int16_t>(static_cast<uint16_t>(sample[0] | (sample[1] << 8)));
+        _samples[i] = info.sampleSize == 1 ? pcm8SampleAs16(sample[0]) : pcm16Sample(sample);
     }
     return WebRtcVad_Process(_instance, info.sampleRate, _samples.data(), count) != 0;
 }

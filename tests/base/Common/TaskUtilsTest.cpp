@@ -118,6 +118,21 @@ TEST(TaskUtilsTest, AttemptsUntilTheFirstSuccessOrTheLastFailure)
     }
 }
 
+TEST(TaskUtilsTest, ACancelledAttemptIsNotRetried)
+{
+    // Cancellation stops the work: the next attempt would run for an owner that may be gone.
+    int calls = 0;
+    const auto outcome = Await(TaskUtils::RetryAsync(
+        [&]() -> QCoro::Task<int> {
+            ++calls;
+            throw OperationCanceledException();
+        },
+        5));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(outcome->error);
+    EXPECT_THROW(std::rethrow_exception(outcome->error), OperationCanceledException);
+}
+
 TEST(TaskUtilsTest, BadArgumentsFailTheTaskWithoutAnAttempt)
 {
     int calls = 0;

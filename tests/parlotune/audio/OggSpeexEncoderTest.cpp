@@ -207,6 +207,35 @@ TEST(OggSpeexEncoder, OtherRatesChooseTheirModes)
     }
 }
 
+TEST(OggSpeexEncoder, EightBitSamplesAreSignedAndEncodeLikeTheSameSoundInSixteenBits)
+{
+    // A tone that swings below zero, each sample a whole multiple of 256.
+    std::vector<int16_t> wide = Testing::sine(440, 3200, 20000);
+    std::vector<uint8_t> narrow;
+    for (int16_t& sample : wide) {
+        const auto high = static_cast<int8_t>(sample / 256);
+        sample = static_cast<int16_t>(high * 256);
+        narrow.push_back(static_cast<uint8_t>(high));
+    }
+    const auto packets = [](const SoundInfo& input, std::vector<uint8_t> bytes) {
+        const auto events = std::make_shared<EncoderEvents>();
+        const auto encoder = std::make_shared<OggSpeexEncoder>(events, input, 3);
+        encoder->initialize();
+        SoundInfo info = input;
+        info.sampleCount = 3200;
+        encoder->encode(std::make_shared<SoundBuffer>(info, std::move(bytes)));
+        std::vector<std::vector<uint8_t>> all;
+        for (const Page& page : parsePages(events->encodings.at(0)->data))
+            all.insert(all.end(), page.packets.begin(), page.packets.end());
+        return all;
+    };
+    SoundInfo eightBit = pcmInfo();
+    eightBit.sampleSize = 1;
+    const auto fromNarrow = packets(eightBit, narrow);
+    EXPECT_EQ(10U, fromNarrow.size());
+    EXPECT_EQ(packets(pcmInfo(), Testing::toBytes(wide)), fromNarrow);
+}
+
 TEST(OggSpeexEncoder, ListenerGoneLeavesTheEncoderWorking)
 {
     Session session;
