@@ -98,6 +98,7 @@ TextInput {
         text: qsTrId("Controls.Speech")
         command: root.speechCommand
         visible: root.empty && root.speechCommand !== null && root.speechCommand.executable
+        focusPolicy: Qt.NoFocus
     }
 
     Accessible.role: Accessible.EditableText

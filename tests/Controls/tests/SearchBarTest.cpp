@@ -52,6 +52,7 @@ TEST_F(SearchBarTest, TypingAndDeletingSwapTheParts)
     EXPECT_EQ(Parts(), std::tuple(false, true, false));
     Key(Qt::Key_Tab);
     EXPECT_FALSE(bar->hasActiveFocus());
+    EXPECT_TRUE(Find("other")->hasActiveFocus()) << "Tab passes over the box's own buttons";
     EXPECT_EQ(Parts(), std::tuple(false, true, true)) << "leaving an empty box shows the wordmark";
 }
 
