@@ -10,6 +10,7 @@
 #include "Controls/Confirmation.h"
 #include "Controls/NoticeHost.h"
 #include "QmlScene.h"
+#include "platform/BackRequests.h"
 #include "platform/Errors.h"
 #include "support/BlankPng.h"
 
@@ -74,6 +75,33 @@ TEST_F(ConfirmationTest, RunsTheActionOnYesOnly)
         Await(std::move(shown));
         EXPECT_EQ(ran, expected) << caption;
     }
+}
+
+/// While the question is open, Escape answers it no and is no back request for the page below;
+/// once it is closed, Escape goes back again.
+TEST_F(ConfirmationTest, EscapeAnswersTheQuestionInsteadOfGoingBack)
+{
+    Platform::BackRequests back;
+    back.Watch(*_window);
+    int backs = 0;
+    QObject::connect(&back, &Platform::IBackRequests::backRequested,
+                     [&](Platform::BackRequestedEventArgs* args) {
+                         ++backs;
+                         args->handled = true; // as a page with something to close does
+                     });
+    ConfirmationPresenter presenter(_engine, *_window);
+    int ran = 0;
+    auto shown = presenter.ShowConfirmationAsync(QStringLiteral("Clear the history?"), [&ran] { ++ran; });
+    ASSERT_TRUE(WaitUntil([&] { return Button("Yes") != nullptr; }));
+
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return Button("Yes") == nullptr; })) << "Escape closed the question";
+    Await(std::move(shown));
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(backs, 0) << "the page below kept what it shows";
+
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(ConfirmationTest, EmptyTextOrNoActionIsAnArgumentErrorBeforeAnyDialog)
