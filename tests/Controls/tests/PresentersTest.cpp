@@ -305,6 +305,40 @@ TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)
     })) << warnings.join('\n').toStdString();
 }
 
+// A picture fitted into a box of other proportions rounds the corners of the picture as shown,
+// not those of the box: the bands beside it keep what lies under the box.
+TEST_F(PictureTest, AFittedPictureRoundsItsOwnCorners)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Rectangle {
+            color: "#ffffff"
+            WebImage {
+                objectName: "picture"
+                width: 100
+                height: 100
+                radius: 10
+                cornerColor: "#ff0000"
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    )");
+    auto* picture = Find("picture");
+    picture->setProperty("source", server.Url(QStringLiteral("200x100.png")));
+    ASSERT_TRUE(WaitUntil([&] {
+        for (auto* child : picture->childItems())
+            if (child->inherits("QQuickImage"))
+                return picture->property("status").toInt() == 1 && child->opacity() == 1;
+        return false;
+    }));
+    const QImage shot = _window->grabWindow();
+    const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * shot.devicePixelRatio()); };
+    EXPECT_EQ(at(50, 50), QColor(14, 90, 90)) << "the picture";
+    EXPECT_EQ(at(1, 26), QColor("#ff0000")) << "the picture's own corner is rounded";
+    EXPECT_EQ(at(1, 1), QColor("#ffffff")) << "the band above it is left as it is";
+}
+
 // Many pictures loading at once, each resized while its load is under way (as a page laid out
 // again does, which cancels the load and starts another): every one shows its own picture,
 // never another's.
