@@ -98,5 +98,9 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Accessible.onPressAction: root.clicked()
+    // The assistive press reaches a disabled button too: it runs nothing there, as a click.
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.clicked();
+    }
 }

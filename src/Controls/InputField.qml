@@ -22,8 +22,10 @@ TextInput {
     selectedTextColor: Theme.textOnAccent
     selectByMouse: true
     activeFocusOnTab: true
+    clip: true
 
     Rectangle {
+        id: face
         anchors.fill: parent
         z: -1
         radius: Theme.radiusSmall
@@ -34,6 +36,36 @@ TextInput {
             ColorAnimation {
                 duration: Theme.durationFast
             }
+        }
+    }
+    // A long text scrolls within the box and is drawn beyond its text area: the face drawn again
+    // over the paddings, and the box's clip, show it only between them.
+    Item {
+        width: root.leftPadding
+        height: root.height
+        clip: true
+        Rectangle {
+            width: root.width
+            height: root.height
+            radius: face.radius
+            color: face.color
+            border.width: face.border.width
+            border.color: face.border.color
+        }
+    }
+    Item {
+        x: root.width - root.rightPadding
+        width: root.rightPadding
+        height: root.height
+        clip: true
+        Rectangle {
+            x: -parent.x
+            width: root.width
+            height: root.height
+            radius: face.radius
+            color: face.color
+            border.width: face.border.width
+            border.color: face.border.color
         }
     }
     Text {

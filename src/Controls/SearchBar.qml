@@ -33,8 +33,10 @@ TextInput {
     inputMethodHints: Qt.ImhNoAutoUppercase
     selectByMouse: true
     activeFocusOnTab: true
+    clip: true
 
     Rectangle {
+        id: face
         anchors.fill: parent
         z: -1
         radius: height / 2
@@ -45,6 +47,36 @@ TextInput {
             ColorAnimation {
                 duration: Theme.durationFast
             }
+        }
+    }
+    // A long text scrolls within the box and is drawn beyond its text area: the face drawn again
+    // over the paddings, and the box's clip, show it only between them.
+    Item {
+        width: root.leftPadding
+        height: root.height
+        clip: true
+        Rectangle {
+            width: root.width
+            height: root.height
+            radius: face.radius
+            color: face.color
+            border.width: face.border.width
+            border.color: face.border.color
+        }
+    }
+    Item {
+        x: root.width - root.rightPadding
+        width: root.rightPadding
+        height: root.height
+        clip: true
+        Rectangle {
+            x: -parent.x
+            width: root.width
+            height: root.height
+            radius: face.radius
+            color: face.color
+            border.width: face.border.width
+            border.color: face.border.color
         }
     }
 
@@ -98,6 +130,7 @@ TextInput {
         text: qsTrId("Controls.Speech")
         command: root.speechCommand
         visible: root.empty && root.speechCommand !== null && root.speechCommand.executable
+        focusPolicy: Qt.NoFocus
     }
 
     Accessible.role: Accessible.EditableText

@@ -41,7 +41,9 @@ Item {
     Rectangle {
         id: handle
         x: Theme.focusRingWidth
-        y: Theme.focusRingWidth + Math.max(0, Math.min(1 - root.size, root.flickable.visibleArea.yPosition)) * (root.height - 2 * Theme.focusRingWidth)
+        // The share of the way travelled, over the track less the handle: the handle may be held
+        // longer than the view's share of the track, and stays on it as the press maps it.
+        y: Theme.focusRingWidth + (root.size < 1 ? Math.max(0, Math.min(1, root.flickable.visibleArea.yPosition / (1 - root.size))) : 0) * Math.max(0, root.height - 2 * Theme.focusRingWidth - handle.height)
         width: Theme.scrollBarWidth
         height: Math.max(handle.width, root.size * (root.height - 2 * Theme.focusRingWidth))
         radius: width / 2

@@ -57,15 +57,27 @@ Item {
         }
     }
 
-    // Masks the corners outside the rounded rectangle: a ring whose inner edge is that rectangle,
-    // cut to the picture's bounds.
+    // Masks the corners outside the rounded rectangle: a ring whose inner edge is the picture as
+    // shown (a fitted one leaves bands of the box empty), cut to the box. The cut reaches a pixel
+    // past the picture where the box has room, over the edge pixels that a picture placed between
+    // pixels half covers.
     Item {
-        anchors.fill: parent
+        id: mask
+        readonly property real pictureWidth: Math.min(root.width, image.paintedWidth)
+        readonly property real pictureHeight: Math.min(root.height, image.paintedHeight)
+        readonly property real pictureX: (root.width - mask.pictureWidth) / 2
+        readonly property real pictureY: root.verticalAlignment === Image.AlignTop ? 0 : root.verticalAlignment === Image.AlignBottom ? root.height - mask.pictureHeight : (root.height - mask.pictureHeight) / 2
+        x: Math.max(0, mask.pictureX - 1)
+        y: Math.max(0, mask.pictureY - 1)
+        width: Math.min(root.width, mask.pictureX + mask.pictureWidth + 1) - mask.x
+        height: Math.min(root.height, mask.pictureY + mask.pictureHeight + 1) - mask.y
         clip: true
         visible: root.radius > 0 && image.status === Image.Ready
         Rectangle {
-            anchors.fill: parent
-            anchors.margins: -root.radius
+            x: mask.pictureX - mask.x - root.radius
+            y: mask.pictureY - mask.y - root.radius
+            width: mask.pictureWidth + 2 * root.radius
+            height: mask.pictureHeight + 2 * root.radius
             radius: 2 * root.radius
             color: "transparent"
             border.width: root.radius

@@ -28,7 +28,8 @@ signals:
 };
 
 /// Back requests from the window: Esc, Alt+Left and the mouse's back button, besides RequestBack.
-/// A handled key or button press goes no further.
+/// A handled key or button press goes no further; while a popup is open over the page they are
+/// the popup's (Escape closes it).
 class BackRequests final : public IBackRequests
 {
     Q_OBJECT

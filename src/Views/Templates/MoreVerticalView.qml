@@ -15,6 +15,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: true
     Accessible.role: Accessible.List
+    Accessible.name: list.viewModel.title
     delegate: VerticalLinkRow {
         width: ListView.view.width
     }
@@ -22,5 +23,13 @@ ListView {
     // Tab and Shift+Tab bring the focused control into sight.
     FocusInSight {
         flickable: list
+    }
+    // The list is a stop of Tab, where the arrow keys scroll it: the focus then lies on the list or
+    // on its current row's holder, and the mark shows it. A control inside a row shows its own.
+    FocusRing {
+        parent: list
+        anchors.margins: Theme.focusRingWidth
+        shown: list.Window.activeFocusItem !== null && (list.Window.activeFocusItem === list || list.Window.activeFocusItem === list.currentItem)
+        cornerRadius: Theme.radius
     }
 }

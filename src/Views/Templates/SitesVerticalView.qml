@@ -45,4 +45,13 @@ ListView {
     FocusInSight {
         flickable: sitesList
     }
+    // The list is a stop of Tab, where the arrow keys scroll it: the focus then lies on the list or
+    // on its current row's holder, and the mark shows it. A control inside a row shows its own.
+    FocusRing {
+        objectName: "listFocus"
+        parent: sitesList
+        anchors.margins: Theme.focusRingWidth
+        shown: sitesList.Window.activeFocusItem !== null && (sitesList.Window.activeFocusItem === sitesList || sitesList.Window.activeFocusItem === sitesList.currentItem)
+        cornerRadius: Theme.radius
+    }
 }

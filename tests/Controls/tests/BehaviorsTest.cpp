@@ -154,6 +154,42 @@ TEST_F(ItemClickTest, RunsTheItemsOwnCommandOnlyWhenItCan)
     EXPECT_EQ(ready.runs, 2) << "a click and Enter";
 }
 
+using ScrollBarTest = Testing::QmlScene;
+
+/// The handle lies within its track wherever the view is, also when it is held at its least
+/// size for a very long view, and pressing the track's end takes the view to its end.
+TEST_F(ScrollBarTest, TheHandleStaysOnItsTrack)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Flickable {
+            id: view
+            width: 200
+            height: 300
+            contentHeight: 300 * 400
+            VerticalScrollBar { objectName: "bar"; flickable: view }
+        }
+    )");
+    QQuickItem* view = _root.get();
+    auto* bar = Descendant(view, QStringLiteral("bar"));
+    ASSERT_TRUE(bar);
+    QQuickItem* handle = nullptr;
+    for (auto* child : bar->childItems())
+        if (child->inherits("QQuickRectangle"))
+            handle = child;
+    ASSERT_TRUE(handle);
+    for (const double share : {0.0, 0.5, 1.0}) {
+        view->setProperty("contentY", share * (view->property("contentHeight").toReal() - view->height()));
+        EXPECT_GE(handle->y(), 0) << share;
+        EXPECT_LE(handle->y() + handle->height(), bar->height()) << share;
+    }
+    const QPoint end = bar->mapToScene({bar->width() / 2, bar->height() - 1}).toPoint();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, end);
+    EXPECT_NEAR(view->property("contentY").toReal(),
+                view->property("contentHeight").toReal() - view->height(), 1);
+}
+
 class PivotHeaderTest : public Testing::QmlScene
 {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -135,10 +136,17 @@ TEST_F(ButtonBaseTest, RunsItsCommandWithoutTakingTheFocus)
     Key(Qt::Key_Space);
     EXPECT_EQ(command.runs, 3);
 
+    auto* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(command.runs, 4) << "the assistive press";
+
     command.Allow(false);
     EXPECT_FALSE(button->isEnabled());
     Click(button);
-    EXPECT_EQ(command.runs, 3);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(command.runs, 4) << "a disabled button runs nothing, pressed by the assistive press neither";
 }
 
 } // namespace

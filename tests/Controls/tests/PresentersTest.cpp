@@ -10,6 +10,7 @@
 #include "Controls/Confirmation.h"
 #include "Controls/NoticeHost.h"
 #include "QmlScene.h"
+#include "platform/BackRequests.h"
 #include "platform/Errors.h"
 #include "support/BlankPng.h"
 
@@ -74,6 +75,33 @@ TEST_F(ConfirmationTest, RunsTheActionOnYesOnly)
         Await(std::move(shown));
         EXPECT_EQ(ran, expected) << caption;
     }
+}
+
+/// While the question is open, Escape answers it no and is no back request for the page below;
+/// once it is closed, Escape goes back again.
+TEST_F(ConfirmationTest, EscapeAnswersTheQuestionInsteadOfGoingBack)
+{
+    Platform::BackRequests back;
+    back.Watch(*_window);
+    int backs = 0;
+    QObject::connect(&back, &Platform::IBackRequests::backRequested,
+                     [&](Platform::BackRequestedEventArgs* args) {
+                         ++backs;
+                         args->handled = true; // as a page with something to close does
+                     });
+    ConfirmationPresenter presenter(_engine, *_window);
+    int ran = 0;
+    auto shown = presenter.ShowConfirmationAsync(QStringLiteral("Clear the history?"), [&ran] { ++ran; });
+    ASSERT_TRUE(WaitUntil([&] { return Button("Yes") != nullptr; }));
+
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return Button("Yes") == nullptr; })) << "Escape closed the question";
+    Await(std::move(shown));
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(backs, 0) << "the page below kept what it shows";
+
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(ConfirmationTest, EmptyTextOrNoActionIsAnArgumentErrorBeforeAnyDialog)
@@ -275,6 +303,40 @@ TEST_F(PictureTest, WebImageLoadsWebAddressesOnlyAndFailsQuietly)
     EXPECT_TRUE(std::all_of(warnings.begin(), warnings.end(), [](const QString& w) {
         return w.contains("missing.png") || w.contains("hostname");
     })) << warnings.join('\n').toStdString();
+}
+
+// A picture fitted into a box of other proportions rounds the corners of the picture as shown,
+// not those of the box: the bands beside it keep what lies under the box.
+TEST_F(PictureTest, AFittedPictureRoundsItsOwnCorners)
+{
+    Load(R"(
+        import QtQuick
+        import Tovrin.Search.Controls
+        Rectangle {
+            color: "#ffffff"
+            WebImage {
+                objectName: "picture"
+                width: 100
+                height: 100
+                radius: 10
+                cornerColor: "#ff0000"
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    )");
+    auto* picture = Find("picture");
+    picture->setProperty("source", server.Url(QStringLiteral("200x100.png")));
+    ASSERT_TRUE(WaitUntil([&] {
+        for (auto* child : picture->childItems())
+            if (child->inherits("QQuickImage"))
+                return picture->property("status").toInt() == 1 && child->opacity() == 1;
+        return false;
+    }));
+    const QImage shot = _window->grabWindow();
+    const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * shot.devicePixelRatio()); };
+    EXPECT_EQ(at(50, 50), QColor(14, 90, 90)) << "the picture";
+    EXPECT_EQ(at(1, 26), QColor("#ff0000")) << "the picture's own corner is rounded";
+    EXPECT_EQ(at(1, 1), QColor("#ffffff")) << "the band above it is left as it is";
 }
 
 // Many pictures loading at once, each resized while its load is under way (as a page laid out

@@ -203,6 +203,32 @@ TEST_F(SitesTemplatesTest, VideoSnippetWithoutItsVideoShowsItEmpty)
     _root.reset(); // before the view model goes
 }
 
+/// Tab stops at the list, where the arrow keys scroll, then at each row: the list's mark shows
+/// only while the list itself holds the focus, a row's only while the row does.
+TEST_F(SitesTemplatesTest, TheKeyboardFocusShowsOnTheListOrOnItsRow)
+{
+    ASSERT_TRUE(LoadList(Testing::SampleSites::EveryKind(pictures.Address())));
+    auto* listFocus = Find("listFocus");
+    QQuickItem* first = RowAt(0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(listFocus->isVisible());
+
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(listFocus->isVisible()) << "the list holds the focus";
+    EXPECT_FALSE(first->isAncestorOf(_window->activeFocusItem()));
+
+    Key(Qt::Key_Tab);
+    QQuickItem* focused = _window->activeFocusItem();
+    ASSERT_TRUE(first->isAncestorOf(focused)) << "the first row";
+    EXPECT_TRUE(focused->property("visualFocus").toBool());
+    EXPECT_FALSE(listFocus->isVisible()) << "the row shows the focus, not the list as well";
+
+    Key(Qt::Key_Down);
+    EXPECT_EQ(_root->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(listFocus->isVisible()) << "the arrow keys give the focus back to the list";
+    _root.reset(); // before the view model goes
+}
+
 TEST_F(SitesTemplatesTest, MoreRowsMarkTheWebServices)
 {
     Mvvm::BindableCollection<VerticalLinkBaseViewModel> links;

@@ -190,7 +190,8 @@ private:
     std::string NextId(const char* kind) { return std::string(kind) + std::to_string(++_cells); }
     Json TextCell(const std::string& text) { return {{"@id", NextId("t")}, {"text", text}}; }
     Json DateCell(std::int64_t milliseconds) { return {{"@id", NextId("d")}, {"date", milliseconds}}; }
-    Json Quantity(double value, const std::string& unit)
+    /// A whole number (a count, a year) goes out as one, without a fraction.
+    Json Quantity(const Json& value, const std::string& unit)
     {
         return {{"@id", NextId("q")}, {"unit", unit}, {"value", value}};
     }
@@ -423,7 +424,7 @@ Json Writer::EventBlock(const Json& event)
         block["starring"] = TextCell(event.at("starring"));
     block["title"] = TextCell(title);
     if (event.contains("year"))
-        block["year"] = Quantity(event.at("year").get<double>(), "year");
+        block["year"] = Quantity(event.at("year"), "year");
     return block;
 }
 
