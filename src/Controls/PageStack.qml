@@ -96,6 +96,11 @@ FocusScope {
 // when `currentItem` changes.
     function _show(page: Item, previous: Item, back: bool, ended, immediate: bool) {
         page.visible = true;
+        page.enabled = true;
+        // A page on its way out takes no more input: its keyboard focus goes with it, so a key
+        // pressed during the slide cannot run a command of a page that has been left.
+        if (previous !== null)
+            previous.enabled = false;
         root._leaving = previous;
         root._ending = ended;
         if (previous === null || immediate) {

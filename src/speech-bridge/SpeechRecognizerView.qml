@@ -21,7 +21,7 @@ Rectangle {
         anchors.margins: Theme.spacingSmall
         glyph: Icons.arrowBack
         text: qsTrId("Speech.Back")
-        onClicked: root.viewModel.goBack()
+        onClicked: root.viewModel?.goBack()
     }
 
     Rectangle {

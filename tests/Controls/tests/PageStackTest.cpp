@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 
 #include "QmlScene.h"
 #include "TestCommand.h"
@@ -32,7 +33,11 @@ protected:
                 }
                 Component {
                     id: page
-                    Item {}
+                    FocusScope {
+                        property int returns: 0
+                        focus: true
+                        Keys.onReturnPressed: returns++
+                    }
                 }
                 PageStack {
                     id: pages
@@ -101,6 +106,27 @@ TEST_F(PageStackTest, PushPopAndReplaceKeepOnePageShown)
     EXPECT_EQ(Current(), results);
     ASSERT_TRUE(WaitUntil([&] { return Settled() && replaced.isNull(); }));
     EXPECT_EQ(Call("popTo", u"results"_qs), nullptr) << "the top page has nothing above to end";
+}
+
+/// A page that is left takes no more keys, even while it slides out; the page that comes back
+/// takes them again.
+TEST_F(PageStackTest, APageOnItsWayOutTakesNoKeys)
+{
+    QQuickItem* home = Call("pushPage", u"home"_qs, true);
+    QPointer<QQuickItem> speech = Call("pushPage", u"speech"_qs);
+    ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
+    speech->forceActiveFocus(); // as a click into the page gives it
+    ASSERT_TRUE(speech->hasActiveFocus());
+
+    Call("popTo", u"home"_qs);
+    ASSERT_FALSE(Settled()) << "the speech page slides out";
+    QTest::keyClick(_window.get(), Qt::Key_Return);
+    EXPECT_EQ(speech->property("returns").toInt(), 0) << "the key reached the page that was left";
+
+    ASSERT_TRUE(WaitUntil([&] { return Settled() && speech.isNull(); }));
+    home->forceActiveFocus();
+    QTest::keyClick(_window.get(), Qt::Key_Return);
+    EXPECT_EQ(home->property("returns").toInt(), 1) << "the page shown again takes keys";
 }
 
 class ButtonBaseTest : public Testing::QmlScene
