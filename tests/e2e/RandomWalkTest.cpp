@@ -93,13 +93,17 @@ std::size_t HeapInUseBytes()
 
 /// Notes of Qt's own that are no fault of the page: every image item reports a picture that did
 /// not load (the stand-in provokes it on purpose with a 500, a cut or a garbled body; the picture's
-/// placeholder shows it), and a list view that was still making a row when its model was reset
-/// says so while it drops that row.
+/// placeholder shows it), a list view that was still making a row when its model was reset
+/// says so while it drops that row, and the network layer, given a second error for a reply that
+/// has one (about once in 5,000 steps against the damaged answers; a failed reply is never
+/// aborted by the HTTP client), refuses it and says so: the reply ends with its first error.
 bool IsQtNote(const QString& warning)
 {
     // The item is named by its C++ class or, from compiled QML, by its QML type.
     return warning.contains(u"QML QQuickImage") || warning.contains(u"QML Image: ") ||
-           warning.startsWith(u"DelegateModel::cancel: index out range");
+           warning.startsWith(u"DelegateModel::cancel: index out range") ||
+           warning.startsWith(u"QNetworkReplyImplPrivate::error: Internal problem, this method must only be "
+                              u"called once.");
 }
 
 double MiB(std::size_t bytes)
