@@ -167,10 +167,7 @@ bool SuggestViewModel::clearHighlight()
 
 void SuggestViewModel::SetHighlighted(int index)
 {
-    if (index == _highlighted)
-        return;
-    _highlighted = index;
-    emit highlightChanged();
+    SetProperty(_highlighted, index, &SuggestViewModel::highlightChanged);
 }
 
 QString SuggestViewModel::TrimSuggestText(QString head, const QString& suggest)
