@@ -35,6 +35,8 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The body must come with its length: Qt drops the length of a body that it inflates.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = manager.get(request);
 
     bool headReported = false;

@@ -1,5 +1,6 @@
 // tovrin-standin: serves the stand-in backend on 127.0.0.1 until SIGINT or SIGTERM.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
-    "                      [--faults SEED[:RATE]]\n"
+    "                      [--faults SEED[:RATE]] [--startup-delay MS] [--startup-without-speech]\n"
+    "                      [--speech-fault reset|vanish|mute]\n"
     "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
     "  --tls       serve HTTPS with a self-signed certificate made at start\n"
     "  --data DIR  read the sample data from DIR (default: the installed data)\n"
@@ -30,7 +32,20 @@ constexpr const char* Usage =
     "  --log-iv HEX     its initialisation vector, 32 hexadecimal digits\n"
     "                   (default: 000102030405060708090a0b0c0d0e0f)\n"
     "  --faults SEED[:RATE]  misbehave on purpose: delay, cut, garble or fail each request\n"
-    "                   with probability RATE (default 0.1), chosen from SEED\n";
+    "                   with probability RATE (default 0.1), chosen from SEED\n"
+    "  --startup-delay MS      hold every start-up answer back for MS milliseconds\n"
+    "  --startup-without-speech  leave the speech engine's section out of the start-up answer\n"
+    "  --speech-fault KIND  the recognition server resets every connection (reset), resets the\n"
+    "                   first and refuses every later one (vanish), or never answers a\n"
+    "                   connection request (mute)\n";
+
+struct Arguments
+{
+    Tovrin::Standin::Server::Options server;
+#ifdef TOVRIN_STANDIN_SPEECH
+    Tovrin::Standin::Speech::ServerOptions speech;
+#endif
+};
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -38,9 +53,10 @@ constexpr const char* Usage =
     std::exit(2);
 }
 
-Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
+Arguments ParseArguments(int argc, char** argv)
 {
-    Tovrin::Standin::Server::Options options;
+    Arguments arguments;
+    auto& options = arguments.server;
     options.port = 8080;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -69,6 +85,32 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             options.faults = Tovrin::Standin::FaultPlan::Parse(text);
             if (!options.faults)
                 Fail("--faults takes SEED or SEED:RATE (a rate from 0 to 1), not '" + text + "'");
+        } else if (argument == "--startup-delay") {
+            const auto text = value();
+            char* end = nullptr;
+            const long delay = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || delay < 0 || delay > 600000)
+                Fail("--startup-delay takes milliseconds from 0 to 600000, not '" + text + "'");
+            options.startup.delay = std::chrono::milliseconds(delay);
+        } else if (argument == "--startup-without-speech") {
+            options.startup.withoutSpeechSection = true;
+        } else if (argument == "--speech-fault") {
+            const auto kind = value();
+#ifdef TOVRIN_STANDIN_SPEECH
+            auto& script = arguments.speech.defaultScript;
+            if (kind == "reset") {
+                script.resetAfterChunks = 2;
+            } else if (kind == "vanish") {
+                script.resetAfterChunks = 2;
+                script.thenRefuse = true;
+            } else if (kind == "mute") {
+                script.silentHandshake = true;
+            } else {
+                Fail("--speech-fault takes reset, vanish or mute, not '" + kind + "'");
+            }
+#else
+            Fail("--speech-fault needs the recognition server, which this build lacks");
+#endif
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
             std::exit(0);
@@ -76,14 +118,15 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             Fail("unknown argument '" + std::string(argument) + "'");
         }
     }
-    return options;
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto options = ParseArguments(argc, argv);
+    const auto arguments = ParseArguments(argc, argv);
+    const auto& options = arguments.server;
 
     // The signals are taken by sigwait below; blocked before any thread starts, so all inherit it.
     sigset_t signals;
@@ -107,7 +150,7 @@ int main(int argc, char** argv)
 #endif
 #ifdef TOVRIN_STANDIN_SPEECH
     // Voice search: the start-up answer sends the speech engine to this recognition server.
-    Tovrin::Standin::Speech::RecognitionServer recognition;
+    Tovrin::Standin::Speech::RecognitionServer recognition(arguments.speech);
     server->SetSpeechAddress(recognition.Address());
 #endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << '\n' << std::flush;
