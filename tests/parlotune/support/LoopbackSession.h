@@ -108,8 +108,14 @@ private:
                     target->onDataReceived(self, Platform::Bytes(chunk, chunk + got));
                 continue;
             }
+            // A send that met the peer's reset takes its error, and the read then sees only an end:
+            // the socket's state still tells a reset (closed at once) from the peer's orderly end.
+            tcp_info info{};
+            socklen_t length = sizeof info;
+            const bool reset = got < 0 || (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
+                                           info.tcpi_state == TCP_CLOSE);
             const auto target = reporting();
-            if (got == 0 && target)
+            if (!reset && target)
                 target->onClosed(self, 0);
             else if (target)
                 target->onError(self, Error{Error::Network, {}}, -1);
