@@ -1,0 +1,25 @@
+"""The suggestion panel as a screen reader meets it: its words while it shows, and nothing of it
+once it has slid away."""
+
+from outside import ProgramTestCase
+
+
+class SuggestionPanel(ProgramTestCase):
+    def test_once_slid_away_no_word_of_it_is_reported(self):
+        program = self.program
+        program.find("push button", "No").press()
+        program.find_gone("dialog")
+        program.find("list", "Home page").find("push button", "Search").click()
+        program.type("weather in")
+        words = program.find("list", "Suggestions")
+        word = words.find("push button", "vienna")
+        self.assertTrue(word.enabled and word.showing, word.states)
+        self.assertGreaterEqual(len(words.find_all("push button")), 2)
+
+        program.key("Return")
+        program.find("page tab", "Weather")
+        # Slid up under the search bar, the panel's last row still lay inside the window, and its
+        # words were reported showing, though nobody could see or reach them.
+        program.find_gone("list", "Suggestions")
+        self.assertEqual([], [control for control in program.find_all("push button")
+                              if control.name in ("vienna", "near me", "meaning", "how to", "price")])
