@@ -24,8 +24,13 @@ def main():
     try:
         app = program.application()
         program.window()
+        # The location question, answered No (its first button) in any language.
+        program.find("dialog").find_all("push button")[0].press()
+        program.find_gone("dialog")
         if len(sys.argv) > 2:
-            program.find("entry").click()
+            # The command bar's first button opens the search page.
+            program.find("tool bar").find_all("push button")[0].press()
+            program.find("text").wait_for(lambda c: c.focused, "focused")
             program.type(sys.argv[2])
             program.key("Return")
             program.find("page tab list")

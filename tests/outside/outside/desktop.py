@@ -50,6 +50,7 @@ class Desktop:
     def __init__(self, size="1024x768x24"):
         self.folder = tempfile.TemporaryDirectory(prefix="tovrin-outside-")
         self._children = []
+        self._listeners = {}
         self.environment = {"XDG_RUNTIME_DIR": self.folder.name}
         os.chmod(self.folder.name, 0o700)
 
@@ -91,6 +92,15 @@ class Desktop:
             return self.pyatspi.Registry.getDesktop(0) is not None
         except Exception:  # noqa: BLE001 (not up yet)
             return False
+
+    def listen(self, kind, heard):
+        """Calls `heard(event)` for every event of `kind` ("object:state-changed:selected",
+        "object:state-changed:focused", "object:text-changed", ...), from any program."""
+        if kind not in self._listeners:
+            self._listeners[kind] = []
+            self.pyatspi.Registry.registerEventListener(
+                lambda event: [listener(event) for listener in self._listeners[kind]], kind)
+        self._listeners[kind].append(heard)
 
     def turn(self):
         """Handles what the buses have delivered (events that keep the client's cache fresh)."""

@@ -168,6 +168,12 @@ class Program:
     def find_gone(self, role, name=None, timeout=DEFAULT_TIMEOUT):
         self.application(timeout).find_gone(role, name, timeout)
 
+    def listen(self, kind):
+        """Records the events of `kind` that the program sends from now on (see Heard)."""
+        heard = Heard(self, kind)
+        self.desktop.listen(kind, heard.add)
+        return heard
+
     # Keys, as real key events on its window.
     def _focus_window(self):
         window_id = subprocess.run(
@@ -185,6 +191,33 @@ class Program:
         """Presses keys by their X names (Return, Down, Escape, ctrl+a, ...), one after another."""
         self._focus_window()
         self.desktop.xdotool("key", "--delay", "30", "--", *keys)
+
+
+class Heard:
+    """The events of one kind that a program sent, each as (type, role, name, detail1), read when
+    it came."""
+
+    def __init__(self, program, kind):
+        self.program = program
+        self.kind = kind
+        self.events = []
+
+    def add(self, event):
+        try:
+            if event.source.get_process_id() != self.program.process.pid:
+                return
+            self.events.append((event.type, event.source.get_role_name(), event.source.get_name() or "",
+                                event.detail1))
+        except Exception:  # noqa: BLE001 (a source already gone says nothing)
+            return
+
+    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT):
+        """Waits for an event for which `condition(type, role, name, detail1)` holds."""
+        def came():
+            return next((event for event in self.events if condition(*event)), None)
+
+        return wait_until(came, lambda: f"no {self.kind} event of {self.program} {what} within "
+                                        f"{timeout:g} s; heard: {self.events[-20:]}", timeout)
 
 
 class ProgramTestCase(unittest.TestCase):
