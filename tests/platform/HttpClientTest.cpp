@@ -86,7 +86,7 @@ private:
 
 HttpRequest Get(QUrl url)
 {
-    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt};
+    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt, {}};
 }
 
 QByteArray Gzip(const QByteArray& bytes)
@@ -170,8 +170,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
     MultipartForm form;
     form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
     form.AddText(QStringLiteral("location"), QStringLiteral("48.2,16.37"));
-    const HttpResponse formAnswer = Await(
-        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
+    const HttpResponse formAnswer = Await(client.SendAsync(
+        {HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent(), {}}, {}));
     EXPECT_EQ(formAnswer.body, "ok");
     EXPECT_EQ(query, "погода & ветер");
     EXPECT_EQ(location, "48.2,16.37");
@@ -182,7 +182,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
         Await(client.SendAsync({HttpMethod::Post,
                                 server.Url(QStringLiteral("/report")),
                                 {},
-                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
+                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}},
+                                {}},
                                {}));
     EXPECT_EQ(rawAnswer.status, 204);
     EXPECT_EQ(encoding, "gzip");
