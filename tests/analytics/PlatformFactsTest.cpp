@@ -47,7 +47,7 @@ TEST_F(LocationConsentTest, NoPositionIsTakenWithoutTheUsersConsent)
     EXPECT_TRUE(source->requests.isEmpty()) << "the position source is never asked";
 }
 
-TEST_F(LocationConsentTest, WithConsentTheFixIsKeptForThePositionAgeThenAskedForAgain)
+TEST_F(LocationConsentTest, WithConsentTheFixIsKeptForThePositionAgeThenAskedForAgainWithItsMotion)
 {
     Async::ManualClock clock;
     Async::ClockScope scope(clock);
@@ -59,6 +59,7 @@ TEST_F(LocationConsentTest, WithConsentTheFixIsKeptForThePositionAgeThenAskedFor
     EXPECT_DOUBLE_EQ(location->Lat, 48.2);
     EXPECT_DOUBLE_EQ(location->Lon, 16.4);
     EXPECT_EQ(location->Speed, 1u) << "the speed is copied";
+    EXPECT_EQ(location->Direction, 0u) << "no heading measured";
     EXPECT_EQ(source->requests.size(), 1);
     EXPECT_EQ(source->requests.front(), (std::pair<std::chrono::milliseconds, std::chrono::milliseconds>{
                                             std::chrono::minutes(30), std::chrono::seconds(30)}));
@@ -68,12 +69,14 @@ TEST_F(LocationConsentTest, WithConsentTheFixIsKeptForThePositionAgeThenAskedFor
 
     // Older than that, the position is asked for again; the device has moved on meanwhile.
     clock.Advance(std::chrono::seconds(1));
-    source->position = ::Tovrin::Platform::Geoposition{48.3, 16.5, 10.0, clock.UtcNow(), 13.9};
+    source->position = ::Tovrin::Platform::Geoposition{48.3, 16.5, 10.0, clock.UtcNow(), 13.9, 271.5, -12.5};
     const auto moved = Await(provider.GetLocationAsync());
     EXPECT_EQ(source->requests.size(), 2);
     ASSERT_TRUE(moved);
     EXPECT_DOUBLE_EQ(moved->Lat, 48.3);
     EXPECT_EQ(moved->Speed, 13u);
+    EXPECT_EQ(moved->Direction, 271u);
+    EXPECT_EQ(moved->Altitude, -12);
     EXPECT_EQ(moved->Timestamp, static_cast<std::uint64_t>(clock.UtcNow().toSecsSinceEpoch()));
 
     // A fresh request that gets nothing leaves the fix that was kept.

@@ -92,6 +92,8 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwn
                     coordinate.Timestamp = position->timestamp;
                     coordinate.Accuracy = position->accuracy.value_or(0);
                     coordinate.Speed = position->speed;
+                    coordinate.Heading = position->heading;
+                    coordinate.Altitude = position->altitude;
                     const std::lock_guard lock(provider->_mutex);
                     if (provider->_enabled && provider->_generation == generation) {
                         provider->_lastKnownLocation = DTO::Extensions::ToLocation(coordinate);
