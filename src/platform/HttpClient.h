@@ -1,12 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
+#include <QObject>
 #include <QUrl>
 #include <qcoro/qcorotask.h>
 
@@ -40,6 +41,25 @@ struct HttpRequest
     QUrl url;
     QList<HttpHeader> headers;
     std::optional<HttpContent> content; ///< sent with POST
+    /// The request line's target (path and query) byte for byte, as WireAddress gives it for an
+    /// address built as text; empty: the target of `url`, as QUrl writes it.
+    QByteArray target;
+};
+
+/// An address as it goes on the wire: where the request goes, and its target byte for byte.
+struct WireAddress
+{
+    QUrl url;
+    QByteArray target;
+
+    /// The address written as text, exactly: only the characters that may not stand in a URI
+    /// (blanks, controls, '"', '<', '>', '\\', '^', '`', '{', '|', '}' and whatever is not ASCII)
+    /// are escaped, as their UTF-8 bytes in %XX, and so is a '%' that begins no escape; every other
+    /// byte, escapes included, stays as written (QUrl would rewrite them). Nothing when the text is
+    /// no absolute URI.
+    static std::optional<WireAddress> FromText(QStringView text);
+    /// The text, with those characters escaped, that FromText reads: what is requested.
+    static QByteArray Escape(QStringView text);
 };
 
 /// A failed exchange: Status() is the HTTP status, or 0 when no answer arrived (transport, TLS,
@@ -84,23 +104,31 @@ public:
     SendAsync(HttpRequest request, Async::CancellationToken token = Async::CancellationToken::None()) = 0;
 };
 
-/// The client over Qt Network. It gives up on an exchange during which nothing moved for the
-/// silence timeout. Use it from the thread that made it. Its end cancels the requests still in
-/// flight: each ends with OperationCanceledException at the thread's next turn.
+/// The client over Qt's sockets and TLS, speaking HTTP/1.1 with one connection per exchange, so
+/// that the server receives the request's target exactly as it was built. Redirects are followed
+/// (at most MaxRedirects) while they lead to web addresses. It gives up on an exchange during which
+/// nothing moved for the silence timeout. Use it from the thread that made it. Its end cancels the
+/// requests still in flight: each ends with OperationCanceledException at the thread's next turn.
 class HttpClient final : public IHttpClient
 {
 public:
     static constexpr std::chrono::milliseconds DefaultSilenceTimeout = std::chrono::seconds(60);
+    static constexpr int MaxRedirects = 50;
 
     explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout);
+    ~HttpClient() override;
 
     bool TrySetUserAgent(const QString& userAgent) override;
     QCoro::Task<HttpResponse> SendAsync(HttpRequest request, Async::CancellationToken token) override;
 
 private:
+    /// One exchange, no redirect followed.
+    QCoro::Task<HttpResponse> ExchangeAsync(const QUrl& url, QByteArray head, QByteArray body,
+                                            Async::CancellationToken token);
+
     std::chrono::milliseconds _silenceTimeout;
     std::optional<QByteArray> _userAgent;
-    QNetworkAccessManager _network;
+    std::unique_ptr<QObject> _exchanges; ///< parent of the exchanges in flight
 };
 
 /// True when the text is a user agent: products ("name/version") and comments ("(...)")
