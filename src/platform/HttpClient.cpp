@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <algorithm>
 #include <stop_token>
 
 #include <QPointer>
@@ -51,22 +52,70 @@ QByteArray TargetOf(const QUrl& url)
     return target.startsWith('/') ? target : '/' + target;
 }
 
-/// Where a Location header leads from an address: an absolute one, or a path on the same host,
-/// keeps its bytes; anything else is resolved as QUrl resolves it.
-std::optional<WireAddress> Redirected(const QUrl& from, const QByteArray& location)
+/// A target split before its query: the path, and the query with its '?' (empty when none).
+std::pair<QByteArray, QByteArray> AtQuery(const QByteArray& target)
+{
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? std::pair{target, QByteArray()} : std::pair{target.left(query), target.mid(query)};
+}
+
+/// The path without its "." and ".." segments, as a reference's path is resolved (RFC 3986, 5.2.4).
+QByteArray WithoutDotSegments(QByteArray path)
+{
+    QByteArray output;
+    while (!path.isEmpty()) {
+        if (path.startsWith("../")) {
+            path.remove(0, 3);
+        } else if (path.startsWith("./") || path.startsWith("/./")) {
+            path.remove(0, 2);
+        } else if (path == "/.") {
+            path = "/";
+        } else if (path.startsWith("/../") || path == "/..") {
+            path = '/' + path.mid(path == "/.." ? 3 : 4);
+            output.truncate(std::max<qsizetype>(output.lastIndexOf('/'), 0));
+        } else if (path == "." || path == "..") {
+            path.clear();
+        } else {
+            const qsizetype end = path.indexOf('/', 1);
+            const qsizetype segment = end < 0 ? path.size() : end;
+            output += path.left(segment);
+            path.remove(0, segment);
+        }
+    }
+    return output;
+}
+
+/// Where a Location header leads from an address, byte for byte: an absolute address as it is
+/// written, a relative reference resolved against the address's own target (RFC 3986, 5.2), so
+/// that QUrl rewrites the escapes of neither.
+std::optional<WireAddress> Redirected(const QUrl& from, const QByteArray& fromTarget,
+                                      const QByteArray& location)
 {
     const QString text = QString::fromUtf8(location.trimmed());
     if (auto absolute = WireAddress::FromText(text))
         return absolute;
-    if (text.startsWith(u'/') && !text.startsWith(u"//")) {
-        const QString origin = from.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                             QUrl::RemoveUserInfo | QUrl::FullyEncoded);
-        return WireAddress::FromText(origin + text);
+    QByteArray reference = WireAddress::Escape(text);
+    if (const qsizetype fragment = reference.indexOf('#'); fragment >= 0)
+        reference.truncate(fragment);
+    const QByteArray scheme = from.scheme().toLatin1();
+    if (reference.startsWith("//"))
+        return WireAddress::FromText(QString::fromLatin1(scheme + ':' + reference));
+
+    const QByteArray basePath = AtQuery(fromTarget).first;
+    QByteArray target;
+    if (reference.isEmpty()) {
+        target = fromTarget;
+    } else if (reference.startsWith('?')) {
+        target = basePath + reference;
+    } else {
+        const auto [path, query] = AtQuery(reference);
+        const QByteArray merged =
+            path.startsWith('/') ? path : basePath.left(basePath.lastIndexOf('/') + 1) + path;
+        target = WithoutDotSegments(merged) + query;
     }
-    const QUrl resolved = from.resolved(QUrl(text));
-    if (!resolved.isValid() || resolved.isRelative())
-        return std::nullopt;
-    return WireAddress{resolved, TargetOf(resolved)};
+    const QString origin = from.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                         QUrl::RemoveUserInfo | QUrl::FullyEncoded);
+    return WireAddress::FromText(origin + QString::fromLatin1(target));
 }
 
 bool IsUriCharacter(unsigned char c)
@@ -219,7 +268,7 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
         if (!IsRedirect(response.status) || !location)
             co_return response;
 
-        const auto next = Redirected(url, *location);
+        const auto next = Redirected(url, target, *location);
         if (!next || !IsWebUrl(next->url))
             throw HttpException(0, "A redirect from " + url.toDisplayString().toStdString() +
                                        " to an address that is neither http nor https was refused");

@@ -240,9 +240,14 @@ bool HttpExchange::Step()
         _state = State::ChunkEnd;
         return true;
     case State::ChunkEnd: {
+        // A chunk's data ends its line: more data than its size said is no sound chunk.
         const auto line = TakeLine();
         if (!line)
             return false;
+        if (!line->isEmpty()) {
+            Fail(QStringLiteral("A chunk of the answer from %1 is longer than its size").arg(_url.host()));
+            return false;
+        }
         _state = State::ChunkSize;
         return true;
     }
