@@ -1,10 +1,14 @@
 #include "speech-bridge/Parlotune/TcpConnection.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -151,6 +155,38 @@ TEST_F(TcpConnectionTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
         _listener.reset();
         EXPECT_TRUE(WaitUntil([&] { return watched.expired(); }));
     }
+}
+
+/// The descriptors of this process that hold our side of the connection to `peerPort`.
+std::vector<std::string> SocketsTo(quint16 peerPort)
+{
+    std::vector<std::string> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        struct stat status{};
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == peerPort && ::fstat(fd, &status) == 0)
+            sockets.push_back("socket:[" + std::to_string(status.st_ino) + "]");
+    }
+    return sockets;
+}
+
+// A program that the app starts meanwhile (a browser, the desktop's opener) must not inherit the
+// connection: it would keep it open for the server after the app has let it go.
+TEST_F(TcpConnectionTest, AProgramStartedWhileConnectedInheritsNoneOfItsDescriptors)
+{
+    auto connection = Connect();
+    const auto ours = SocketsTo(_server.serverPort());
+    ASSERT_FALSE(ours.empty());
+
+    QProcess child;
+    child.start(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("/proc/self/fd")});
+    ASSERT_TRUE(child.waitForFinished());
+    const auto inherited = child.readAllStandardOutput().toStdString();
+    for (const auto& socket : ours)
+        EXPECT_EQ(inherited.find(socket), std::string::npos) << socket << " in\n" << inherited;
 }
 
 TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)
