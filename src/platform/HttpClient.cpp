@@ -26,7 +26,8 @@ enum class Failure
 {
     None,
     Silent,
-    RefusedRedirect
+    RefusedRedirect,
+    TooLarge
 };
 
 /// Network errors that mean no usable answer arrived, as opposed to an HTTP error status. Qt
@@ -127,8 +128,9 @@ bool IsValidUserAgent(const QString& userAgent)
     return true;
 }
 
-HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout)
+HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout, qint64 maxResponseSize)
     : _silenceTimeout(silenceTimeout)
+    , _maxResponseSize(maxResponseSize)
 {
     _network.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     _network.setStrictTransportSecurityEnabled(false);
@@ -199,6 +201,20 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
                              reply->abort();
                          }
                      });
+    // The declared length is known with the head; what arrives is counted as it is buffered,
+    // after decompression, so that neither a false length nor a packed body gets past the bound.
+    const auto bound = [this, &failure, reply] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        const bool redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+        const bool tooLarge = (!redirect && declared.isValid() && declared.toLongLong() > _maxResponseSize) ||
+                              reply->bytesAvailable() > _maxResponseSize;
+        if (tooLarge && StillPending(*reply)) {
+            failure = Failure::TooLarge;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+    QObject::connect(reply, &QIODevice::readyRead, reply, bound);
     silence.Start(_silenceTimeout);
 
     // The callback may run on the cancelling thread; the abort is queued to the reply's own,
@@ -229,6 +245,9 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     if (failure == Failure::RefusedRedirect)
         throw HttpException(0, "A redirect from " + request.url.toDisplayString().toStdString() +
                                    " to an address that is neither http nor https was refused");
+    if (failure == Failure::TooLarge)
+        throw HttpException(0, "The answer from " + request.url.host().toStdString() + " exceeds " +
+                                   std::to_string(_maxResponseSize) + " bytes");
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || IsTransportError(reply->error()))

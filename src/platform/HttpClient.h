@@ -85,20 +85,26 @@ public:
 };
 
 /// The client over Qt Network. It gives up on an exchange during which nothing moved for the
-/// silence timeout. Use it from the thread that made it. Its end cancels the requests still in
-/// flight: each ends with OperationCanceledException at the thread's next turn.
+/// silence timeout, and on an answer whose body (as declared, or as it arrives, decompressed)
+/// exceeds the size bound: both are HttpException with status 0, before anything reads the body.
+/// Use it from the thread that made it. Its end cancels the requests still in flight: each ends
+/// with OperationCanceledException at the thread's next turn.
 class HttpClient final : public IHttpClient
 {
 public:
     static constexpr std::chrono::milliseconds DefaultSilenceTimeout = std::chrono::seconds(60);
+    /// Far above any answer of the backend (tens of KiB) and any picture that a page shows.
+    static constexpr qint64 DefaultMaxResponseSize = qint64{8} << 20;
 
-    explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout);
+    explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout,
+                        qint64 maxResponseSize = DefaultMaxResponseSize);
 
     bool TrySetUserAgent(const QString& userAgent) override;
     QCoro::Task<HttpResponse> SendAsync(HttpRequest request, Async::CancellationToken token) override;
 
 private:
     std::chrono::milliseconds _silenceTimeout;
+    qint64 _maxResponseSize;
     std::optional<QByteArray> _userAgent;
     QNetworkAccessManager _network;
 };

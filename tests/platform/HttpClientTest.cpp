@@ -390,5 +390,57 @@ TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
     EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(closed), {})); }), 0);
 }
 
+TEST(HttpClientTest, AnswersBeyondTheSizeBoundFailBeforeTheyAreRead)
+{
+    constexpr qint64 bound = 64 * 1024;
+    const QByteArray fits(bound, 'x');
+    const QByteArray beyond(bound + 1, 'x');
+    LocalServer server;
+    // A length far beyond the bound is declared, then the server waits: the head alone decides.
+    server->Get("/declared", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t{2} << 30, "application/octet-stream",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("x", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    // No length at all: the body is counted as it comes.
+    server->Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= size_t(beyond.size()))
+                                                      sink.done();
+                                                  else
+                                                      sink.write(beyond.constData(), 4096);
+                                                  return true;
+                                              });
+    });
+    // Small on the wire, beyond the bound once unpacked.
+    const QByteArray packed = Gzip(beyond);
+    server->Get("/packed", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        // A binary type, which the server does not pack once more.
+        response.set_content(packed.toStdString(), "application/octet-stream");
+    });
+    server->Get("/fits", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "application/octet-stream");
+    });
+    server.Start();
+    HttpClient client(HttpClient::DefaultSilenceTimeout, bound);
+
+    for (const char* path : {"/declared", "/chunked", "/packed"}) {
+        std::string message;
+        try {
+            Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {}));
+        } catch (const HttpException& error) {
+            EXPECT_EQ(error.Status(), 0) << path;
+            message = error.what();
+        }
+        EXPECT_NE(message.find("exceeds 65536 bytes"), std::string::npos) << path << ": " << message;
+    }
+    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/fits"))), {})).body, fits);
+}
+
 } // namespace
 } // namespace Tovrin::Platform
