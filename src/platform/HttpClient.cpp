@@ -204,11 +204,7 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     // The declared length is known with the head; what arrives is counted as it is buffered,
     // after decompression, so that neither a false length nor a packed body gets past the bound.
     const auto bound = [this, &failure, reply] {
-        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        const bool redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
-        const bool tooLarge = (!redirect && declared.isValid() && declared.toLongLong() > _maxResponseSize) ||
-                              reply->bytesAvailable() > _maxResponseSize;
-        if (tooLarge && StillPending(*reply)) {
+        if (ExceedsBound(*reply, _maxResponseSize) && StillPending(*reply)) {
             failure = Failure::TooLarge;
             reply->abort();
         }
@@ -260,6 +256,43 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
         response.headers.append({name, value});
     response.body = reply->readAll();
     co_return response;
+}
+
+bool ExceedsBound(const QNetworkReply& reply, qint64 bound)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool redirect = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+    return (!redirect && declared.isValid() && declared.toLongLong() > bound) ||
+           reply.bytesAvailable() > bound;
+}
+
+namespace {
+
+class BoundedNetwork final : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override
+    {
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        const auto bound = [reply] {
+            if (ExceedsBound(*reply, HttpClient::DefaultMaxResponseSize) && StillPending(*reply))
+                reply->abort();
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+        connect(reply, &QIODevice::readyRead, reply, bound);
+        return reply;
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager* BoundedNetworkFactory::create(QObject* parent)
+{
+    return new BoundedNetwork(parent);
 }
 
 MultipartForm::MultipartForm()

@@ -7,10 +7,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QUrl>
 #include <qcoro/qcorotask.h>
 
 #include "platform/async/Cancellation.h"
+
+class QNetworkReply;
 
 namespace Tovrin::Platform {
 
@@ -107,6 +110,18 @@ private:
     qint64 _maxResponseSize;
     std::optional<QByteArray> _userAgent;
     QNetworkAccessManager _network;
+};
+
+/// Whether a reply's body is beyond the bound: as its head declares it (a redirect's head aside),
+/// or as much as is buffered, unpacked, so far.
+bool ExceedsBound(const QNetworkReply& reply, qint64 bound);
+
+/// The network of the views' own loads (the pictures that QML shows): every reply is aborted once
+/// it exceeds HttpClient's bound, and the picture then fails as any other that cannot be read.
+class BoundedNetworkFactory final : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager* create(QObject* parent) override;
 };
 
 /// True when the text is a user agent: products ("name/version") and comments ("(...)")

@@ -9,6 +9,7 @@
 #include <thread>
 #include <zlib.h>
 
+#include <QNetworkReply>
 #include <QTimer>
 
 #include "platform/Errors.h"
@@ -440,6 +441,34 @@ TEST(HttpClientTest, AnswersBeyondTheSizeBoundFailBeforeTheyAreRead)
         EXPECT_NE(message.find("exceeds 65536 bytes"), std::string::npos) << path << ": " << message;
     }
     EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/fits"))), {})).body, fits);
+}
+
+TEST(HttpClientTest, ThePicturesOfTheViewsHaveTheSameBound)
+{
+    const QByteArray fits(1024, 'p');
+    LocalServer server;
+    server->Get("/huge.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t(HttpClient::DefaultMaxResponseSize) + 1, "image/png",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("p", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    server->Get("/small.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "image/png");
+    });
+    server.Start();
+    BoundedNetworkFactory factory;
+    const std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+
+    const auto fetch = [&](const QString& path) {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(server.Url(path))));
+        EXPECT_TRUE(Testing::WaitUntil([&] { return reply->isFinished(); })) << path.toStdString();
+        return std::pair(reply->error(), reply->readAll());
+    };
+    EXPECT_EQ(fetch(QStringLiteral("/huge.png")).first, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(fetch(QStringLiteral("/small.png")), std::pair(QNetworkReply::NoError, fits));
 }
 
 } // namespace
