@@ -180,6 +180,51 @@ TEST_F(HostileAnswers, AnAnswerBeyondTheBoundFailsBeforeItIsRead)
     EXPECT_LT(settings.size(), 1024 * 1024) << "an answer beyond the bound was stored";
 }
 
+TEST_F(HostileAnswers, SeventyThousandSuggestionsLeaveTheWindowAnsweringKeys)
+{
+    // Over four MB of suggestions, within the bound: words, and facts all through.
+    nlohmann::json suggests = nlohmann::json::array();
+    for (int i = 0; i < 70000; ++i) {
+        suggests.push_back({{"query", "w word " + std::to_string(i) + " of seventy thousand suggestions"}});
+        if (i % 7 == 0)
+            suggests.push_back({{"query", "w fact"}, {"description", "+3"}});
+    }
+    const std::string body = nlohmann::json{{"request_id", "huge"}, {"suggests", suggests}}.dump();
+    ASSERT_GT(body.size(), 4'000'000u);
+    ASSERT_LT(body.size(), 8u << 20);
+    server.Script("GET", "/search/suggest", Standin::Answer::Json(body));
+
+    // A display of its own, with keys typed into it as a person types them.
+    ProgramRun shown(QString::fromStdString(server.Address()), {{u"locationAccess"_qs, u"deny"_qs}});
+    ASSERT_FALSE(shown.displayName.isEmpty());
+    shown.environment.insert(u"QT_LOGGING_RULES"_qs, Testing::FrameLogging);
+    AppRun app(shown, {u"-qwindowgeometry"_qs, u"400x720+0+0"_qs});
+    ASSERT_TRUE(app.AwaitFirstFrame()) << app.Output();
+    const auto xdotool = [&](const QStringList& arguments) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_qs, shown.displayName);
+        tool.setProcessEnvironment(environment);
+        tool.start(u"xdotool"_qs, arguments);
+        return tool.waitForFinished() && tool.exitCode() == 0;
+    };
+    // The home page's search bar, then a letter: the suggestions are asked for.
+    ASSERT_TRUE(WaitUntil([&] {
+        xdotool({u"mousemove"_qs, u"200"_qs, u"82"_qs, u"click"_qs, u"1"_qs});
+        xdotool({u"type"_qs, u"w"_qs});
+        return server.WaitForRequest("GET", "/search/suggest", 1s).has_value();
+    })) << app.Output();
+
+    // While the answer is handled, each key still draws the window anew.
+    for (const char* key : {"o", "r"}) {
+        const int before = app.Frames();
+        ASSERT_TRUE(xdotool({u"type"_qs, QString::fromLatin1(key)}));
+        EXPECT_TRUE(WaitUntil([&] { return app.Frames() > before; })) << "no frame after the key " << key;
+    }
+    app.Terminate();
+    EXPECT_TRUE(app.EndsCleanly()) << "a termination did not end the run:\n" << app.Output();
+}
+
 /// The settings file and the history through the app's own stores, while no program runs.
 struct StoredSettings
 {

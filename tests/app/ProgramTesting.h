@@ -137,9 +137,9 @@ public:
 class AppRun
 {
 public:
-    explicit AppRun(ProgramRun& run)
+    explicit AppRun(ProgramRun& run, const QStringList& qtOptions = {})
     {
-        run.Start(_app, {}, QProcess::MergedChannels);
+        run.Start(_app, qtOptions, QProcess::MergedChannels);
         _app.process.waitForStarted();
     }
 
