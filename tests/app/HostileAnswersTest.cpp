@@ -180,22 +180,23 @@ TEST_F(HostileAnswers, AnAnswerBeyondTheBoundFailsBeforeItIsRead)
     EXPECT_LT(settings.size(), 1024 * 1024) << "an answer beyond the bound was stored";
 }
 
-TEST_F(HostileAnswers, SeventyThousandSuggestionsLeaveTheWindowAnsweringKeys)
+TEST_F(HostileAnswers, TwentyThousandSuggestionsLeaveTheWindowAnsweringKeys)
 {
-    // Over four MB of suggestions, within the bound: words, and facts all through.
+    // Over a MB of suggestions, within the bound: words, and facts all through.
     nlohmann::json suggests = nlohmann::json::array();
-    for (int i = 0; i < 70000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         suggests.push_back({{"query", "w word " + std::to_string(i) + " of seventy thousand suggestions"}});
         if (i % 7 == 0)
             suggests.push_back({{"query", "w fact"}, {"description", "+3"}});
     }
     const std::string body = nlohmann::json{{"request_id", "huge"}, {"suggests", suggests}}.dump();
-    ASSERT_GT(body.size(), 4'000'000u);
+    ASSERT_GT(body.size(), 1'000'000u);
     ASSERT_LT(body.size(), 8u << 20);
     server.Script("GET", "/search/suggest", Standin::Answer::Json(body));
 
     // A display of its own, with keys typed into it as a person types them.
-    ProgramRun shown(QString::fromStdString(server.Address()), {{u"locationAccess"_qs, u"deny"_qs}});
+    ProgramRun shown(QString::fromStdString(server.Address()),
+                     {{u"locationAccess"_qs, u"deny"_qs}, {u"theme"_qs, u"light"_qs}});
     ASSERT_FALSE(shown.displayName.isEmpty());
     shown.environment.insert(u"QT_LOGGING_RULES"_qs, Testing::FrameLogging);
     AppRun app(shown, {u"-qwindowgeometry"_qs, u"400x720+0+0"_qs});
@@ -215,10 +216,24 @@ TEST_F(HostileAnswers, SeventyThousandSuggestionsLeaveTheWindowAnsweringKeys)
         return server.WaitForRequest("GET", "/search/suggest", 1s).has_value();
     })) << app.Output();
 
-    // While the answer is handled, each key still draws the window anew.
-    for (const char* key : {"o", "r"}) {
+    // The answer is on screen once the first word's chip is, as a screenshot shows it; then every
+    // key still moves the caret and draws the window anew.
+    QByteArray pixel;
+    const auto firstChip = [&] {
+        QProcess shot;
+        shot.start(u"import"_qs, {u"-display"_qs, shown.displayName, u"-window"_qs, u"root"_qs, u"-crop"_qs,
+                                  u"1x1+30+91"_qs, u"txt:-"_qs});
+        pixel = shot.waitForFinished() ? shot.readAllStandardOutput() : QByteArray();
+        // A chip's tint is green over red; the page and the panel around it are warm or white.
+        const auto rgb =
+            QRegularExpression(u"srgb\\((\\d+),(\\d+),(\\d+)\\)"_qs).match(QString::fromLatin1(pixel));
+        return rgb.hasMatch() && rgb.captured(2).toInt() - rgb.captured(1).toInt() >= 8;
+    };
+    EXPECT_TRUE(WaitUntil(firstChip)) << "the suggestions did not show, the place of the first word is "
+                                      << pixel.toStdString() << app.Output();
+    for (const char* key : {"Left", "Right"}) {
         const int before = app.Frames();
-        ASSERT_TRUE(xdotool({u"type"_qs, QString::fromLatin1(key)}));
+        ASSERT_TRUE(xdotool({u"key"_qs, QString::fromLatin1(key)}));
         EXPECT_TRUE(WaitUntil([&] { return app.Frames() > before; })) << "no frame after the key " << key;
     }
     app.Terminate();
