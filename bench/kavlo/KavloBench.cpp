@@ -163,6 +163,27 @@ const QQuickItem* Descendant(const QQuickItem* parent, const QString& name)
     return nullptr;
 }
 
+/// A window of the home page's view over the view model; its errors are the engine's warnings.
+std::unique_ptr<QObject> HomeWindow(QQmlEngine& engine, Search::App::ViewModels::KavloViewModel& home)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tovrin.Search.Views.Kavlo
+        Window {
+            width: 400; height: 720; visible: true
+            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    if (!root)
+        qWarning("%s", qPrintable(component.errorString()));
+    return root;
+}
+
 int RunChild(const QString& kind)
 {
     if (kind == u"empty") {
@@ -182,22 +203,10 @@ int RunChild(const QString& kind)
     Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Tovrin.Search.Views.Kavlo
-        Window {
-            width: 400; height: 720; visible: true
-            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
-        }
-    )",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
+    const std::unique_ptr<QObject> root = HomeWindow(engine, home);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window)
-        qFatal("%s", qPrintable(component.errorString()));
+        qFatal("the home page's window was not made");
     Async::Detach(home.InitializeAsync());
     // The first frame that holds the alert's date.
     const auto shown = [&] {
@@ -259,22 +268,10 @@ void NewsLinesShown(benchmark::State& state)
     Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Tovrin.Search.Views.Kavlo
-        Window {
-            width: 400; height: 720; visible: true
-            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
-        }
-    )",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
+    const std::unique_ptr<QObject> root = HomeWindow(engine, home);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
-        state.SkipWithError(qPrintable(component.errorString()));
+        state.SkipWithError("the home page's window was not made");
         return;
     }
     WaitForFrame(*window);
