@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "Pairs.h"
 #include "analytics/Interface/ITessavoService.h"
 #include "analytics/TessavoBootstrapper.h"
 #include "analytics/TessavoService.h"
@@ -127,27 +126,6 @@ double LaunchToFirstFrame(std::optional<Step> step)
     return shown ? std::chrono::duration<double, std::milli>(*shown - begin).count() : -1;
 }
 
-double Mean(const std::vector<double>& values)
-{
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-double StandardDeviation(const std::vector<double>& values)
-{
-    const double mean = Mean(values);
-    double sum = 0;
-    for (const double value : values)
-        sum += (value - mean) * (value - mean);
-    return std::sqrt(sum / static_cast<double>(values.size() - 1));
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 /// One iteration is `range(0)` pairs; each pair measures both launches, the order alternating
 /// from pair to pair. The counters give both means, the mean and median of the per-pair
 /// differences, their standard deviation and the 95% interval of the mean difference.
@@ -157,9 +135,7 @@ void FirstFrameWithAndWithout(benchmark::State& state, Step step)
     [[maybe_unused]] static Device* device = new Device;
     activations.clear();
     LaunchToFirstFrame(std::nullopt); // the first window of a process pays for the scene graph's set-up
-    std::vector<double> without;
-    std::vector<double> with;
-    std::vector<double> differences;
+    Bench::Pairs pairs;
     for (auto _ : state) {
         for (std::int64_t pair = 0; pair < state.range(0); ++pair) {
             const bool activatedFirst = pair % 2 == 1;
@@ -169,22 +145,11 @@ void FirstFrameWithAndWithout(benchmark::State& state, Step step)
                 state.SkipWithError("the window showed no frame");
                 return;
             }
-            const double plain = activatedFirst ? second : first;
-            const double activated = activatedFirst ? first : second;
-            without.push_back(plain);
-            with.push_back(activated);
-            differences.push_back(activated - plain);
+            pairs.Add(activatedFirst ? second : first, activatedFirst ? first : second);
         }
     }
-    const double spread = StandardDeviation(differences);
-    state.counters["without_ms"] = Mean(without);
-    state.counters["with_ms"] = Mean(with);
-    state.counters["diff_ms"] = Mean(differences);
-    state.counters["diff_median_ms"] = Median(differences);
-    state.counters["diff_sd_ms"] = spread;
-    state.counters["diff_ci95_ms"] = 1.96 * spread / std::sqrt(static_cast<double>(differences.size()));
-    state.counters["step_ms"] = Mean(activations);
-    state.counters["pairs"] = static_cast<double>(differences.size());
+    pairs.Report(state);
+    state.counters["step_ms"] = Bench::Mean(activations);
     state.SetLabel(QStringLiteral("%1, scene graph %2")
                        .arg(QGuiApplication::platformName(), QQuickWindow::sceneGraphBackend().isEmpty()
                                                                  ? QStringLiteral("default")

@@ -4,6 +4,9 @@
 //    screen (manual time), with its peak resident memory at that frame as a counter; the window
 //    without a page shows what the window's own frame (page stack, progress bar, notice) costs,
 //    and a QML window with one line of text what any QML page with text starts from;
+//  - CommandLineBeforeFirstFrame/N: N pairs of main-window processes, one of each pair reading the
+//    command line first as the program does (alternating which comes first): the parse's cost to
+//    the first frame, with its 95% interval;
 //  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
 //    that shows them;
 //  - SuggestionsOnScreen/N: from the suggestions' answer arriving (N completion words and a fact,
@@ -21,6 +24,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,9 +39,11 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "Pairs.h"
 #include "ResidentMemory.h"
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
+#include "app/Program/CommandLine.h"
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/Fonts.h"
@@ -136,26 +143,36 @@ int RunChild(const QString& kind, const char* smapsCopy)
     return 0;
 }
 
+/// A child process showing one window: the time from its start to its first frame in
+/// milliseconds, and its peak memory then; nothing when it showed no frame.
+std::optional<std::pair<double, long>> ChildFirstFrame(const char* kind)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QString::fromLatin1(kind)});
+    child.waitForReadyRead(20000);
+    const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QByteArray line = child.readLine().trimmed();
+    child.waitForFinished(20000);
+    if (!line.startsWith("frame "))
+        return std::nullopt;
+    return std::pair(milliseconds, line.mid(6).toLong());
+}
+
 void FirstFrame(benchmark::State& state, const char* kind)
 {
     long kib = 0;
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), QString::fromLatin1(kind)});
-        child.waitForReadyRead(20000);
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        const QByteArray line = child.readLine().trimmed();
-        child.waitForFinished(20000);
-        if (!line.startsWith("frame ")) {
+        const auto frame = ChildFirstFrame(kind);
+        if (!frame) {
             state.SkipWithError("the child showed no frame");
             return;
         }
-        kib = line.mid(6).toLong();
-        state.SetIterationTime(seconds);
+        kib = frame->second;
+        state.SetIterationTime(frame->first / 1000);
     }
     state.counters["peak_MiB"] = static_cast<double>(kib) / 1024.0;
 }
@@ -175,6 +192,27 @@ BENCHMARK_CAPTURE(FirstFrame, MainWindow, "main")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The program reads its command line before it makes its application object; on this platform
+// no assistive technology can listen, so this is the cost the parse adds when nobody does.
+void CommandLineBeforeFirstFrame(benchmark::State& state)
+{
+    Bench::Pairs pairs;
+    for (auto _ : state) {
+        for (std::int64_t pair = 0; pair < state.range(0); ++pair) {
+            const bool parsedFirst = pair % 2 == 1;
+            const auto first = ChildFirstFrame(parsedFirst ? "program" : "main");
+            const auto second = ChildFirstFrame(parsedFirst ? "main" : "program");
+            if (!first || !second) {
+                state.SkipWithError("the child showed no frame");
+                return;
+            }
+            pairs.Add(parsedFirst ? second->first : first->first, parsedFirst ? first->first : second->first);
+        }
+    }
+    pairs.Report(state);
+}
+BENCHMARK(CommandLineBeforeFirstFrame)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::shared_ptr<HistoryItemViewModel> Row(int number)
 {
@@ -394,8 +432,14 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool child = (argc == 3 || argc == 4) && QByteArray(argv[1]) == "--child";
+    const QByteArray kind = child ? QByteArray(argv[2]) : QByteArray();
+    // The program's own start: the command line read (here the bare program name, as a menu starts
+    // it, with the built-in deployment) before the application object exists; then its window.
+    if (kind == "program" &&
+        !std::holds_alternative<Search::Program::StartOptions>(Search::Program::ParseCommandLine(1, argv)))
+        return 1;
     // The app's fonts as the program prepares them; the empty window stays bare Qt.
-    const bool appFonts = !child || QByteArray(argv[2]) != "empty";
+    const bool appFonts = kind != "empty";
     if (appFonts)
         Platform::PreferPlainFontFiles();
     QGuiApplication application(argc, argv);
@@ -405,7 +449,8 @@ int main(int argc, char* argv[])
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
     if (child)
-        return RunChild(QString::fromLatin1(argv[2]), argc == 4 ? argv[3] : nullptr);
+        return RunChild(kind == "program" ? QStringLiteral("main") : QString::fromLatin1(kind),
+                        argc == 4 ? argv[3] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

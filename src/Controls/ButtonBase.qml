@@ -98,6 +98,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
+    // The keyboard highlight is reported as the selected state, since the focus stays elsewhere.
+    Accessible.selected: root.highlighted
     // The assistive press reaches a disabled button too: it runs nothing there, as a click.
     Accessible.onPressAction: {
         if (root.enabled)

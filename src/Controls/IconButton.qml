@@ -7,10 +7,14 @@ ButtonBase {
 
     property string glyph
     property color color: Theme.textSecondary
+    // Turns the glyph alone: a turned button would report its box to assistive technology from
+    // its turned corner, away from where it is drawn.
+    property real glyphRotation: 0
 
     padding: 0
     contentItem: IconGlyph {
         glyph: root.glyph
+        rotation: root.glyphRotation
         color: root.color
         opacity: root.enabled ? 1 : 0.4
     }

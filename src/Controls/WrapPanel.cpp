@@ -69,6 +69,10 @@ void WrapPanel::Watch(QQuickItem* child)
 
 void WrapPanel::updatePolish()
 {
+    // Hidden with an ancestor, every child reads as hidden: the panel keeps the rows it had, to
+    // show them as they were (the suggestion panel measures its height while slid out).
+    if (!isVisible())
+        return;
     // A side that was not set is unbounded: the panel then grows to what its children need.
     constexpr qreal unbounded = std::numeric_limits<qreal>::max();
     const QSizeF available(widthValid() ? width() : unbounded, heightValid() ? height() : unbounded);

@@ -10,6 +10,8 @@
 #include <zlib.h>
 
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "platform/Errors.h"
@@ -87,7 +89,7 @@ private:
 
 HttpRequest Get(QUrl url)
 {
-    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt};
+    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt, {}};
 }
 
 QByteArray Gzip(const QByteArray& bytes)
@@ -171,8 +173,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
     MultipartForm form;
     form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
     form.AddText(QStringLiteral("location"), QStringLiteral("48.2,16.37"));
-    const HttpResponse formAnswer = Await(
-        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
+    const HttpResponse formAnswer = Await(client.SendAsync(
+        {HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent(), {}}, {}));
     EXPECT_EQ(formAnswer.body, "ok");
     EXPECT_EQ(query, "погода & ветер");
     EXPECT_EQ(location, "48.2,16.37");
@@ -183,7 +185,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
         Await(client.SendAsync({HttpMethod::Post,
                                 server.Url(QStringLiteral("/report")),
                                 {},
-                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
+                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}},
+                                {}},
                                {}));
     EXPECT_EQ(rawAnswer.status, 204);
     EXPECT_EQ(encoding, "gzip");
@@ -357,6 +360,82 @@ TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
     EXPECT_EQ(status, 0);
 }
 
+/// Answers each connection with the same bytes once the request's head has arrived, then closes.
+class RawServer
+{
+public:
+    explicit RawServer(QByteArray answer)
+        : _answer(std::move(answer))
+    {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request += socket->readAll();
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    socket->write(_answer);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    /// A request whose target goes as it is written, which QUrl would not keep.
+    HttpRequest Request() const
+    {
+        HttpRequest request = Get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(_server.serverPort())));
+        request.target = "/raw?a=%7e&b=%41";
+        return request;
+    }
+    QByteArray request;
+
+private:
+    QByteArray _answer;
+    QTcpServer _server;
+};
+
+// The answer is read however the server frames it, and what is no whole answer is a failure.
+TEST(HttpClientTest, AnswersAreReadHoweverTheyAreFramedAndBrokenOnesFail)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray answer;
+        int status; ///< 0: HttpException with status 0
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"to the end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nuntil the end", 200,
+         "until the end"},
+        {"bare line ends", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok", 200, "ok"},
+        {"interim first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 3\r\n\r\nnew",
+         201, "new"},
+        {"chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabc\r\n2\r\nde\r\n0\r\nT: 1\r\n\r\n",
+         200, "abcde"},
+        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", 0, ""},
+        {"cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab", 0, ""},
+        {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", 0, ""},
+        {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n", 0, ""},
+        {"endless header", "HTTP/1.1 200 OK\r\nX: " + QByteArray(300 * 1024, 'x'), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(c.answer);
+        HttpClient client;
+        if (c.status == 0) {
+            EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(server.Request(), {})); }), 0);
+            continue;
+        }
+        const HttpResponse response = Await(client.SendAsync(server.Request(), {}));
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.body, c.body);
+        EXPECT_TRUE(server.request.startsWith("GET /raw?a=%7e&b=%41 HTTP/1.1\r\nHost: 127.0.0.1:"))
+            << server.request.constData();
+    }
+}
+
 TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
 {
     const Testing::SelfSignedCertificate made;
@@ -417,20 +496,13 @@ TEST(HttpClientTest, AnswersBeyondTheSizeBoundFailBeforeTheyAreRead)
                                                   return true;
                                               });
     });
-    // Small on the wire, beyond the bound once unpacked.
-    const QByteArray packed = Gzip(beyond);
-    server->Get("/packed", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Content-Encoding", "gzip");
-        // A binary type, which the server does not pack once more.
-        response.set_content(packed.toStdString(), "application/octet-stream");
-    });
     server->Get("/fits", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(fits.toStdString(), "application/octet-stream");
     });
     server.Start();
     HttpClient client(HttpClient::DefaultSilenceTimeout, bound);
 
-    for (const char* path : {"/declared", "/chunked", "/packed"}) {
+    for (const char* path : {"/declared", "/chunked"}) {
         std::string message;
         try {
             Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {}));

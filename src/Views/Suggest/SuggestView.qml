@@ -23,8 +23,9 @@ Item {
     // The row that the keyboard highlights while the focus stays in the search bar, or none.
     readonly property QtObject highlightedRow: root.viewModel ? root.viewModel.highlightedRow : null
 
-    // False once the page has slid the panel out: it stays laid out, so that its height is
-    // known before it slides in again, but it is neither seen nor reached.
+    // False once the page has slid the panel out: it keeps its layout, so that its height is
+    // known before it slides in again, but it is neither seen nor reached, nor reported to
+    // assistive technology (its last row would still lie inside the window, under the search bar).
     property bool shown: true
 
     signal suggestHeightChanged
@@ -40,9 +41,8 @@ Item {
     }
 
     implicitHeight: suggestGrid.height
-    opacity: root.shown ? 1 : 0
+    visible: root.shown
     enabled: root.shown
-    Accessible.ignored: !root.shown
 
     // The highlighted history row is kept in view; the other rows are never scrolled.
     Connections {

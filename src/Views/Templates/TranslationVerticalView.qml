@@ -64,7 +64,7 @@ Flickable {
                         objectName: "swapLanguages"
                         x: pickers.stacked ? pickers.width - width : fromPicker.width + Theme.spacingTiny
                         anchors.verticalCenter: parent.verticalCenter
-                        rotation: pickers.stacked ? 90 : 0
+                        glyphRotation: pickers.stacked ? 90 : 0
                         glyph: Icons.swapHoriz
                         color: Theme.accent
                         text: qsTrId("Translation.Swap")

@@ -1,0 +1,214 @@
+"""The accessibility tree as the bus reports it: controls found by role and name, their states,
+boxes and actions, and waits on conditions."""
+
+import re
+import sys
+import time
+
+DEFAULT_TIMEOUT = 20.0
+_POLL = 0.05
+
+# The press-like actions, in the order they are tried.
+PRESS_ACTIONS = ("press", "click", "activate", "toggle", "jump")
+
+
+class NotFound(AssertionError):
+    """A control the test looked for is not there; the message says what was seen instead."""
+
+
+def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
+    """Polls `condition` until it gives a true value, and returns that value. `what` names what is
+    awaited, or is a function that does, called on a time-out (to tell what was seen)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        started = sys.modules["outside.desktop"].running()
+        if started is not None:
+            started.turn()
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            described = what() if callable(what) else f"waited {timeout:g} s for {what}"
+            raise NotFound(described)
+        time.sleep(_POLL)
+
+
+def _matches(expected, actual):
+    if expected is None:
+        return True
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(actual) is not None
+    return expected == actual
+
+
+def _describe(expected, what="name"):
+    if expected is None:
+        return f"(any {what})"
+    if isinstance(expected, re.Pattern):
+        return f"/{expected.pattern}/"
+    return repr(expected) if what == "name" else expected
+
+
+class Control:
+    """One accessible object of the program, as a screen reader meets it."""
+
+    def __init__(self, accessible, program):
+        self.accessible = accessible
+        self.program = program
+
+    def __repr__(self):
+        return f"{self.role} {self.name!r}"
+
+    def _atspi(self):
+        return self.program.desktop.pyatspi.Atspi
+
+    # What it is.
+    @property
+    def name(self):
+        return self.accessible.get_name() or ""
+
+    @property
+    def role(self):
+        return self.accessible.get_role_name()
+
+    @property
+    def description(self):
+        return self.accessible.get_description() or ""
+
+    @property
+    def states(self):
+        """The names of its states: 'showing', 'visible', 'enabled', 'focused', 'checked',
+        'editable', 'read-only' and the others of the bus."""
+        return {state.value_nick for state in self.accessible.get_state_set().get_states()}
+
+    def has(self, state):
+        return state in self.states
+
+    showing = property(lambda self: self.has("showing"))
+    visible = property(lambda self: self.has("visible"))
+    enabled = property(lambda self: self.has("enabled"))
+    focused = property(lambda self: self.has("focused"))
+    checked = property(lambda self: self.has("checked"))
+    editable = property(lambda self: self.has("editable"))
+    read_only = property(lambda self: self.has("read-only"))
+
+    @property
+    def extents(self):
+        """Its box on the screen: (x, y, width, height)."""
+        box = self.accessible.get_extents(self._atspi().CoordType.SCREEN)
+        return box.x, box.y, box.width, box.height
+
+    @property
+    def text(self):
+        """Its text, where it has the text interface; else its name."""
+        text = self.accessible.get_text_iface()
+        if text is None:
+            return self.name
+        return text.get_text(0, text.get_character_count())
+
+    @property
+    def actions(self):
+        action = self.accessible.get_action_iface()
+        if action is None:
+            return []
+        return [action.get_action_name(i) for i in range(action.get_n_actions())]
+
+    # Its place in the tree.
+    def children(self):
+        count = self.accessible.get_child_count()
+        found = (self.accessible.get_child_at_index(i) for i in range(count))
+        return [Control(child, self.program) for child in found if child is not None]
+
+    def descendants(self, showing=True):
+        """Every control below it, depth first; below a control that is not showing only when
+        `showing` is false."""
+        for child in self.children():
+            try:
+                if showing and not child.showing:
+                    continue
+            except Exception:  # noqa: BLE001 (gone while walking)
+                continue
+            yield child
+            yield from child.descendants(showing)
+
+    def find_all(self, role=None, name=None, showing=True):
+        """The controls below it with that role and name now (no wait)."""
+        found = []
+        for control in self.descendants(showing):
+            try:
+                if _matches(role, control.role) and _matches(name, control.name):
+                    found.append(control)
+            except Exception:  # noqa: BLE001 (gone while walking)
+                continue
+        return found
+
+    def seen(self, limit=60):
+        """What a listener hears below it: the roles and names of its showing, named controls."""
+        lines = []
+        for control in self.descendants():
+            try:
+                if control.name:
+                    lines.append(repr(control))
+            except Exception:  # noqa: BLE001
+                continue
+            if len(lines) >= limit:
+                lines.append("...")
+                break
+        return ", ".join(lines) or "nothing named"
+
+    def find(self, role, name=None, showing=True, timeout=DEFAULT_TIMEOUT):
+        """Waits for the one control with that role and name (a string or a compiled pattern) below
+        it; fails naming the control and listing what is there."""
+        def look():
+            self.program.clear_cache()
+            found = self.find_all(role, name, showing)
+            return found[0] if found else None
+
+        def missing():
+            shown = " showing" if showing else ""
+            return (f"no {_describe(role, 'role')} named {_describe(name)}{shown} in {self!r} of {self.program} within "
+                    f"{timeout:g} s; there: {self.seen()}")
+
+        return wait_until(look, missing, timeout)
+
+    def find_gone(self, role, name=None, timeout=DEFAULT_TIMEOUT):
+        """Waits until no control with that role and name shows below it."""
+        def gone():
+            self.program.clear_cache()
+            return not self.find_all(role, name)
+
+        def still():
+            return (f"{_describe(role, 'role')} named {_describe(name)} still showing in {self!r} of {self.program} after "
+                    f"{timeout:g} s: {self.find_all(role, name)}")
+
+        wait_until(gone, still, timeout)
+
+    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT):
+        """Waits until `condition(control)` holds, reading it afresh each time."""
+        def holds():
+            self.program.clear_cache()
+            return condition(self)
+
+        wait_until(holds, lambda: f"{self!r} of {self.program}: {what} within {timeout:g} s "
+                                  f"(states: {sorted(self.states)})", timeout)
+        return self
+
+    # What a user does to it.
+    def press(self):
+        """Does its press action, as a screen reader does on a double tap."""
+        action = self.accessible.get_action_iface()
+        names = [name.lower() for name in self.actions]
+        for wanted in PRESS_ACTIONS:
+            if wanted in names:
+                action.do_action(names.index(wanted))
+                return self
+        raise AssertionError(f"{self!r} of {self.program} has no press action (it has {self.actions})")
+
+    def click(self):
+        """A real click of the mouse at the middle of the box it reports."""
+        x, y, width, height = self.extents
+        if width <= 0 or height <= 0:
+            raise AssertionError(f"{self!r} of {self.program} reports an empty box {self.extents}")
+        self.program.desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                                     "click", "1")
+        return self
