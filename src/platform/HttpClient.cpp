@@ -1,11 +1,10 @@
 #include "platform/HttpClient.h"
 
+#include <stop_token>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-#include <stop_token>
-
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -348,7 +347,8 @@ bool ExceedsBound(const QNetworkReply& reply, qint64 bound)
 {
     const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
     const bool redirect = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
-    return (!redirect && declared.isValid() && declared.toLongLong() > bound) || reply.bytesAvailable() > bound;
+    return (!redirect && declared.isValid() && declared.toLongLong() > bound) ||
+           reply.bytesAvailable() > bound;
 }
 
 namespace {
