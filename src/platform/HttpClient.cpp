@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stop_token>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -219,8 +222,9 @@ bool IsValidUserAgent(const QString& userAgent)
     return true;
 }
 
-HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout)
+HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout, qint64 maxResponseSize)
     : _silenceTimeout(silenceTimeout)
+    , _maxResponseSize(maxResponseSize)
     , _exchanges(std::make_unique<QObject>())
 {}
 
@@ -289,7 +293,7 @@ QCoro::Task<HttpResponse> HttpClient::ExchangeAsync(const QUrl& url, QByteArray 
                                                     Async::CancellationToken token)
 {
     const QPointer<Detail::HttpExchange> exchange =
-        new Detail::HttpExchange(url, std::move(head), std::move(body), _exchanges.get());
+        new Detail::HttpExchange(url, std::move(head), std::move(body), _maxResponseSize, _exchanges.get());
     const auto release = qScopeGuard([exchange] {
         if (exchange)
             exchange->deleteLater();
@@ -386,6 +390,44 @@ std::optional<WireAddress> WireAddress::FromText(QStringView text)
     if (!target.startsWith('/'))
         target.prepend('/');
     return WireAddress{url, std::move(target)};
+}
+
+bool ExceedsBound(const QNetworkReply& reply, qint64 bound)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool redirect = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+    return (!redirect && declared.isValid() && declared.toLongLong() > bound) ||
+           reply.bytesAvailable() > bound;
+}
+
+namespace {
+
+class BoundedNetwork final : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override
+    {
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        const auto bound = [reply] {
+            if (!reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+                ExceedsBound(*reply, HttpClient::DefaultMaxResponseSize))
+                reply->abort();
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+        connect(reply, &QIODevice::readyRead, reply, bound);
+        return reply;
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager* BoundedNetworkFactory::create(QObject* parent)
+{
+    return new BoundedNetwork(parent);
 }
 
 MultipartForm::MultipartForm()

@@ -23,12 +23,21 @@ std::optional<qint64> ParseLength(QByteArrayView text, int base)
 
 } // namespace
 
-HttpExchange::HttpExchange(const QUrl& url, QByteArray head, QByteArray body, QObject* parent)
+HttpExchange::HttpExchange(const QUrl& url, QByteArray head, QByteArray body, qint64 maxBody, QObject* parent)
     : QObject(parent)
     , _url(url)
     , _head(std::move(head))
     , _body(std::move(body))
+    , _maxBody(maxBody)
 {}
+
+bool HttpExchange::FailBeyondBound(qint64 size)
+{
+    if (size <= _maxBody)
+        return false;
+    Fail(QStringLiteral("The answer from %1 exceeds %2 bytes").arg(_url.host()).arg(_maxBody));
+    return true;
+}
 
 HttpExchange::~HttpExchange()
 {
@@ -163,6 +172,8 @@ void HttpExchange::BeginBody()
             return;
         }
         _remaining = *value;
+        if (FailBeyondBound(_remaining))
+            return;
         _state = State::FixedBody;
         if (_remaining == 0)
             Succeed();
@@ -231,6 +242,8 @@ bool HttpExchange::Step()
             return false;
         }
         _remaining = *size;
+        if (FailBeyondBound(_response.body.size() + _remaining))
+            return false;
         _state = _remaining == 0 ? State::Trailers : State::ChunkData;
         return true;
     }
@@ -262,6 +275,7 @@ bool HttpExchange::Step()
     case State::BodyToEnd:
         _response.body += _buffer;
         _buffer.clear();
+        FailBeyondBound(_response.body.size());
         return false;
     }
     return false;

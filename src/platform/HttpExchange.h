@@ -24,8 +24,9 @@ class HttpExchange final : public QObject
     Q_OBJECT
 
 public:
-    /// `head` is the request line and the header lines, up to and including the empty line.
-    HttpExchange(const QUrl& url, QByteArray head, QByteArray body, QObject* parent);
+    /// `head` is the request line and the header lines, up to and including the empty line. An
+    /// answer whose body is beyond `maxBody` bytes, as declared or as it arrives, fails at once.
+    HttpExchange(const QUrl& url, QByteArray head, QByteArray body, qint64 maxBody, QObject* parent);
     ~HttpExchange() override;
 
     void Start();
@@ -72,11 +73,14 @@ private:
     bool TakeBody();
     void BeginBody();
     void Fail(const QString& reason);
+    /// Fails the exchange when `size` is beyond the bound of the body; whether it did.
+    bool FailBeyondBound(qint64 size);
     void Succeed();
 
     QUrl _url;
     QByteArray _head;
     QByteArray _body;
+    qint64 _maxBody;
     std::unique_ptr<QTcpSocket> _socket;
     State _state = State::Connecting;
     QByteArray _buffer;

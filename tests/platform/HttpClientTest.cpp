@@ -10,6 +10,7 @@
 #include <thread>
 #include <zlib.h>
 
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -679,6 +680,79 @@ TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
         closed = gone.Url(QStringLiteral("/"));
     }
     EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(closed), {})); }), 0);
+}
+
+TEST(HttpClientTest, AnswersBeyondTheSizeBoundFailBeforeTheyAreRead)
+{
+    constexpr qint64 bound = 64 * 1024;
+    const QByteArray fits(bound, 'x');
+    const QByteArray beyond(bound + 1, 'x');
+    LocalServer server;
+    // A length far beyond the bound is declared, then the server waits: the head alone decides.
+    server->Get("/declared", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t{2} << 30, "application/octet-stream",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("x", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    // No length at all: the body is counted as it comes.
+    server->Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= size_t(beyond.size()))
+                                                      sink.done();
+                                                  else
+                                                      sink.write(beyond.constData(), 4096);
+                                                  return true;
+                                              });
+    });
+    server->Get("/fits", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "application/octet-stream");
+    });
+    server.Start();
+    HttpClient client(HttpClient::DefaultSilenceTimeout, bound);
+
+    for (const char* path : {"/declared", "/chunked"}) {
+        std::string message;
+        try {
+            Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {}));
+        } catch (const HttpException& error) {
+            EXPECT_EQ(error.Status(), 0) << path;
+            message = error.what();
+        }
+        EXPECT_NE(message.find("exceeds 65536 bytes"), std::string::npos) << path << ": " << message;
+    }
+    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/fits"))), {})).body, fits);
+}
+
+TEST(HttpClientTest, ThePicturesOfTheViewsHaveTheSameBound)
+{
+    const QByteArray fits(1024, 'p');
+    LocalServer server;
+    server->Get("/huge.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t(HttpClient::DefaultMaxResponseSize) + 1, "image/png",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("p", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    server->Get("/small.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "image/png");
+    });
+    server.Start();
+    BoundedNetworkFactory factory;
+    const std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+
+    const auto fetch = [&](const QString& path) {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(server.Url(path))));
+        EXPECT_TRUE(Testing::WaitUntil([&] { return reply->isFinished(); })) << path.toStdString();
+        return std::pair(reply->error(), reply->readAll());
+    };
+    EXPECT_EQ(fetch(QStringLiteral("/huge.png")).first, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(fetch(QStringLiteral("/small.png")), std::pair(QNetworkReply::NoError, fits));
 }
 
 } // namespace
