@@ -157,6 +157,59 @@ TEST_F(TcpConnectionTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
     }
 }
 
+// The same under TLS, where the end or the reset reaches Qt through the encrypted layer; the
+// server's certificate is trusted for the time of the test.
+TEST(TcpConnectionTlsTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
+{
+    const Tovrin::Testing::SelfSignedCertificate made;
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+    QFile keyFile(made.key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const auto certificate = QSslCertificate::fromPath(made.certificate).value(0);
+    auto serving = QSslConfiguration::defaultConfiguration();
+    serving.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+    serving.setLocalCertificate(certificate);
+    QSslServer server;
+    server.setSslConfiguration(serving);
+    QPointer<QSslSocket> peer;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable,
+                     [&] { peer = qobject_cast<QSslSocket*>(server.nextPendingConnection()); });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    const auto untrusting = QSslConfiguration::defaultConfiguration();
+    auto trusting = untrusting;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    struct Restore
+    {
+        QSslConfiguration configuration;
+        ~Restore() { QSslConfiguration::setDefaultConfiguration(configuration); }
+    } const restore{untrusting};
+
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly end");
+        peer = nullptr;
+        auto listener = std::make_shared<RecordingListener>();
+        auto connection = std::make_shared<TcpConnection>(listener);
+        connection->Open(Endpoint("127.0.0.1", server.serverPort(), true));
+        ASSERT_TRUE(WaitUntil([&] { return listener->Has("opened") && peer != nullptr; }))
+            << (listener->Reports().empty() ? std::string("nothing") : listener->Reports().front());
+        peer->write("bye");
+        ASSERT_TRUE(WaitUntil([&] { return listener->Data() == "bye"; }));
+        if (reset) {
+            const linger abort{1, 0};
+            ::setsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abort,
+                         sizeof abort);
+            peer->abort();
+        } else {
+            peer->disconnectFromHost();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+        EXPECT_EQ(listener->Reports(),
+                  (std::vector<std::string>{"opened", "data", reset ? "error" : "closed 0"}));
+    }
+}
+
 /// The descriptors of this process that hold our side of the connection to `peerPort`.
 std::vector<std::string> SocketsTo(quint16 peerPort)
 {
