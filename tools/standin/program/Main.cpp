@@ -1,5 +1,6 @@
 // tovrin-standin: serves the stand-in backend on 127.0.0.1 until SIGINT or SIGTERM.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "standin/Server.h"
 #ifdef TOVRIN_STANDIN_ANALYTICS
@@ -22,7 +24,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
-    "                      [--faults SEED[:RATE]]\n"
+    "                      [--faults SEED[:RATE]] [--hold PATH]...\n"
     "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
     "  --tls       serve HTTPS with a self-signed certificate made at start\n"
     "  --data DIR  read the sample data from DIR (default: the installed data)\n"
@@ -30,7 +32,9 @@ constexpr const char* Usage =
     "  --log-iv HEX     its initialisation vector, 32 hexadecimal digits\n"
     "                   (default: 000102030405060708090a0b0c0d0e0f)\n"
     "  --faults SEED[:RATE]  misbehave on purpose: delay, cut, garble or fail each request\n"
-    "                   with probability RATE (default 0.1), chosen from SEED\n";
+    "                   with probability RATE (default 0.1), chosen from SEED\n"
+    "  --hold PATH  answer no request for PATH (/converter/rates, ...): each waits until the\n"
+    "               stand-in stops, as at a backend that never answers; may be given again\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -38,9 +42,16 @@ constexpr const char* Usage =
     std::exit(2);
 }
 
-Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
+struct Arguments
 {
-    Tovrin::Standin::Server::Options options;
+    Tovrin::Standin::Server::Options server;
+    std::vector<std::string> held;
+};
+
+Arguments ParseArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    auto& options = arguments.server;
     options.port = 8080;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -69,6 +80,11 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             options.faults = Tovrin::Standin::FaultPlan::Parse(text);
             if (!options.faults)
                 Fail("--faults takes SEED or SEED:RATE (a rate from 0 to 1), not '" + text + "'");
+        } else if (argument == "--hold") {
+            auto path = value();
+            if (!path.starts_with('/'))
+                Fail("--hold takes a path that starts with '/', not '" + path + "'");
+            arguments.held.push_back(std::move(path));
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
             std::exit(0);
@@ -76,14 +92,15 @@ Tovrin::Standin::Server::Options ParseArguments(int argc, char** argv)
             Fail("unknown argument '" + std::string(argument) + "'");
         }
     }
-    return options;
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto options = ParseArguments(argc, argv);
+    const auto arguments = ParseArguments(argc, argv);
+    const auto& options = arguments.server;
 
     // The signals are taken by sigwait below; blocked before any thread starts, so all inherit it.
     sigset_t signals;
@@ -101,6 +118,12 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         std::cerr << "tovrin-standin: " << error.what() << "\n";
         return 1;
+    }
+    // A stopping server cuts a delayed answer short: the request waits until then.
+    for (const auto& path : arguments.held) {
+        auto never = Tovrin::Standin::Answer::Text(503, "held");
+        never.delay = std::chrono::hours(24 * 365);
+        server->Script("", path, std::move(never));
     }
 #ifdef TOVRIN_STANDIN_ANALYTICS
     Tovrin::Standin::Analytics::AddAnalyticsEndpoints(*server);
