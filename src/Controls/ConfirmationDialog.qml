@@ -4,12 +4,14 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tovrin.Search.Themes
 
-// A yes/no question over the page. Escape, a tap outside and "No" answer no.
-Popup {
+// A yes/no question over the page. Escape, a tap outside and "No" answer no. A dialog, so that
+// the popup that assistive technology meets is the question itself, named by its title.
+T.Dialog {
     id: root
 
     required property ConfirmationRequest request
 
+    title: root.request.title
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -42,9 +44,6 @@ Popup {
 
     contentItem: Column {
         spacing: Theme.spacing
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.request.title
-        Accessible.description: root.request.text
         PlainText {
             width: root.availableWidth
             text: root.request.title

@@ -2,6 +2,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "Controls/ItemAccessibility.h"
 #include "Controls/NoticeHost.h"
 #include "app/Container.h"
 #include "base/Globalization/ResourceLoader.h"
@@ -74,6 +75,7 @@ void LoadMainWindow(QQmlApplicationEngine& engine, Platform::ProgressIndicator& 
                     std::function<void(QQuickWindow&)> created)
 {
     using App::Container;
+    Controls::InstallItemAccessibility();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties(
         {{QStringLiteral("navigation"),
