@@ -18,6 +18,7 @@ T.Dialog {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(parent.width - 2 * Theme.spacing, 400) : 400
+    implicitHeight: Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset, root.implicitContentHeight + root.topPadding + root.bottomPadding)
     padding: Theme.spacingLarge
     onClosed: root.request.answer(false)
 
