@@ -3,6 +3,9 @@
 // The stored page is a real file of the local folder; the backend answers at once ("fast"), not
 // before the frame ("slow") or fails at once ("down"). The first screen is to be up within twice
 // the empty window's time, whatever the backend does.
+// NewsLinesShown/N: a refresh whose answer holds one news rubric of N lines, from the answer's
+// text (read and converted, here on the UI thread) to the frame that shows the page (manual time), with
+// the resident memory after the answers; N of 10 to 10,000 shows how the cost grows with it.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -20,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "ResidentMemory.h"
 #include "Themes/ThemeMode.h"
 #include "WindowFrames.h"
 #include "app/ViewModels/Kavlo/KavloTesting.h"
 #include "app/ViewModels/Kavlo/KavloViewModel.h"
+#include "backend/kavlo/Converters/KavloConverter.h"
+#include "backend/kavlo/Dto/KavloResponse.h"
 #include "base/Http/NoConnectionException.h"
 #include "base/Serialization/JsonSerializer.h"
 #include "base/Storage/LocalFileAsyncRepository.h"
@@ -108,6 +114,43 @@ std::shared_ptr<KavloModel> StoredPage()
     return page;
 }
 
+/// The backend's answer: its text is read and converted at each refresh, as the app's client does.
+class AnsweringBackend final : public Search::Kavlo::IKavloManager
+{
+public:
+    explicit AnsweringBackend(QString answer)
+        : _answer(std::move(answer))
+    {}
+    QCoro::Task<std::shared_ptr<KavloModel>> RequestAsync() override
+    {
+        const auto read =
+            Serialization::JsonSerializer<Search::Kavlo::Dto::KavloResponse>().Deserialize(_answer);
+        co_return std::make_shared<KavloModel>(Search::Kavlo::Converters::KavloConverter::Convert(read));
+    }
+
+private:
+    QString _answer;
+};
+
+/// A home page of an alert, an informer and one news rubric of `lines` lines, as the backend sends it.
+QString NewsAnswer(int lines)
+{
+    const qint64 now = Search::Testing::Kavlo::KavloServices::Now().toMSecsSinceEpoch();
+    QString news;
+    for (int i = 0; i < lines; ++i)
+        news +=
+            QStringLiteral(
+                R"(%1{"text":{"text":"City council approves tram line %2"},"actions":[{"intent":"view","data":{"data":"//news.example/%2"}}]})")
+                .arg(i == 0 ? "" : ",")
+                .arg(i);
+    return QStringLiteral(R"({"layout":"alert:informer:news","meta":[{"name":"lang","value":"en"}],
+        "alert":{"badge":{"city":{"text":"Lindenburg"},"date":{"date":%1}},"alerts":[]},
+        "informer":{"informers":[{"image":{"src":"https://img.example/w.png"},"text":{"text":"+3"}}]},
+        "news":{"rubrics":[{"title":{"text":{"text":"Main"}},"news":[%2]}]}})")
+        .arg(now)
+        .arg(news);
+}
+
 /// The first item of that name among an item's visual descendants, delegates included.
 const QQuickItem* Descendant(const QQuickItem* parent, const QString& name)
 {
@@ -118,6 +161,27 @@ const QQuickItem* Descendant(const QQuickItem* parent, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+/// A window of the home page's view over the view model; its errors are the engine's warnings.
+std::unique_ptr<QObject> HomeWindow(QQmlEngine& engine, Search::App::ViewModels::KavloViewModel& home)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tovrin.Search.Views.Kavlo
+        Window {
+            width: 400; height: 720; visible: true
+            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    if (!root)
+        qWarning("%s", qPrintable(component.errorString()));
+    return root;
 }
 
 int RunChild(const QString& kind)
@@ -139,22 +203,10 @@ int RunChild(const QString& kind)
     Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("home"), &home);
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Tovrin.Search.Views.Kavlo
-        Window {
-            width: 400; height: 720; visible: true
-            KavloView { objectName: "home"; viewModel: home; anchors.fill: parent }
-        }
-    )",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
+    const std::unique_ptr<QObject> root = HomeWindow(engine, home);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window)
-        qFatal("%s", qPrintable(component.errorString()));
+        qFatal("the home page's window was not made");
     Async::Detach(home.InitializeAsync());
     // The first frame that holds the alert's date.
     const auto shown = [&] {
@@ -205,6 +257,45 @@ BENCHMARK_CAPTURE(FirstScreen, StoredPageBackendDown, "down")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+void NewsLinesShown(benchmark::State& state)
+{
+    Search::Testing::Kavlo::KavloServices services;
+    Folder folder;
+    Storage::LocalFileAsyncRepository<KavloModel> repository(
+        folder, std::make_shared<Serialization::JsonSerializer<KavloModel>>());
+    AnsweringBackend backend(NewsAnswer(static_cast<int>(state.range(0))));
+    Search::App::ViewModels::KavloViewModel home(services.regions, backend, repository);
+
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> root = HomeWindow(engine, home);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        state.SkipWithError("the home page's window was not made");
+        return;
+    }
+    WaitForFrame(*window);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        Async::WaitFor(home.RequestAsync(), std::chrono::seconds(60));
+        if (home.Items()->IsEmpty()) {
+            state.SkipWithError("the page showed no blocks");
+            return;
+        }
+        WaitForFrame(*window);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["resident_MiB"] = Bench::ResidentMib();
+}
+BENCHMARK(NewsLinesShown)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

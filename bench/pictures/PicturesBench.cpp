@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "ResidentMemory.h"
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
 #include "WindowFrames.h"
@@ -59,6 +60,7 @@ namespace {
 
 using namespace Tovrin;
 using Tovrin::Bench::DrawFrame;
+using Tovrin::Bench::ResidentMib;
 using namespace Tovrin::Search;
 namespace Models = Serp::Models;
 using Search::Testing::Picture;
@@ -151,19 +153,6 @@ private:
 };
 
 PhotoServer* server = nullptr;
-
-/// Resident memory once the freed heap pages went back to the system, so that what the allocator
-/// merely keeps for later is not counted.
-double ResidentMib()
-{
-    ::malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return static_cast<double>(std::stol(line.substr(6))) / 1024.0;
-    return 0;
-}
 
 /// Runs an event loop until the condition holds or the limit has passed. A running loop, not
 /// bare processEvents(): only a loop deletes what the views hand to deleteLater().

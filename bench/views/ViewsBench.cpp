@@ -11,7 +11,9 @@
 //    that shows them;
 //  - SuggestionsOnScreen/N: from the suggestions' answer arriving (N completion words and a fact,
 //    for a newly typed text) to the frame that shows them; counters: the frames drawn from the
-//    answer up to that one (median and most) and the 90th percentile of the time;
+//    answer up to that one (median and most), the 90th percentile of the time and the resident
+//    memory after the answers; N of 10 to 10,000 shows how the cost grows with the answer, of
+//    which the panel shows the first SuggestViewModel::MaxWords words;
 //  - OneMoreRow/N: one row appended to a list of N, to the frame that shows it;
 //  - IdleFrames/F: the frames drawn in two seconds of an idle window showing suggestions (counter),
 //    with the search bar focused (F = 0: its caret blinks) or not (F = 1).
@@ -38,9 +40,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Pairs.h"
+#include "ResidentMemory.h"
 #include "Themes/ThemeMode.h"
 #include "Views/tests/MainWindowScene.h"
 #include "app/Program/CommandLine.h"
+#include "app/ViewModels/Suggest/SuggestViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/Fonts.h"
 
@@ -271,8 +275,9 @@ std::vector<std::shared_ptr<Search::Suggest::Models::SuggestItemModel>> Suggesti
 
 // Whether the panel shows the answer for the text: itself, its words laid out, and its fact row.
 bool ShowsSuggestions(QQuickItem& panel, QQuickItem& words, QQuickItem& special, const QString& text,
-                      int count)
+                      int answered)
 {
+    const int count = std::min(answered, Search::App::ViewModels::SuggestViewModel::MaxWords);
     if (!panel.isVisible() || panel.opacity() < 1 || words.property("count").toInt() != count ||
         !words.parentItem()->isVisible())
         return false;
@@ -362,8 +367,16 @@ void SuggestionsOnScreen(benchmark::State& state)
     state.counters["frames"] = counted[counted.size() / 2];
     state.counters["frames_max"] = counted.back();
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["resident_MiB"] = Bench::ResidentMib();
 }
-BENCHMARK(SuggestionsOnScreen)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestionsOnScreen)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void OneMoreRow(benchmark::State& state)
 {

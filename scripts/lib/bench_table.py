@@ -124,6 +124,27 @@ FIGURES = [
            "", "none: 0", at_most(0)),
     Figure("frames drawn in 2 s, idle, search bar focused (caret)",
            [V("views", "IdleFrames/0", "frames")], "", ""),
+    # How showing an answer grows with its size: the suggestions (the panel shows up to 20 words,
+    # so from 20 on what is on screen stays the same) and a home page's news lines (up to 24).
+    *[Figure(f"suggestions on screen, {n:,} in the answer", [V("views", f"SuggestionsOnScreen/{n}")], "ms",
+             "", None, V("views", "SuggestionsOnScreen/10"), "10 in the answer")
+      for n in (100, 1000, 10000)],
+    *[Figure(f"the same, {n:,} beside 100 (20 words shown in both)", [V("views", f"SuggestionsOnScreen/{n}")],
+             "ms", "level: ≤ 1.25×", ratio_at_most(1.25), V("views", "SuggestionsOnScreen/100"), "100")
+      for n in (1000, 10000)],
+    *[Figure(f"resident memory after suggestions, {n:,} in the answer",
+             [V("views", f"SuggestionsOnScreen/{n}", "resident_MiB")], "MiB", "level: ≤ 1.1×", ratio_at_most(1.1),
+             V("views", "SuggestionsOnScreen/10", "resident_MiB"), "10 in the answer")
+      for n in (100, 1000, 10000)],
+    *[Figure(f"home page on screen, a rubric of {n:,} news lines", [V("kavlo", f"NewsLinesShown/{n}")], "ms",
+             "", None, V("kavlo", "NewsLinesShown/10"), "10 lines")
+      for n in (100, 1000, 10000)],
+    Figure("the same, 1,000 lines beside 100 (24 shown in both)", [V("kavlo", "NewsLinesShown/1000")], "ms",
+           "level: ≤ 1.5×", ratio_at_most(1.5), V("kavlo", "NewsLinesShown/100"), "100"),
+    *[Figure(f"resident memory after the home page, a rubric of {n:,} news lines",
+             [V("kavlo", f"NewsLinesShown/{n}", "resident_MiB")], "MiB", "level: ≤ 1.1×", ratio_at_most(1.1),
+             V("kavlo", "NewsLinesShown/10", "resident_MiB"), "10 lines")
+      for n in (100, 1000, 10000)],
     # The home page's first screen (kavlo).
     *[Figure(f"home page's first screen, backend {kind}", [V("kavlo", f"FirstScreen/StoredPageBackend{case}")],
              "ms", "≤ 2×", ratio_at_most(2.0),

@@ -551,6 +551,10 @@
         <source>Link copied</source>
         <translation>Link copied</translation>
     </message>
+    <message id="Platform.LinkRefused">
+        <source>This kind of link is not opened</source>
+        <translation>This kind of link is not opened</translation>
+    </message>
     <message id="Platform.NoAppForLink">
         <source>No app on this computer opens this link</source>
         <translation>No app on this computer opens this link</translation>

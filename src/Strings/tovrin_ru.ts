@@ -551,6 +551,10 @@
         <source>Link copied</source>
         <translation>Ссылка скопирована</translation>
     </message>
+    <message id="Platform.LinkRefused">
+        <source>This kind of link is not opened</source>
+        <translation>Такие ссылки не открываются</translation>
+    </message>
     <message id="Platform.NoAppForLink">
         <source>No app on this computer opens this link</source>
         <translation>На этом компьютере нет приложения, которое открывает такие ссылки</translation>

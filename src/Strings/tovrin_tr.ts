@@ -551,6 +551,10 @@
         <source>Link copied</source>
         <translation>Bağlantı kopyalandı</translation>
     </message>
+    <message id="Platform.LinkRefused">
+        <source>This kind of link is not opened</source>
+        <translation>Bu tür bağlantılar açılmaz</translation>
+    </message>
     <message id="Platform.NoAppForLink">
         <source>No app on this computer opens this link</source>
         <translation>Bu bilgisayarda bu bağlantıyı açan bir uygulama yok</translation>

@@ -551,6 +551,10 @@
         <source>Link copied</source>
         <translation>Посилання скопійовано</translation>
     </message>
+    <message id="Platform.LinkRefused">
+        <source>This kind of link is not opened</source>
+        <translation>Такі посилання не відкриваються</translation>
+    </message>
     <message id="Platform.NoAppForLink">
         <source>No app on this computer opens this link</source>
         <translation>На цьому комп’ютері немає застосунку, що відкриває такі посилання</translation>

@@ -464,6 +464,12 @@ QCoro::Task<void> TessavoService::WorkerAsync()
     }
     try {
         while (!token.IsCancellationRequested()) {
+            // A wake-up asked for before this turn (the options read, Start, new commands) is
+            // answered by this turn; only one asked for while it runs brings the next one early.
+            {
+                const std::lock_guard lock(_workerLock);
+                _wakeRequested = false;
+            }
             // Read before the options are written, so that a Start seen here finds its key stored.
             const bool started = _started;
             co_await UpdateConfigAsync();

@@ -195,7 +195,7 @@ private:
     CommandQueue _commands;
 
     std::mutex _workerLock;
-    bool _wakeRequested = false; ///< kept until the worker sees it
+    bool _wakeRequested = false; ///< asked for since the worker's turn began; kept until it sleeps
     std::optional<Async::TaskCompletionSource<>> _wake;
 
     mutable std::mutex _optionsLock;

@@ -51,6 +51,10 @@ Geoposition ToGeoposition(const QGeoPositionInfo& info)
     position.timestamp = info.timestamp().toUTC();
     if (info.hasAttribute(QGeoPositionInfo::GroundSpeed))
         position.speed = info.attribute(QGeoPositionInfo::GroundSpeed);
+    if (info.hasAttribute(QGeoPositionInfo::Direction))
+        position.heading = info.attribute(QGeoPositionInfo::Direction);
+    if (info.coordinate().type() == QGeoCoordinate::Coordinate3D)
+        position.altitude = info.coordinate().altitude();
     return position;
 }
 

@@ -26,6 +26,10 @@ struct Geoposition
     QDateTime timestamp;            ///< UTC
     /// Ground speed in metres per second, when the source measures it.
     std::optional<double> speed = std::nullopt;
+    /// Heading in degrees from true north, when the source measures it.
+    std::optional<double> heading = std::nullopt;
+    /// Altitude in metres above sea level, when the fix has one.
+    std::optional<double> altitude = std::nullopt;
 };
 
 enum class LocationAccess

@@ -1,13 +1,17 @@
 #include "platform/HttpClient.h"
 
+#include <algorithm>
 #include <stop_token>
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include "platform/Errors.h"
+#include "platform/HttpExchange.h"
 #include "platform/WebUrl.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/ThreadLoop.h"
@@ -22,27 +26,118 @@ bool IsTokenChar(char c)
     return c > 0x20 && c < 0x7f && separators.find(c) == std::string_view::npos;
 }
 
-enum class Failure
+bool IsRedirect(int status)
 {
-    None,
-    Silent,
-    RefusedRedirect
-};
-
-/// Network errors that mean no usable answer arrived, as opposed to an HTTP error status. Qt
-/// reports an answer of 400 as ProtocolInvalidOperationError, which is an answer too.
-bool IsTransportError(QNetworkReply::NetworkError error)
-{
-    const int code = static_cast<int>(error);
-    return code != 0 && !(code >= 200 && code < 300) && !(code >= 400 && code < 500) &&
-           error != QNetworkReply::ProtocolInvalidOperationError;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// A reply that may still be aborted. One that has failed is left to finish by itself: its error
-/// is the answer, and an abort in between would report a second one.
-bool StillPending(const QNetworkReply& reply)
+void AddHeader(QByteArray& head, const QByteArray& name, const QByteArray& value)
 {
-    return !reply.isFinished() && reply.error() == QNetworkReply::NoError;
+    head += name + ": " + value + "\r\n";
+}
+
+QByteArray HostHeader(const QUrl& url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    if (url.port(defaultPort) != defaultPort)
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+/// The request line's target of an address that has no target of its own.
+QByteArray TargetOf(const QUrl& url)
+{
+    QByteArray target =
+        url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded);
+    return target.startsWith('/') ? target : '/' + target;
+}
+
+/// A target split before its query: the path, and the query with its '?' (empty when none).
+std::pair<QByteArray, QByteArray> AtQuery(const QByteArray& target)
+{
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? std::pair{target, QByteArray()} : std::pair{target.left(query), target.mid(query)};
+}
+
+/// The path without its "." and ".." segments, as a reference's path is resolved (RFC 3986, 5.2.4).
+QByteArray WithoutDotSegments(QByteArray path)
+{
+    QByteArray output;
+    while (!path.isEmpty()) {
+        if (path.startsWith("../")) {
+            path.remove(0, 3);
+        } else if (path.startsWith("./") || path.startsWith("/./")) {
+            path.remove(0, 2);
+        } else if (path == "/.") {
+            path = "/";
+        } else if (path.startsWith("/../") || path == "/..") {
+            path = '/' + path.mid(path == "/.." ? 3 : 4);
+            output.truncate(std::max<qsizetype>(output.lastIndexOf('/'), 0));
+        } else if (path == "." || path == "..") {
+            path.clear();
+        } else {
+            const qsizetype end = path.indexOf('/', 1);
+            const qsizetype segment = end < 0 ? path.size() : end;
+            output += path.left(segment);
+            path.remove(0, segment);
+        }
+    }
+    return output;
+}
+
+/// Where a Location header leads from an address, byte for byte: an absolute address as it is
+/// written, a relative reference resolved against the address's own target (RFC 3986, 5.2), so
+/// that QUrl rewrites the escapes of neither.
+std::optional<WireAddress> Redirected(const QUrl& from, const QByteArray& fromTarget,
+                                      const QByteArray& location)
+{
+    const QString text = QString::fromUtf8(location.trimmed());
+    if (auto absolute = WireAddress::FromText(text))
+        return absolute;
+    QByteArray reference = WireAddress::Escape(text);
+    if (const qsizetype fragment = reference.indexOf('#'); fragment >= 0)
+        reference.truncate(fragment);
+    const QByteArray scheme = from.scheme().toLatin1();
+    if (reference.startsWith("//"))
+        return WireAddress::FromText(QString::fromLatin1(scheme + ':' + reference));
+
+    const QByteArray basePath = AtQuery(fromTarget).first;
+    QByteArray target;
+    if (reference.isEmpty()) {
+        target = fromTarget;
+    } else if (reference.startsWith('?')) {
+        target = basePath + reference;
+    } else {
+        const auto [path, query] = AtQuery(reference);
+        const QByteArray merged =
+            path.startsWith('/') ? path : basePath.left(basePath.lastIndexOf('/') + 1) + path;
+        target = WithoutDotSegments(merged) + query;
+    }
+    const QString origin = from.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                         QUrl::RemoveUserInfo | QUrl::FullyEncoded);
+    return WireAddress::FromText(origin + QString::fromLatin1(target));
+}
+
+bool IsUriCharacter(unsigned char c)
+{
+    // RFC 3986: the unreserved and the reserved characters.
+    static constexpr std::string_view others = "-._~:/?#[]@!$&'()*+,;=";
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           others.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool IsSchemeCharacter(char c, bool first)
+{
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return letter || (!first && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
 }
 
 QByteArray QuotedName(const QString& name)
@@ -127,12 +222,13 @@ bool IsValidUserAgent(const QString& userAgent)
     return true;
 }
 
-HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout)
+HttpClient::HttpClient(std::chrono::milliseconds silenceTimeout, qint64 maxResponseSize)
     : _silenceTimeout(silenceTimeout)
-{
-    _network.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-    _network.setStrictTransportSecurityEnabled(false);
-}
+    , _maxResponseSize(maxResponseSize)
+    , _exchanges(std::make_unique<QObject>())
+{}
+
+HttpClient::~HttpClient() = default;
 
 bool HttpClient::TrySetUserAgent(const QString& userAgent)
 {
@@ -150,97 +246,188 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
                                 "url");
     token.ThrowIfCancellationRequested();
 
-    QNetworkRequest networkRequest(request.url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::UserVerifiedRedirectPolicy);
-    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    if (_userAgent)
-        networkRequest.setRawHeader("User-Agent", *_userAgent);
-    for (const auto& header : request.headers)
-        networkRequest.setRawHeader(header.name, header.value);
+    QUrl url = request.url;
+    QByteArray target = request.target.isEmpty() ? TargetOf(url) : request.target;
+    HttpMethod method = request.method;
+    std::optional<HttpContent> content =
+        method == HttpMethod::Post ? request.content.value_or(HttpContent{}) : std::optional<HttpContent>();
+    for (int redirects = 0;; ++redirects) {
+        QByteArray head = (method == HttpMethod::Post ? "POST " : "GET ") + target + " HTTP/1.1\r\n";
+        AddHeader(head, "Host", HostHeader(url));
+        if (_userAgent)
+            AddHeader(head, "User-Agent", *_userAgent);
+        for (const auto& header : request.headers)
+            AddHeader(head, header.name, header.value);
+        if (content) {
+            for (const auto& header : content->headers)
+                AddHeader(head, header.name, header.value);
+            AddHeader(head, "Content-Length", QByteArray::number(content->bytes.size()));
+        }
+        AddHeader(head, "Connection", "close");
+        head += "\r\n";
 
-    QPointer<QNetworkReply> reply;
-    if (request.method == HttpMethod::Post) {
-        const HttpContent content = request.content.value_or(HttpContent{});
-        for (const auto& header : content.headers)
-            networkRequest.setRawHeader(header.name, header.value);
-        // A custom request, since post() would invent a form content type where none is given.
-        reply = _network.sendCustomRequest(networkRequest, "POST", content.bytes);
-    } else {
-        reply = _network.get(networkRequest);
+        HttpResponse response =
+            co_await ExchangeAsync(url, std::move(head), content ? content->bytes : QByteArray(), token);
+        const auto location = response.Header("Location");
+        if (!IsRedirect(response.status) || !location)
+            co_return response;
+
+        const auto next = Redirected(url, target, *location);
+        if (!next || !IsWebUrl(next->url))
+            throw HttpException(0, "A redirect from " + url.toDisplayString().toStdString() +
+                                       " to an address that is neither http nor https was refused");
+        if (redirects == MaxRedirects)
+            throw HttpException(0, "More than " + std::to_string(MaxRedirects) + " redirects from " +
+                                       request.url.toDisplayString().toStdString());
+        // As browsers do: 303, and 301 and 302 after a POST, go on as a GET without the body.
+        if (response.status == 303 || (method == HttpMethod::Post && response.status <= 302)) {
+            method = HttpMethod::Get;
+            content.reset();
+        }
+        url = next->url;
+        target = next->target;
     }
-    const auto release = qScopeGuard([reply] {
-        if (reply)
-            reply->deleteLater();
+}
+
+QCoro::Task<HttpResponse> HttpClient::ExchangeAsync(const QUrl& url, QByteArray head, QByteArray body,
+                                                    Async::CancellationToken token)
+{
+    const QPointer<Detail::HttpExchange> exchange =
+        new Detail::HttpExchange(url, std::move(head), std::move(body), _maxResponseSize, _exchanges.get());
+    const auto release = qScopeGuard([exchange] {
+        if (exchange)
+            exchange->deleteLater();
     });
 
-    Failure failure = Failure::None;
+    bool silent = false;
     // On the process clock, so that a test moves the silence on instead of waiting for it.
     Async::Timer silence;
-    QObject::connect(&silence, &Async::Timer::timeout, reply, [&failure, reply] {
-        if (!StillPending(*reply))
-            return;
-        failure = Failure::Silent;
-        reply->abort();
+    QObject::connect(&silence, &Async::Timer::timeout, exchange, [&silent, exchange] {
+        silent = true;
+        exchange->Abort({});
     });
-    const auto progress = [&silence, this] { silence.Start(_silenceTimeout); };
-    QObject::connect(reply, &QIODevice::readyRead, &silence, progress);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, progress);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &silence, progress);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, progress);
-    QObject::connect(reply, &QNetworkReply::redirected, reply,
-                     [this, &failure, &silence, reply](const QUrl& target) {
-                         if (IsWebUrl(reply->url().resolved(target))) {
-                             silence.Start(_silenceTimeout);
-                             emit reply->redirectAllowed();
-                         } else if (StillPending(*reply)) {
-                             failure = Failure::RefusedRedirect;
-                             reply->abort();
-                         }
-                     });
+    QObject::connect(exchange, &Detail::HttpExchange::progress, &silence,
+                     [&silence, this] { silence.Start(_silenceTimeout); });
     silence.Start(_silenceTimeout);
 
-    // The callback may run on the cancelling thread; the abort is queued to the reply's own,
-    // which looks there whether the reply still exists.
+    // The callback may run on the cancelling thread; the abort is queued to the exchange's own,
+    // which looks there whether the exchange still exists.
     auto& loop = Async::Detail::ThreadLoop::Current();
-    const std::stop_callback onCancel(token.StopToken(), [&loop, reply] {
-        loop.Post([reply] {
-            if (reply && StillPending(*reply))
-                reply->abort();
+    const std::stop_callback onCancel(token.StopToken(), [&loop, exchange] {
+        loop.Post([exchange] {
+            if (exchange)
+                exchange->Abort(QStringLiteral("cancelled"));
         });
     });
 
-    if (!reply->isFinished()) {
-        // The reply's connection holds the only copy of the source: a reply that is deleted
-        // unfinished, with the client, drops it, and the wait ends cancelled instead of never.
+    exchange->Start();
+    if (!exchange->IsFinished()) {
+        // The exchange's connection holds the only copy of the source: an exchange that is
+        // deleted unfinished, with the client, drops it, and the wait ends cancelled instead of
+        // never.
         Async::TaskCompletionSource<> source;
         auto finished = source.Task();
-        QObject::connect(reply, &QNetworkReply::finished, reply,
+        QObject::connect(exchange, &Detail::HttpExchange::finished, exchange,
                          [source = std::move(source)]() mutable { source.TrySetResult(); });
         co_await std::move(finished);
     }
     // Deleted with the client: cancelled by its owner's end. Nothing of the client is touched.
-    if (!reply || token.IsCancellationRequested())
+    if (!exchange || token.IsCancellationRequested())
         throw OperationCanceledException();
-    if (failure == Failure::Silent)
-        throw HttpException(0, "No data arrived from " + request.url.host().toStdString() + " for " +
+    if (silent)
+        throw HttpException(0, "No data arrived from " + url.host().toStdString() + " for " +
                                    std::to_string(_silenceTimeout.count()) + " ms");
-    if (failure == Failure::RefusedRedirect)
-        throw HttpException(0, "A redirect from " + request.url.toDisplayString().toStdString() +
-                                   " to an address that is neither http nor https was refused");
+    if (!exchange->Error().isEmpty())
+        throw HttpException(0, exchange->Error().toStdString());
+    co_return exchange->Response();
+}
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || IsTransportError(reply->error()))
-        throw HttpException(0, reply->errorString().toStdString());
+QByteArray WireAddress::Escape(QStringView text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray escaped;
+    escaped.reserve(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const bool keep = c == '%' ? i + 2 < utf8.size() && IsHexDigit(utf8[i + 1]) && IsHexDigit(utf8[i + 2])
+                                   : IsUriCharacter(c);
+        if (keep) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += Hex[c >> 4];
+            escaped += Hex[c & 0xf];
+        }
+    }
+    return escaped;
+}
 
-    HttpResponse response;
-    response.status = status.toInt();
-    response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    for (const auto& [name, value] : reply->rawHeaderPairs())
-        response.headers.append({name, value});
-    response.body = reply->readAll();
-    co_return response;
+std::optional<WireAddress> WireAddress::FromText(QStringView text)
+{
+    const QByteArray escaped = Escape(text);
+    const QUrl url = QUrl::fromEncoded(escaped);
+    if (!url.isValid() || url.isRelative())
+        return std::nullopt;
+
+    // scheme ":" "//" authority, then the target: the path and query, without the fragment.
+    qsizetype colon = 0;
+    while (colon < escaped.size() && IsSchemeCharacter(escaped[colon], colon == 0))
+        ++colon;
+    if (colon == 0 || colon >= escaped.size() || escaped[colon] != ':')
+        return std::nullopt;
+    if (!escaped.mid(colon + 1).startsWith("//"))
+        return WireAddress{url, {}};
+    const qsizetype authorityEnd = [&] {
+        for (qsizetype i = colon + 3; i < escaped.size(); ++i)
+            if (escaped[i] == '/' || escaped[i] == '?' || escaped[i] == '#')
+                return i;
+        return escaped.size();
+    }();
+    QByteArray target = escaped.mid(authorityEnd);
+    if (const qsizetype fragment = target.indexOf('#'); fragment >= 0)
+        target.truncate(fragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    return WireAddress{url, std::move(target)};
+}
+
+bool ExceedsBound(const QNetworkReply& reply, qint64 bound)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool redirect = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+    return (!redirect && declared.isValid() && declared.toLongLong() > bound) ||
+           reply.bytesAvailable() > bound;
+}
+
+namespace {
+
+class BoundedNetwork final : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override
+    {
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        const auto bound = [reply] {
+            if (!reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+                ExceedsBound(*reply, HttpClient::DefaultMaxResponseSize))
+                reply->abort();
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+        connect(reply, &QIODevice::readyRead, reply, bound);
+        return reply;
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager* BoundedNetworkFactory::create(QObject* parent)
+{
+    return new BoundedNetwork(parent);
 }
 
 MultipartForm::MultipartForm()

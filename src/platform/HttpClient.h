@@ -1,16 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
+#include <QObject>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QUrl>
 #include <qcoro/qcorotask.h>
 
 #include "platform/async/Cancellation.h"
+
+class QNetworkReply;
 
 namespace Tovrin::Platform {
 
@@ -40,6 +44,25 @@ struct HttpRequest
     QUrl url;
     QList<HttpHeader> headers;
     std::optional<HttpContent> content; ///< sent with POST
+    /// The request line's target (path and query) byte for byte, as WireAddress gives it for an
+    /// address built as text; empty: the target of `url`, as QUrl writes it.
+    QByteArray target;
+};
+
+/// An address as it goes on the wire: where the request goes, and its target byte for byte.
+struct WireAddress
+{
+    QUrl url;
+    QByteArray target;
+
+    /// The address written as text, exactly: only the characters that may not stand in a URI
+    /// (blanks, controls, '"', '<', '>', '\\', '^', '`', '{', '|', '}' and whatever is not ASCII)
+    /// are escaped, as their UTF-8 bytes in %XX, and so is a '%' that begins no escape; every other
+    /// byte, escapes included, stays as written (QUrl would rewrite them). Nothing when the text is
+    /// no absolute URI.
+    static std::optional<WireAddress> FromText(QStringView text);
+    /// The text, with those characters escaped, that FromText reads: what is requested.
+    static QByteArray Escape(QStringView text);
 };
 
 /// A failed exchange: Status() is the HTTP status, or 0 when no answer arrived (transport, TLS,
@@ -84,23 +107,49 @@ public:
     SendAsync(HttpRequest request, Async::CancellationToken token = Async::CancellationToken::None()) = 0;
 };
 
-/// The client over Qt Network. It gives up on an exchange during which nothing moved for the
-/// silence timeout. Use it from the thread that made it. Its end cancels the requests still in
-/// flight: each ends with OperationCanceledException at the thread's next turn.
+/// The client over Qt's sockets and TLS, speaking HTTP/1.1 with one connection per exchange, so
+/// that the server receives the request's target exactly as it was built. Redirects are followed
+/// (at most MaxRedirects) while they lead to web addresses. It gives up on an exchange during which
+/// nothing moved for the silence timeout, and on an answer whose body, as declared or as it
+/// arrives, exceeds the size bound: both are HttpException with status 0, before anything reads
+/// the body. Use it from the thread that made it. Its end cancels the
+/// requests still in flight: each ends with OperationCanceledException at the thread's next turn.
 class HttpClient final : public IHttpClient
 {
 public:
     static constexpr std::chrono::milliseconds DefaultSilenceTimeout = std::chrono::seconds(60);
+    static constexpr int MaxRedirects = 50;
+    /// Far above any answer of the backend (tens of KiB) and any picture that a page shows.
+    static constexpr qint64 DefaultMaxResponseSize = qint64{8} << 20;
 
-    explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout);
+    explicit HttpClient(std::chrono::milliseconds silenceTimeout = DefaultSilenceTimeout,
+                        qint64 maxResponseSize = DefaultMaxResponseSize);
+    ~HttpClient() override;
 
     bool TrySetUserAgent(const QString& userAgent) override;
     QCoro::Task<HttpResponse> SendAsync(HttpRequest request, Async::CancellationToken token) override;
 
 private:
+    /// One exchange, no redirect followed.
+    QCoro::Task<HttpResponse> ExchangeAsync(const QUrl& url, QByteArray head, QByteArray body,
+                                            Async::CancellationToken token);
+
     std::chrono::milliseconds _silenceTimeout;
+    qint64 _maxResponseSize;
     std::optional<QByteArray> _userAgent;
-    QNetworkAccessManager _network;
+    std::unique_ptr<QObject> _exchanges; ///< parent of the exchanges in flight
+};
+
+/// Whether a reply's body is beyond the bound: as its head declares it (a redirect's head aside),
+/// or as much as is buffered so far.
+bool ExceedsBound(const QNetworkReply& reply, qint64 bound);
+
+/// The network of the views' own loads (the pictures that QML shows): every reply is aborted once
+/// it exceeds HttpClient's bound, and the picture then fails as any other that cannot be read.
+class BoundedNetworkFactory final : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager* create(QObject* parent) override;
 };
 
 /// True when the text is a user agent: products ("name/version") and comments ("(...)")

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "platform/Files.h"
 #include "platform/async/Clock.h"
@@ -20,25 +23,25 @@ using nlohmann::ordered_json;
 // 64-bit one or a whole double from an integer: {"Key": {"type": "int32", "value": 5}}.
 constexpr const char* TypeNames[] = {"string", "bool", "int32", "int64", "double"};
 
-ordered_json ToJson(const SettingValue& value)
+QJsonObject ToJson(const SettingValue& value)
 {
-    ordered_json stored;
-    stored["type"] = TypeNames[value.index()];
+    QJsonObject stored;
+    stored.insert(u"type"_qs, QLatin1String(TypeNames[value.index()]));
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                stored["value"] = v.toStdString();
-            } else if constexpr (std::is_same_v<T, double>) {
+            if constexpr (std::is_same_v<T, double>) {
                 // JSON has no NaN or infinity; they travel as texts.
                 if (std::isnan(v))
-                    stored["value"] = "NaN";
+                    stored.insert(u"value"_qs, u"NaN"_qs);
                 else if (std::isinf(v))
-                    stored["value"] = v > 0 ? "Infinity" : "-Infinity";
+                    stored.insert(u"value"_qs, v > 0 ? u"Infinity"_qs : u"-Infinity"_qs);
                 else
-                    stored["value"] = v;
+                    stored.insert(u"value"_qs, v);
+            } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                stored.insert(u"value"_qs, qint64{v});
             } else {
-                stored["value"] = v;
+                stored.insert(u"value"_qs, v);
             }
         },
         value);
@@ -74,6 +77,36 @@ SettingValue FromJson(const ordered_json& stored)
     throw std::runtime_error("a value of type \"" + type + "\" does not hold " + value.dump());
 }
 
+// A stored entry as Qt read it, for the one reader of entries above. Integers stay integers.
+ordered_json ToNlohmann(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        if (value.toVariant().typeId() == QMetaType::LongLong)
+            return value.toInteger();
+        return value.toDouble();
+    case QJsonValue::String:
+        return value.toString().toStdString();
+    case QJsonValue::Object: {
+        ordered_json object = ordered_json::object();
+        const QJsonObject members = value.toObject();
+        for (auto it = members.begin(); it != members.end(); ++it)
+            object[it.key().toStdString()] = ToNlohmann(it.value());
+        return object;
+    }
+    case QJsonValue::Array: {
+        ordered_json array = ordered_json::array();
+        for (const QJsonValue& element : value.toArray())
+            array.push_back(ToNlohmann(element));
+        return array;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 JsonSettingsStore::JsonSettingsStore(QString filePath)
@@ -87,48 +120,90 @@ void JsonSettingsStore::Load()
     QFile file(_filePath);
     if (!file.exists())
         return;
-    std::string problem;
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString().toStdString();
-    } else {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        try {
-            const ordered_json document = ordered_json::parse(bytes.constBegin(), bytes.constEnd());
-            if (!document.is_object())
-                throw std::runtime_error("the file does not hold a JSON object");
-            QMap<QString, SettingValue> values;
-            for (const auto& [key, stored] : document.items()) {
-                try {
-                    values.insert(QString::fromStdString(key), FromJson(stored));
-                } catch (const std::exception& error) {
-                    throw std::runtime_error("key \"" + key + "\": " + error.what());
-                }
-            }
-            _values = std::move(values);
-            return;
-        } catch (const std::exception& error) {
-            problem = error.what();
-        }
+        KeepAside(file.errorString(), QStringLiteral("the settings start empty"), Keeping::Move);
+        return;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (LoadWhole(bytes))
+        return;
 
+    // Entry by entry: each member of the top-level object is read as soon as it is complete, so
+    // that one bad value, or a file cut short, costs only the entries concerned.
+    QMap<QString, SettingValue> values;
+    QStringList leftOut;
+    std::string key;
+    bool isObject = false;
+    const auto entry = [&](int depth, ordered_json::parse_event_t event, ordered_json& parsed) {
+        using Event = ordered_json::parse_event_t;
+        if (depth == 0 && event == Event::object_start)
+            isObject = true;
+        if (depth != 1 || !isObject)
+            return true;
+        if (event == Event::key) {
+            key = parsed.get<std::string>();
+            return true;
+        }
+        if (event != Event::value && event != Event::object_end && event != Event::array_end)
+            return true;
+        try {
+            values.insert(QString::fromStdString(key), FromJson(parsed));
+        } catch (const std::exception& error) {
+            leftOut.append(QStringLiteral("\"%1\" (%2)")
+                               .arg(QString::fromStdString(key), QString::fromUtf8(error.what())));
+        }
+        return false; // nothing of the document is kept but the values read
+    };
+    const ordered_json document = ordered_json::parse(bytes.constBegin(), bytes.constEnd(), entry, false);
+    _values = std::move(values);
+    if (document.is_discarded() || !document.is_object())
+        leftOut.append(QStringLiteral("everything after the first fault of the file's form"));
+    if (leftOut.isEmpty())
+        return;
+    KeepAside(QStringLiteral("entries left out: ") + leftOut.join(QStringLiteral(", ")),
+              QStringLiteral("every other entry was kept"), Keeping::Copy);
+}
+
+bool JsonSettingsStore::LoadWhole(const QByteArray& bytes)
+{
+    // Qt's reader first, since it reads a large value many times faster; a file that it takes
+    // whole and whose every value fits is the common case.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    QMap<QString, SettingValue> values;
+    const QJsonObject object = document.object();
+    try {
+        for (auto it = object.begin(); it != object.end(); ++it)
+            values.insert(it.key(), FromJson(ToNlohmann(it.value())));
+    } catch (const std::exception&) {
+        return false;
+    }
+    _values = std::move(values);
+    return true;
+}
+
+void JsonSettingsStore::KeepAside(const QString& problem, const QString& outcome, Keeping keeping)
+{
     const QString keptAt = _filePath + QStringLiteral(".damaged-") +
                            Async::CurrentClock().UtcNow().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
-    const bool kept = QFile::rename(_filePath, keptAt);
-    _damageReport =
-        QStringLiteral("The settings file %1 cannot be read (%2); %3 and the settings start empty")
-            .arg(_filePath, QString::fromStdString(problem),
-                 kept ? QStringLiteral("it was kept as %1").arg(keptAt)
-                      : QStringLiteral("it could not be moved aside"));
+    const bool kept =
+        keeping == Keeping::Move ? QFile::rename(_filePath, keptAt) : QFile::copy(_filePath, keptAt);
+    _damageReport = QStringLiteral("The settings file %1 cannot be read whole (%2); %3, and %4")
+                        .arg(_filePath, problem,
+                             kept ? QStringLiteral("it was kept as %1").arg(keptAt)
+                                  : QStringLiteral("it could not be kept aside"),
+                             outcome);
 }
 
 void JsonSettingsStore::Save(const QMap<QString, SettingValue>& values) const
 {
-    ordered_json document = ordered_json::object();
+    QJsonObject document;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        document[it.key().toStdString()] = ToJson(it.value());
-    const std::string text = document.dump(2);
-    WriteFileAtomically(_filePath, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        document.insert(it.key(), ToJson(it.value()));
+    WriteFileAtomically(_filePath, QJsonDocument(document).toJson(QJsonDocument::Indented));
 }
 
 std::optional<SettingValue> JsonSettingsStore::Value(const QString& key) const

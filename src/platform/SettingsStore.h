@@ -30,8 +30,11 @@ public:
 };
 
 /// The settings store kept as one JSON file, replaced atomically and readable by its owner only.
-/// A file that cannot be read as settings is moved aside (its name gets a ".damaged" suffix and
-/// a time stamp) and the store starts empty; DamageReport() then says so for the program's log.
+/// A damaged file is read entry by entry: an entry that cannot be read (a value that does not
+/// match its type, or whatever follows a fault of the file's form) is left out and every other
+/// one kept; the file as it was is copied aside (its name gets a ".damaged" suffix and a time
+/// stamp), or moved aside when it cannot be read at all, and DamageReport() says so, once, for
+/// the program's log.
 class JsonSettingsStore final : public ISettingsStore
 {
 public:
@@ -48,7 +51,15 @@ public:
     const std::optional<QString>& DamageReport() const { return _damageReport; }
 
 private:
+    enum class Keeping
+    {
+        Move,
+        Copy
+    };
     void Load();
+    /// Reads a sound file at once; false, with nothing read, when any part of it is damaged.
+    bool LoadWhole(const QByteArray& bytes);
+    void KeepAside(const QString& problem, const QString& outcome, Keeping keeping);
     void Save(const QMap<QString, SettingValue>& values) const;
 
     QString _filePath;

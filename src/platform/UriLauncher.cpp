@@ -1,6 +1,11 @@
 #include "platform/UriLauncher.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QDesktopServices>
+
+#include "platform/WebUrl.h"
 
 namespace Tovrin::Platform {
 
@@ -15,12 +20,33 @@ void UriLauncher::SetInAppHandler(const QString& uri, std::function<void()> hand
     _inApp.emplace(uri, std::move(handler));
 }
 
+namespace {
+
+/// Besides web pages: mail, calls, messages, places, and what the app launches of its own (maps,
+/// navigator, weather, the store, the location settings). QUrl keeps schemes in lower case.
+constexpr std::array<QLatin1StringView, 9> OtherLaunchableSchemes = {
+    QLatin1StringView("mailto"),
+    QLatin1StringView("tel"),
+    QLatin1StringView("sms"),
+    QLatin1StringView("geo"),
+    QLatin1StringView("tovrinmaps"),
+    QLatin1StringView("tovrinnavi"),
+    QLatin1StringView("tovrin.weather"),
+    QLatin1StringView("ms-windows-store"),
+    QLatin1StringView("ms-settings"),
+};
+
+} // namespace
+
 bool UriLauncher::IsLaunchable(const QUrl& uri)
 {
     if (!uri.isValid() || uri.isRelative())
         return false;
+    if (IsWebUrl(uri))
+        return true;
     const QString scheme = uri.scheme();
-    return scheme != QLatin1String("file") && scheme != QLatin1String("qrc");
+    return std::ranges::any_of(OtherLaunchableSchemes,
+                               [&scheme](QLatin1StringView allowed) { return scheme == allowed; });
 }
 
 QUrl UriLauncher::PhoneUri(const QString& phoneNumber)
@@ -30,8 +56,12 @@ QUrl UriLauncher::PhoneUri(const QString& phoneNumber)
 
 LaunchResult UriLauncher::Launch(const QUrl& uri)
 {
-    if (!IsLaunchable(uri))
+    if (!uri.isValid() || uri.isRelative())
         return LaunchResult::InvalidUri;
+    if (!IsLaunchable(uri)) {
+        _notices.ShowNotice(qtTrId("Platform.LinkRefused"));
+        return LaunchResult::Refused;
+    }
     if (const auto handler = _inApp.constFind(uri.toString()); handler != _inApp.cend()) {
         (*handler)();
         return LaunchResult::InApp;

@@ -13,7 +13,9 @@ enum class LaunchResult
 {
     Launched,   ///< handed to the program that the desktop picks for it
     InApp,      ///< an address that the app handles itself
-    InvalidUri, ///< not an absolute URI, or a local one (file:, qrc:, a bare path); nothing is opened
+    InvalidUri, ///< not an absolute URI (a bare path, a relative reference); nothing is opened
+    Refused,    ///< a scheme that the app does not hand on (javascript:, data:, file:); the user got a short
+                ///< notice
     NoHandler   ///< no program takes it; the user got a short notice
 };
 
@@ -25,7 +27,8 @@ public:
     virtual LaunchResult Launch(const QUrl& uri) = 0;
 };
 
-/// The launcher over the desktop's URL handlers; it never runs a shell.
+/// The launcher over the desktop's URL handlers; it never runs a shell. It is the one gate of
+/// every address that the app hands to another program, wherever the address came from.
 class UriLauncher final : public IUriLauncher
 {
 public:
@@ -37,7 +40,10 @@ public:
     void SetInAppHandler(const QString& uri, std::function<void()> handler);
     LaunchResult Launch(const QUrl& uri) override;
 
-    /// False for relative URIs (bare paths included) and for the local schemes file: and qrc:.
+    /// True for the addresses that the app hands on: web pages (http and https with a host),
+    /// mailto:, tel:, sms:, geo:, and the schemes of the companion apps, the store and the
+    /// system settings that the app launches itself. Everything else is refused: javascript:,
+    /// data:, file:, qrc:, relative references and bare paths among them.
     static bool IsLaunchable(const QUrl& uri);
     /// The tel: URI of a phone number, every character but digits, letters, "+" and "-._~"
     /// percent-encoded.

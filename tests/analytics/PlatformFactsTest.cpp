@@ -47,24 +47,50 @@ TEST_F(LocationConsentTest, NoPositionIsTakenWithoutTheUsersConsent)
     EXPECT_TRUE(source->requests.isEmpty()) << "the position source is never asked";
 }
 
-TEST_F(LocationConsentTest, WithConsentTheFixIsKeptUntilTrackingIsSwitchedOff)
+TEST_F(LocationConsentTest, WithConsentTheFixIsKeptForThePositionAgeThenAskedForAgainWithItsMotion)
 {
+    Async::ManualClock clock;
+    Async::ClockScope scope(clock);
+    source->position = ::Tovrin::Platform::Geoposition{48.2, 16.4, 25.0, clock.UtcNow(), 1.5};
     Wp8SingleShotLocationProvider provider(*geolocator);
 
     const auto location = Await(provider.GetLocationAsync());
     ASSERT_TRUE(location);
     EXPECT_DOUBLE_EQ(location->Lat, 48.2);
     EXPECT_DOUBLE_EQ(location->Lon, 16.4);
+    EXPECT_EQ(location->Speed, 1u) << "the speed is copied";
+    EXPECT_EQ(location->Direction, 0u) << "no heading measured";
     EXPECT_EQ(source->requests.size(), 1);
     EXPECT_EQ(source->requests.front(), (std::pair<std::chrono::milliseconds, std::chrono::milliseconds>{
                                             std::chrono::minutes(30), std::chrono::seconds(30)}));
+    clock.Advance(std::chrono::minutes(30));
     EXPECT_TRUE(Await(provider.GetLocationAsync()));
-    EXPECT_EQ(source->requests.size(), 1) << "the kept fix answers";
+    EXPECT_EQ(source->requests.size(), 1) << "a fix as old as the position age answers";
+
+    // Older than that, the position is asked for again; the device has moved on meanwhile.
+    clock.Advance(std::chrono::seconds(1));
+    source->position = ::Tovrin::Platform::Geoposition{48.3, 16.5, 10.0, clock.UtcNow(), 13.9, 271.5, -12.5};
+    const auto moved = Await(provider.GetLocationAsync());
+    EXPECT_EQ(source->requests.size(), 2);
+    ASSERT_TRUE(moved);
+    EXPECT_DOUBLE_EQ(moved->Lat, 48.3);
+    EXPECT_EQ(moved->Speed, 13u);
+    EXPECT_EQ(moved->Direction, 271u);
+    EXPECT_EQ(moved->Altitude, -12);
+    EXPECT_EQ(moved->Timestamp, static_cast<std::uint64_t>(clock.UtcNow().toSecsSinceEpoch()));
+
+    // A fresh request that gets nothing leaves the fix that was kept.
+    clock.Advance(std::chrono::hours(1));
+    source->position.reset();
+    const auto kept = Await(provider.GetLocationAsync());
+    EXPECT_EQ(source->requests.size(), 3);
+    ASSERT_TRUE(kept);
+    EXPECT_DOUBLE_EQ(kept->Lat, 48.3);
 
     provider.SetEnabled(false);
     EXPECT_EQ(provider.LastKnownLocation(), std::nullopt);
     EXPECT_EQ(Await(provider.GetLocationAsync()), std::nullopt);
-    EXPECT_EQ(source->requests.size(), 1) << "switched off, nothing is asked";
+    EXPECT_EQ(source->requests.size(), 3) << "switched off, nothing is asked";
 }
 
 TEST(DeviceFingerprintTest, TheIdentityTextHoldsKibAndA64BitBootTime)

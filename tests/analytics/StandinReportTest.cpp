@@ -6,7 +6,14 @@
 #include "AnalyticsEndpoints.h"
 #include "analytics/ConfigRepository.h"
 #include "analytics/DTO/Extensions.h"
+#include "analytics/DTO/SessionsProtoSerializer.h"
+#include "analytics/DTO/UlongToStringDictSerializer.h"
 #include "analytics/Platform/LocalFolderStorage.h"
+#include "analytics/SessionController.h"
+#include "analytics/SessionRepository.h"
+#include "analytics/SessionsRequestParametersController.h"
+#include "analytics/StartupController.h"
+#include "analytics/TessavoService.h"
 #include "analytics/V100Client.h"
 #include "analytics/V100QueryBuilder.h"
 #include "fakes/AnalyticsFakes.h"
@@ -170,6 +177,75 @@ TEST_F(StandinReportTest, RefusingFailingOrVanishingServers)
     server.Stop();
     EXPECT_EQ(Run(client.TryReportAsync({SessionWithEvents(1)}, {}, {})), ReportResult{});
     EXPECT_FALSE(Run(client.StartupAsync({})));
+}
+
+/// The whole service from its start, against the stand-in's analytics service over a socket. The
+/// clock is the test's own and moves only to the worker's next wait once the worker waits on it,
+/// so the clock time at which each request arrives is exact.
+class StandinWorkerTest : public StandinReportTest
+{
+protected:
+    using Sessions = std::vector<ReportMessage::Session>;
+    static constexpr std::chrono::seconds DispatchPeriod{300};
+
+    std::size_t StartupRequests() const
+    {
+        std::size_t count = 0;
+        for (const auto& request : server.Requests())
+            count += request.Path() == "/analytics/startup";
+        return count;
+    }
+    /// The worker waits on the clock: a retry's pause (5 s) or its sleep (the dispatch period),
+    /// not the silence timer (60 s) of a request in flight.
+    bool WorkerWaits() const
+    {
+        const auto due = clock.NextDueIn();
+        return due && (*due <= std::chrono::seconds(5) || *due > std::chrono::seconds(60));
+    }
+    /// The clock times, in seconds from now, at which the next `count` start-up requests arrive.
+    std::vector<qint64> StartupRequestTimes(std::size_t count)
+    {
+        const QDateTime start = clock.UtcNow();
+        std::vector<qint64> times;
+        while (times.size() < count && start.secsTo(clock.UtcNow()) < 3600) {
+            const std::size_t seen = times.size();
+            if (!Tovrin::Testing::WaitUntil([&] { return StartupRequests() > seen || WorkerWaits(); }))
+                break;
+            for (std::size_t i = StartupRequests(); i > times.size();)
+                times.push_back(start.secsTo(clock.UtcNow()));
+            if (times.size() == seen)
+                clock.Advance(*clock.NextDueIn());
+        }
+        return times;
+    }
+
+    DTO::SessionsProtoSerializer sessionsSerializer;
+    DTO::UlongToStringDictSerializer mapSerializer;
+    Platform::LocalFolderStorage<Sessions> sessionsStorage{sessionsSerializer, folder.path()};
+    Platform::LocalFolderStorage<DTO::SessionIdMap> mapStorage{mapSerializer, folder.path()};
+    SessionsRequestParametersController parameters{mapStorage, builder};
+    struct NoNetwork final : INetworkInfoProvider
+    {
+        std::optional<NetworkInfo> GetNetworkInfo() const override { return std::nullopt; }
+    } network;
+    SessionBuilder sessionBuilder{network, facts};
+    SessionRepository sessionRepository{sessionsStorage};
+    SessionController sessionController{sessionBuilder, config, sessionRepository, parameters};
+    StartupController startup{client, config};
+    std::unique_ptr<TessavoService> service = std::make_unique<TessavoService>(
+        client, sessionController, startup, config, lifetime, facts, location, folder.path());
+};
+
+// A start-up that keeps failing is tried three times, 5 s apart, and then again a dispatch period
+// later: one pass at the start, not two back to back.
+TEST_F(StandinWorkerTest, AFailingStartupIsTriedOncePerPassFromTheFirstPassOn)
+{
+    server.Script("GET", "/analytics/startup", Answer::Text(503, "busy"));
+    service->SetDispatchPeriod(DispatchPeriod);
+    service->SetApiKey(*apiKey.key);
+    service->Start();
+
+    EXPECT_EQ(StartupRequestTimes(6), (std::vector<qint64>{0, 5, 10, 310, 315, 320}));
 }
 
 } // namespace

@@ -192,7 +192,8 @@ TEST_F(StartupExchangeTest, WhatIsStoredDuringTheExchangeStaysWhenTheAnswerIsSto
     slow.delay = std::chrono::milliseconds(300);
     server.Script("GET", "/analytics/startup", slow);
     auto validation = controller.ValidateStartupAsync({});
-    ASSERT_EQ(server.WaitForRequests("GET", "/analytics/startup", 1, std::chrono::seconds(10)).size(), 1U);
+    // The client works on this thread's loop, which a blocking wait would stop.
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return StartupRequests() == 1; }));
     DL::Config suspended = Stored();
     suspended.Suspended = true;
     suspended.LastStopTime = 1704067100;

@@ -37,6 +37,7 @@
 namespace Tovrin::Search::Program {
 namespace {
 
+using Testing::AppRun;
 using Testing::Child;
 using Testing::ProgramRun;
 using Testing::WaitUntil;
@@ -149,69 +150,6 @@ const char* NameOf(Moment moment)
     }
     return "";
 }
-
-/// One run of the program, its output kept for the failure messages.
-class AppRun
-{
-public:
-    explicit AppRun(ProgramRun& run)
-    {
-        run.Start(_app, {}, QProcess::MergedChannels);
-        _app.process.waitForStarted();
-    }
-
-    bool Running() { return _app.process.state() == QProcess::Running; }
-    /// Whether the window's first frame was drawn, as Qt's render loop reports it. The render
-    /// loop's lines stay out of the output kept.
-    bool FirstFrame()
-    {
-        static const QRegularExpression frame(
-            u"^qt\\.scenegraph\\.time\\.renderloop: .*[Ff]rame rendered"_qs);
-        _pending += QString::fromUtf8(_app.process.readAll());
-        const qsizetype end = _pending.lastIndexOf(u'\n') + 1;
-        for (const QString& line :
-             QStringView(_pending).left(end).toString().split(u'\n', Qt::SkipEmptyParts)) {
-            if (frame.match(line).hasMatch())
-                _framed = true;
-            else
-                _output += line + u'\n';
-        }
-        _pending.remove(0, end);
-        return _framed;
-    }
-    bool AwaitFirstFrame()
-    {
-        // Well within the limit even on a loaded machine; a lock left behind by a killed run would
-        // hold the start back for longer.
-        return WaitUntil([&] { return FirstFrame() || !Running(); }) && FirstFrame();
-    }
-    /// Runs until `moment`; false when the app ended by itself before it.
-    bool RunUntil(Clock::time_point moment)
-    {
-        WaitUntil([&] { return Clock::now() >= moment || !Running(); }, std::chrono::minutes(1));
-        FirstFrame();
-        return Running();
-    }
-    void Terminate() { _app.process.terminate(); }
-    void Kill()
-    {
-        _app.process.kill();
-        _app.process.waitForFinished();
-        FirstFrame();
-    }
-    bool EndsCleanly()
-    {
-        return WaitUntil([&] { return !Running(); }, std::chrono::seconds(30)) &&
-               _app.process.exitStatus() == QProcess::NormalExit && _app.process.exitCode() == 0;
-    }
-    std::string Output() const { return (_output + _pending).right(4000).toStdString(); }
-
-private:
-    Child _app;
-    QString _pending; ///< the last line, not yet ended
-    QString _output;
-    bool _framed = false;
-};
 
 int MomentCount()
 {

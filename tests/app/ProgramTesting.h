@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -128,6 +130,84 @@ public:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString tree; ///< the display's windows, as last looked at
 };
+
+/// One run of the program, its output kept for the failure messages.
+/// Frames are told only when the run's environment asks Qt's render loop for them
+/// (FrameLogging).
+class AppRun
+{
+public:
+    explicit AppRun(ProgramRun& run, const QStringList& qtOptions = {})
+    {
+        run.Start(_app, qtOptions, QProcess::MergedChannels);
+        _app.process.waitForStarted();
+    }
+
+    bool Running() { return _app.process.state() == QProcess::Running; }
+    qint64 ProcessId() const { return _app.process.processId(); }
+    /// Whether the window's first frame was drawn, as Qt's render loop reports it. The render
+    /// loop's lines stay out of the output kept.
+    bool FirstFrame()
+    {
+        static const QRegularExpression frame(
+            u"^qt\\.scenegraph\\.time\\.renderloop: .*[Ff]rame rendered"_qs);
+        _pending += QString::fromUtf8(_app.process.readAll());
+        const qsizetype end = _pending.lastIndexOf(u'\n') + 1;
+        for (const QString& line :
+             QStringView(_pending).left(end).toString().split(u'\n', Qt::SkipEmptyParts)) {
+            if (frame.match(line).hasMatch()) {
+                _framed = true;
+                ++_frames;
+            } else
+                _output += line + u'\n';
+        }
+        _pending.remove(0, end);
+        return _framed;
+    }
+    /// The frames drawn so far.
+    int Frames()
+    {
+        FirstFrame();
+        return _frames;
+    }
+    bool AwaitFirstFrame()
+    {
+        // Well within the limit even on a loaded machine; a lock left behind by a killed run would
+        // hold the start back for longer.
+        return WaitUntil([&] { return FirstFrame() || !Running(); }) && FirstFrame();
+    }
+    /// Runs until `moment`; false when the app ended by itself before it.
+    bool RunUntil(std::chrono::steady_clock::time_point moment)
+    {
+        WaitUntil([&] { return std::chrono::steady_clock::now() >= moment || !Running(); },
+                  std::chrono::minutes(1));
+        FirstFrame();
+        return Running();
+    }
+    void Terminate() { _app.process.terminate(); }
+    void Kill()
+    {
+        _app.process.kill();
+        _app.process.waitForFinished();
+        FirstFrame();
+    }
+    bool EndsCleanly()
+    {
+        return WaitUntil([&] { return !Running(); }, std::chrono::seconds(30)) &&
+               _app.process.exitStatus() == QProcess::NormalExit && _app.process.exitCode() == 0;
+    }
+    std::string Output() const { return (_output + _pending).right(4000).toStdString(); }
+
+private:
+    Child _app;
+    QString _pending; ///< the last line, not yet ended
+    QString _output;
+    bool _framed = false;
+    int _frames = 0;
+};
+
+/// The logging rule under which the render loop tells each frame that it draws.
+inline const QString FrameLogging = u"qt.scenegraph.time.renderloop.debug=true"_qs;
 
 /// The stand-in program on a free port; its address, or empty when it did not start.
 inline QString StartStandin(Child& standin)

@@ -265,8 +265,9 @@ protected:
     App::Testing::FakeStartupManager startup; // not asked: the engine already has its settings
     App::Testing::FakeStartupRepository startupRepository;
     App::Speech::LibrarySpeechEngine engine{[] {
-        return App::Speech::LibrarySpeechEngine::Configuration{Parlotune::Testing::SpeechRoad::ApiKey,
-                                                               _road->location, [] { return _road->Host(); }};
+        // No start-up host: the road's own start-up document gives the engine its settings.
+        return App::Speech::LibrarySpeechEngine::Configuration{
+            Parlotune::Testing::SpeechRoad::ApiKey, _road->location, [] { return _road->Host(); }, {}, {}};
     }};
     Mvvm::NavigationService* navigation = nullptr;
     std::unique_ptr<QQuickWindow> window;

@@ -6,9 +6,13 @@
 #include <httplib.h>
 #include <mutex>
 #include <semaphore>
+#include <sys/socket.h>
 #include <thread>
 #include <zlib.h>
 
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "platform/Errors.h"
@@ -86,7 +90,7 @@ private:
 
 HttpRequest Get(QUrl url)
 {
-    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt};
+    return HttpRequest{HttpMethod::Get, std::move(url), {}, std::nullopt, {}};
 }
 
 QByteArray Gzip(const QByteArray& bytes)
@@ -170,8 +174,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
     MultipartForm form;
     form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
     form.AddText(QStringLiteral("location"), QStringLiteral("48.2,16.37"));
-    const HttpResponse formAnswer = Await(
-        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent()}, {}));
+    const HttpResponse formAnswer = Await(client.SendAsync(
+        {HttpMethod::Post, server.Url(QStringLiteral("/form")), {}, form.ToContent(), {}}, {}));
     EXPECT_EQ(formAnswer.body, "ok");
     EXPECT_EQ(query, "погода & ветер");
     EXPECT_EQ(location, "48.2,16.37");
@@ -182,7 +186,8 @@ TEST(HttpClientTest, PostSendsAMultipartFormAndRawBytesWithTheirHeaders)
         Await(client.SendAsync({HttpMethod::Post,
                                 server.Url(QStringLiteral("/report")),
                                 {},
-                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}}},
+                                HttpContent{Gzip(bytes), {{"Content-Encoding", "gzip"}}},
+                                {}},
                                {}));
     EXPECT_EQ(rawAnswer.status, 204);
     EXPECT_EQ(encoding, "gzip");
@@ -356,6 +361,293 @@ TEST(HttpClientTest, SilenceIsMeasuredOnTheProcessClock)
     EXPECT_EQ(status, 0);
 }
 
+/// A server of raw bytes on a loopback address: each request, once its head and the body that
+/// its Content-Length announces have arrived, is recorded and handed to the handler, which answers
+/// on the socket as it likes.
+class RawServer
+{
+public:
+    using Handler = std::function<void(QTcpSocket& socket, const QByteArray& request)>;
+
+    explicit RawServer(Handler handler, const QHostAddress& address = QHostAddress::LocalHost)
+        : _handler(std::move(handler))
+    {
+        _server.listen(address);
+        QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                auto received = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                    *received += socket->readAll();
+                    if (const auto whole = WholeRequest(*received)) {
+                        requests.append(*whole);
+                        received->clear();
+                        _handler(*socket, *whole);
+                    }
+                });
+            }
+        });
+    }
+    /// Answers each request with the same bytes, then closes.
+    explicit RawServer(QByteArray answer)
+        : RawServer([answer = std::move(answer)](QTcpSocket& socket, const QByteArray&) {
+            socket.write(answer);
+            socket.disconnectFromHost();
+        })
+    {}
+
+    QUrl Url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://%1:%2%3")
+                        .arg(_server.serverAddress().toString())
+                        .arg(_server.serverPort())
+                        .arg(path));
+    }
+    /// A request whose target goes as it is written, which QUrl would not keep.
+    HttpRequest Request() const
+    {
+        HttpRequest request = Get(Url(QStringLiteral("/")));
+        request.target = "/raw?a=%7e&b=%41";
+        return request;
+    }
+    QList<QByteArray> requests;
+
+private:
+    static std::optional<QByteArray> WholeRequest(const QByteArray& received)
+    {
+        const qsizetype headEnd = received.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return std::nullopt;
+        qsizetype length = 0;
+        for (const QByteArray& line : received.left(headEnd).split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        }
+        if (received.size() < headEnd + 4 + length)
+            return std::nullopt;
+        return received.left(headEnd + 4 + length);
+    }
+
+    Handler _handler;
+    QTcpServer _server;
+};
+
+/// The head of a raw request, and its body.
+std::pair<QByteArray, QByteArray> Split(const QByteArray& request)
+{
+    const qsizetype headEnd = request.indexOf("\r\n\r\n") + 4;
+    return {request.left(headEnd), request.mid(headEnd)};
+}
+
+// The answer is read however the server frames it, and what is no whole answer is a failure.
+TEST(HttpClientTest, AnswersAreReadHoweverTheyAreFramedAndBrokenOnesFail)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray answer;
+        int status; ///< 0: HttpException with status 0
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"to the end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nuntil the end", 200,
+         "until the end"},
+        {"bare line ends", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok", 200, "ok"},
+        {"interim first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 3\r\n\r\nnew",
+         201, "new"},
+        {"chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabc\r\n2\r\nde\r\n0\r\nT: 1\r\n\r\n",
+         200, "abcde"},
+        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", 0, ""},
+        {"cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab", 0, ""},
+        {"chunk longer than its size",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n0\r\n\r\n", 0, ""},
+        {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", 0, ""},
+        {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n", 0, ""},
+        {"endless header", "HTTP/1.1 200 OK\r\nX: " + QByteArray(300 * 1024, 'x'), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(c.answer);
+        HttpClient client;
+        if (c.status == 0) {
+            EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(server.Request(), {})); }), 0);
+            continue;
+        }
+        const HttpResponse response = Await(client.SendAsync(server.Request(), {}));
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.body, c.body);
+        ASSERT_EQ(server.requests.size(), 1);
+        EXPECT_TRUE(server.requests[0].startsWith("GET /raw?a=%7e&b=%41 HTTP/1.1\r\nHost: 127.0.0.1:"))
+            << server.requests[0].constData();
+    }
+}
+
+// An answer that says it has no body (204, 304) or an empty one ends at its head, even when it
+// gives a length and the server keeps the connection open.
+TEST(HttpClientTest, EmptyAnswersEndAtTheirHeadOnAnOpenConnection)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray answer;
+        int status;
+    };
+    const Case cases[] = {
+        {"not modified", "HTTP/1.1 304 Not Modified\r\nContent-Length: 500\r\n\r\n", 304},
+        {"no content", "HTTP/1.1 204 No Content\r\nContent-Length: 10\r\n\r\n", 204},
+        {"zero length", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 200},
+        {"no chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 200},
+    };
+    // The silence never runs out on this clock: only the answer's own end can end the request.
+    Async::ManualClock clock;
+    const Async::ClockScope scope(clock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server([&](QTcpSocket& socket, const QByteArray&) { socket.write(c.answer); });
+        HttpClient client;
+        const HttpResponse response = Await(client.SendAsync(server.Request(), {}));
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST(HttpClientTest, AConnectionResetMidAnswerFails)
+{
+    const auto reset = [](QByteArray partial) {
+        return [partial = std::move(partial)](QTcpSocket& socket, const QByteArray&) {
+            socket.write(partial);
+            socket.flush();
+            // Closing with a zero linger sends a reset rather than an orderly end.
+            const linger abortive{1, 0};
+            ::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+                         sizeof abortive);
+            socket.abort();
+        };
+    };
+    for (const QByteArray& partial :
+         {QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nten bytes."),
+          QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n40\r\nten bytes."),
+          QByteArray("HTTP/1.1 200 OK\r\nContent-Le")}) {
+        SCOPED_TRACE(partial.constData());
+        RawServer server(reset(partial));
+        HttpClient client;
+        EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(server.Request(), {})); }), 0);
+    }
+}
+
+TEST(HttpClientTest, RedirectsLeadToRelativeAddressesAndOtherHostsAndLoopsEnd)
+{
+    // Another host: another loopback address, which the Host header and the user agent follow.
+    RawServer other(
+        [](QTcpSocket& socket, const QByteArray&) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nthere");
+            socket.disconnectFromHost();
+        },
+        QHostAddress(QStringLiteral("127.0.0.2")));
+    const QByteArray otherHost = other.Url({}).authority().toLatin1();
+    const std::map<QByteArray, QByteArray> locations = {
+        {"/dir/page", "next?x=%7e"},
+        {"/dir/query", "?page=2"},
+        {"/dir/sub/up", "./../top/./x%2fy?q=%7e#part"},
+        {"/network-path", "//" + otherHost + "/far?a=%7e"},
+        {"/absolute", "http://" + otherHost + "/abs%7E%7e"},
+        {"/loop", "/loop"},
+    };
+    RawServer server([&](QTcpSocket& socket, const QByteArray& request) {
+        const QByteArray target = request.split(' ').value(1);
+        if (const auto location = locations.find(target); location != locations.end())
+            socket.write("HTTP/1.1 302 Found\r\nLocation: " + location->second +
+                         "\r\nContent-Length: 0\r\n\r\n");
+        else
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhere");
+        socket.disconnectFromHost();
+    });
+    HttpClient client;
+    ASSERT_TRUE(client.TrySetUserAgent(QStringLiteral("Tovrin.Search/5.0")));
+
+    struct Case
+    {
+        const char* from;
+        QByteArray arrives; ///< the request line where the redirect leads
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"/dir/page", "GET /dir/next?x=%7e HTTP/1.1", "here"},
+        {"/dir/query", "GET /dir/query?page=2 HTTP/1.1", "here"},
+        {"/dir/sub/up", "GET /dir/top/x%2fy?q=%7e HTTP/1.1", "here"},
+        {"/network-path", "GET /far?a=%7e HTTP/1.1", "there"},
+        {"/absolute", "GET /abs%7E%7e HTTP/1.1", "there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        server.requests.clear();
+        other.requests.clear();
+        const HttpResponse response =
+            Await(client.SendAsync(Get(server.Url(QString::fromLatin1(c.from))), {}));
+        EXPECT_EQ(response.body, c.body);
+        const QByteArray arrived = c.body == "here" ? server.requests.value(1) : other.requests.value(0);
+        EXPECT_TRUE(arrived.startsWith(c.arrives + "\r\n")) << arrived.constData();
+        if (c.body == "there") {
+            EXPECT_TRUE(arrived.contains("\r\nHost: " + otherHost + "\r\n")) << arrived.constData();
+            EXPECT_TRUE(arrived.contains("\r\nUser-Agent: Tovrin.Search/5.0\r\n")) << arrived.constData();
+        }
+    }
+
+    server.requests.clear();
+    EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(server.Url(QStringLiteral("/loop"))), {})); }), 0);
+    EXPECT_EQ(server.requests.size(), HttpClient::MaxRedirects + 1);
+}
+
+// A body goes at the socket exactly as built, with its length; a redirect that keeps the method
+// sends it again, one that turns it into a GET drops it with its headers.
+TEST(HttpClientTest, APostsBodyArrivesByteForByteWithItsLength)
+{
+    RawServer server([](QTcpSocket& socket, const QByteArray& request) {
+        if (request.startsWith("POST /keep "))
+            socket.write("HTTP/1.1 307 Temporary Redirect\r\nLocation: /upload\r\nContent-Length: 0\r\n\r\n");
+        else if (request.startsWith("POST /see-other "))
+            socket.write("HTTP/1.1 303 See Other\r\nLocation: /result\r\nContent-Length: 0\r\n\r\n");
+        else
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        socket.disconnectFromHost();
+    });
+    HttpClient client;
+    MultipartForm form;
+    form.AddText(QStringLiteral("query"), QStringLiteral("погода & ветер"));
+    // Bytes that look like the form's own framing, and a large part that takes many writes.
+    form.AddBytes(QStringLiteral("logs"), QByteArray("\0\r\n--\r\n\r\n\xff", 10) + QByteArray(1 << 20, 'x'),
+                  QStringLiteral("logs"), "application/octet-stream");
+    const HttpContent content = form.ToContent();
+
+    for (const char* path : {"/upload", "/keep"}) {
+        SCOPED_TRACE(path);
+        server.requests.clear();
+        const HttpResponse response = Await(
+            client.SendAsync({HttpMethod::Post, server.Url(QString::fromLatin1(path)), {}, content, {}}, {}));
+        EXPECT_EQ(response.body, "ok");
+        ASSERT_FALSE(server.requests.isEmpty());
+        const auto [head, body] = Split(server.requests.last());
+        EXPECT_TRUE(head.startsWith("POST /upload HTTP/1.1\r\n")) << head.constData();
+        EXPECT_TRUE(
+            head.contains("\r\nContent-Type: multipart/form-data; boundary=" + form.Boundary() + "\r\n"))
+            << head.constData();
+        EXPECT_TRUE(head.contains("\r\nContent-Length: " + QByteArray::number(content.bytes.size()) + "\r\n"))
+            << head.constData();
+        EXPECT_EQ(body, content.bytes);
+        EXPECT_TRUE(body.endsWith("\r\n--" + form.Boundary() + "--\r\n"));
+    }
+
+    server.requests.clear();
+    Await(
+        client.SendAsync({HttpMethod::Post, server.Url(QStringLiteral("/see-other")), {}, content, {}}, {}));
+    ASSERT_EQ(server.requests.size(), 2);
+    const auto [head, body] = Split(server.requests[1]);
+    EXPECT_TRUE(head.startsWith("GET /result HTTP/1.1\r\n")) << head.constData();
+    EXPECT_FALSE(head.toLower().contains("content-")) << head.constData();
+    EXPECT_EQ(body, "");
+}
+
 TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
 {
     const Testing::SelfSignedCertificate made;
@@ -388,6 +680,79 @@ TEST(HttpClientTest, TransportFailuresAndUntrustedCertificatesHaveStatusZero)
         closed = gone.Url(QStringLiteral("/"));
     }
     EXPECT_EQ(StatusOf([&] { Await(client.SendAsync(Get(closed), {})); }), 0);
+}
+
+TEST(HttpClientTest, AnswersBeyondTheSizeBoundFailBeforeTheyAreRead)
+{
+    constexpr qint64 bound = 64 * 1024;
+    const QByteArray fits(bound, 'x');
+    const QByteArray beyond(bound + 1, 'x');
+    LocalServer server;
+    // A length far beyond the bound is declared, then the server waits: the head alone decides.
+    server->Get("/declared", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t{2} << 30, "application/octet-stream",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("x", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    // No length at all: the body is counted as it comes.
+    server->Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= size_t(beyond.size()))
+                                                      sink.done();
+                                                  else
+                                                      sink.write(beyond.constData(), 4096);
+                                                  return true;
+                                              });
+    });
+    server->Get("/fits", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "application/octet-stream");
+    });
+    server.Start();
+    HttpClient client(HttpClient::DefaultSilenceTimeout, bound);
+
+    for (const char* path : {"/declared", "/chunked"}) {
+        std::string message;
+        try {
+            Await(client.SendAsync(Get(server.Url(QString::fromLatin1(path))), {}));
+        } catch (const HttpException& error) {
+            EXPECT_EQ(error.Status(), 0) << path;
+            message = error.what();
+        }
+        EXPECT_NE(message.find("exceeds 65536 bytes"), std::string::npos) << path << ": " << message;
+    }
+    EXPECT_EQ(Await(client.SendAsync(Get(server.Url(QStringLiteral("/fits"))), {})).body, fits);
+}
+
+TEST(HttpClientTest, ThePicturesOfTheViewsHaveTheSameBound)
+{
+    const QByteArray fits(1024, 'p');
+    LocalServer server;
+    server->Get("/huge.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size_t(HttpClient::DefaultMaxResponseSize) + 1, "image/png",
+                                      [&](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write("p", 1);
+                                          server.Hold();
+                                          return false;
+                                      });
+    });
+    server->Get("/small.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(fits.toStdString(), "image/png");
+    });
+    server.Start();
+    BoundedNetworkFactory factory;
+    const std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+
+    const auto fetch = [&](const QString& path) {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(server.Url(path))));
+        EXPECT_TRUE(Testing::WaitUntil([&] { return reply->isFinished(); })) << path.toStdString();
+        return std::pair(reply->error(), reply->readAll());
+    };
+    EXPECT_EQ(fetch(QStringLiteral("/huge.png")).first, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(fetch(QStringLiteral("/small.png")), std::pair(QNetworkReply::NoError, fits));
 }
 
 } // namespace

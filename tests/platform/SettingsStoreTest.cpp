@@ -92,16 +92,27 @@ TEST_F(SettingsStoreTest, FilesAndFoldersAreOwnerOnlyAndNoTemporaryFileRemains)
     EXPECT_EQ(QDir(data.Root()).entryList(QDir::Files), QStringList{QStringLiteral("settings.json")});
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty)
+TEST_F(SettingsStoreTest, ADamagedFileLosesOnlyTheEntriesItCannotRead)
 {
-    const std::vector<QByteArray> damaged = {
-        "{\"Version\": {\"type\": \"string\", \"val",
-        "[1, 2]",
-        "{\"Count\": {\"type\": \"int32\", \"value\": 4294967296}}",
-        "{\"Flag\": {\"type\": \"bool\", \"value\": \"yes\"}}",
-        "{\"Odd\": {\"type\": \"date\", \"value\": 1}}",
+    const QByteArray version = R"("Version": {"type": "string", "value": "5.0"})";
+    const QByteArray uuid = R"("Uuid": {"type": "string", "value": "u-1"})";
+    const struct
+    {
+        QByteArray content;
+        QStringList kept;
+    } cases[] = {
+        {"{" + version + R"(, "Region": {"type": "int32", "value": 4294967296}, )" + uuid + "}",
+         {u"Version"_qs, u"Uuid"_qs}},
+        {"{" + version + R"(, "Flag": {"type": "bool", "value": "yes"}, )" + uuid + "}",
+         {u"Version"_qs, u"Uuid"_qs}},
+        {"{" + version + R"(, "Odd": {"type": "date", "value": 1}, )" + uuid + "}",
+         {u"Version"_qs, u"Uuid"_qs}},
+        {"{" + version + R"(, "Bare": 5, )" + uuid + "}", {u"Version"_qs, u"Uuid"_qs}},
+        // Cut short: what came before the cut is whole.
+        {"{" + version + R"(, "Uuid": {"type": "string", "val)", {u"Version"_qs}},
+        {"[1, 2]", {}},
     };
-    for (const QByteArray& content : damaged) {
+    for (const auto& [content, kept] : cases) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("settings.json"));
         WriteFileAtomically(path, content);
@@ -109,15 +120,22 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty)
         JsonSettingsStore store(path);
         ASSERT_TRUE(store.DamageReport()) << content.toStdString();
         EXPECT_TRUE(store.DamageReport()->contains(path));
-        EXPECT_FALSE(store.Contains(QStringLiteral("Version")));
+        for (const QString& key : {u"Version"_qs, u"Uuid"_qs})
+            EXPECT_EQ(store.Contains(key), kept.contains(key)) << content.toStdString() << key.toStdString();
+        EXPECT_FALSE(store.Contains(QStringLiteral("Region")));
+        EXPECT_FALSE(store.Contains(QStringLiteral("Flag")));
 
-        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("settings.json.damaged-*")});
-        ASSERT_EQ(kept.size(), 1);
-        EXPECT_EQ(Read(folder.filePath(kept.first())), content);
-        EXPECT_TRUE(store.DamageReport()->contains(kept.first()));
+        // The file as it was stays for reference; the store's next write leaves out what it lost.
+        const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("settings.json.damaged-*")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(Read(folder.filePath(aside.first())), content);
+        EXPECT_TRUE(store.DamageReport()->contains(aside.first()));
 
-        store.SetValue(QStringLiteral("Version"), QStringLiteral("5.0"));
-        EXPECT_FALSE(JsonSettingsStore(path).DamageReport());
+        store.SetValue(QStringLiteral("Theme"), QStringLiteral("dark"));
+        const JsonSettingsStore reopened(path);
+        EXPECT_FALSE(reopened.DamageReport()) << content.toStdString();
+        EXPECT_EQ(reopened.Contains(QStringLiteral("Version")), kept.contains(u"Version"_qs));
+        EXPECT_TRUE(reopened.Contains(QStringLiteral("Theme")));
     }
 }
 

@@ -29,7 +29,7 @@ using Testing::Await;
 using Testing::WaitUntil;
 using namespace std::chrono_literals;
 
-TEST(UriLauncherTest, LocalAndRelativeAddressesAreRefusedAndPhoneNumbersEncoded)
+TEST(UriLauncherTest, OnlyTheSchemesTheAppHandsOnReachTheOpenerAndTheRestGetANotice)
 {
     Testing::FakeNoticePresenter notices;
     QList<QUrl> opened;
@@ -38,22 +38,38 @@ TEST(UriLauncherTest, LocalAndRelativeAddressesAreRefusedAndPhoneNumbersEncoded)
         opened.append(uri);
         return handles;
     });
-    for (const char* refused :
-         {"file:///etc/passwd", "qrc:/qt/qml/x.qml", "/usr/bin/xterm", "relative/path", ""})
-        EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(refused))), LaunchResult::InvalidUri) << refused;
-    EXPECT_TRUE(opened.isEmpty());
+    for (const char* invalid : {"/usr/bin/xterm", "relative/path", ""})
+        EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(invalid))), LaunchResult::InvalidUri) << invalid;
+    EXPECT_TRUE(notices.notices.isEmpty()) << "no address at all is the caller's to report";
 
-    EXPECT_EQ(launcher.Launch(QUrl(QStringLiteral("https://tovrin.example/"))), LaunchResult::Launched);
+    for (const char* refused :
+         {"javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,<script>alert(1)</script>",
+          "file:///etc/passwd", "qrc:/qt/qml/x.qml", "vbscript:msgbox", "ftp://files.example/x",
+          "http:nohost", "intent://scan#Intent;scheme=zxing;end", "ssh://root@host.example"})
+        EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(refused))), LaunchResult::Refused) << refused;
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(notices.notices.size(), 10);
+    EXPECT_EQ(notices.notices.front(), qtTrId("Platform.LinkRefused"));
+
+    for (const char* handedOn :
+         {"https://tovrin.example/", "http://tovrin.example/a?b=c", "mailto:anna@tovrin.example",
+          "tel:+431234567", "sms:+431234567", "geo:48.2,16.3", "tovrinmaps://maps.example/?ll=1,2",
+          "tovrinnavi://", "tovrin.weather:forecast?geoid=213", "ms-windows-store:review?PFN=x",
+          "ms-settings:privacy-location"})
+        EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(handedOn))), LaunchResult::Launched) << handedOn;
+    EXPECT_EQ(opened.size(), 11);
     handles = false;
     EXPECT_EQ(launcher.Launch(QUrl(QStringLiteral("tovrinmaps://maps/?ll=1,2"))), LaunchResult::NoHandler);
-    EXPECT_EQ(notices.notices.size(), 1);
+    EXPECT_EQ(notices.notices.size(), 11);
+    EXPECT_EQ(notices.notices.back(), qtTrId("Platform.NoAppForLink"));
+    opened.clear();
 
     int asked = 0;
     launcher.SetInAppHandler(QString::fromLatin1(Geolocator::PrivacySettingsUri), [&] { ++asked; });
     EXPECT_EQ(launcher.Launch(QUrl(QString::fromLatin1(Geolocator::PrivacySettingsUri))),
               LaunchResult::InApp);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.isEmpty()) << "the app handles it itself";
 
     EXPECT_EQ(UriLauncher::PhoneUri(QStringLiteral("+7 (495) 739-70-00;ext=1")).toEncoded(),
               "tel:+7%20%28495%29%20739-70-00%3Bext%3D1");

@@ -36,9 +36,13 @@ class FakeStartupManager final : public Common::IStartupManager
 {
 public:
     Patterns::ServiceState State() const override { return state; }
+    /// As the real one: returns at once while a handshake is under way or done.
     QCoro::Task<> InitializeAsync() override
     {
+        if (state == Patterns::ServiceState::Starting || state == Patterns::ServiceState::Ready)
+            co_return;
         ++handshakes;
+        SetState(Patterns::ServiceState::Starting);
         while (!answered)
             co_await Async::Delay(std::chrono::milliseconds(5));
         SetState(outcome);

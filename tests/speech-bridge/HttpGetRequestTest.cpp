@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "speech-bridge/RecordingListener.h"
+#include "standin/Server.h"
 #include "support/Await.h"
 
 namespace Tovrin::Parlotune {
@@ -117,6 +118,26 @@ TEST(HttpGetRequestTest, ReportsTheHeadThenTheWholeBodyOrOneError)
         if (test.reports.back() == "closed 200")
             EXPECT_EQ(listener->Data(), test.body);
     }
+}
+
+// A server compresses what the client accepts, and a body that Qt inflates has lost its length.
+TEST(HttpGetRequestTest, AServerThatCompressesWhatItMaySendsTheBodyWithItsLength)
+{
+    Standin::Server server;
+    auto listener = std::make_shared<RecordingListener>();
+    HttpGetRequest(listener).RequestAsync(
+        server.Address() +
+        "/parlotune/"
+        "startup?app_id=Search&app_platform=wp&ll=0%2C0&locale=ru-RU&manufacturer=Maker&model=Model"
+        "&os_version=10&parlotune_version=233&parlotune_version_name=2.3.3&protocol_version=2&query_hosts=1"
+        "&screen_height=800&screen_width=480&utf=1");
+    ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+    const auto reports = listener->Reports();
+    ASSERT_EQ(reports.size(), 3U) << reports.front();
+    EXPECT_EQ(reports.front().rfind("response " + std::to_string(listener->Data().size()) + " 200", 0), 0U)
+        << reports.front();
+    EXPECT_EQ(reports.back(), "closed 200");
+    EXPECT_EQ(listener->Data().rfind("<?xml", 0), 0U);
 }
 
 TEST(HttpGetRequestTest, AddressesThatCannotBeFetchedAreOneError)

@@ -4,8 +4,10 @@
 // to the results is the end-to-end voice test.
 #include <gtest/gtest.h>
 
+#include "speech-bridge/Parlotune/TcpConnection.h"
 #include "speech-bridge/SpeechRoad.h"
 #include "speech-bridge/UI/RecognizerControl.h"
+#include "speech-bridge/UI/Strings.h"
 #include "support/Await.h"
 #include "support/ThreadCount.h"
 
@@ -31,20 +33,52 @@ protected:
     static inline Testing::SpeechRoad* _road = nullptr;
 };
 
-TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
+/// A connection that still waited for a peer's last answers would stay open this long.
+constexpr auto AtOnce = TcpConnection::CloseSilence / 2;
+
+bool AllEnded(const std::vector<Standin::Speech::SessionRecord>& sessions)
 {
-    Standin::Speech::ConnectionScript reset;
+    return std::all_of(sessions.begin(), sessions.end(),
+                       [](const auto& session) { return session.finished; });
+}
+
+TEST_F(Road, ABrokenServerEndsInItsErrorTextAndRetryRecognizesAgain)
+{
+    using Standin::Speech::ConnectionScript;
+    ConnectionScript reset;
     reset.resetAfterChunks = 2;
-    Standin::Speech::ConnectionScript closed;
+    ConnectionScript vanish = reset;
+    vanish.thenRefuse = true;
+    ConnectionScript closed;
     closed.closeAfterChunks = 2;
-    Standin::Speech::ConnectionScript silent;
+    ConnectionScript mute;
+    mute.silentHandshake = true;
+    ConnectionScript silent;
     silent.silent = true;
+    struct Case
+    {
+        const char* name;
+        ConnectionScript script;
+        QString text;
+    };
     // A broken connection is tried twice more, with the audio sent again: every attempt breaks.
-    // A server that never answers is waited for once, until the engine's time-out.
-    const std::vector<std::vector<Standin::Speech::ConnectionScript>> cases = {
-        {reset, reset, reset}, {closed, closed, closed}, {silent}};
-    for (const auto& scripts : cases) {
-        _road->recognition.Script(scripts);
+    // A server that takes the audio and never answers is waited for once, until the engine's
+    // time-out, and has recognized nothing.
+    const std::vector<Case> cases = {
+        {"resets every connection", reset, Resources::Strings::ErrorNetwork()},
+        {"vanishes after the first", vanish, Resources::Strings::ErrorNetwork()},
+        {"never accepts the session", mute, Resources::Strings::ErrorNetwork()},
+        {"closes every connection before the end", closed, Resources::Strings::ErrorUnknown()},
+        {"never answers", silent, Resources::Strings::ErrorNoResults()},
+    };
+    ParlotuneInitializer::SetParameter("connectiontimeout", "1");
+    const int recordings = _road->sound.RecordingStreams();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Standin::Speech::ServerOptions options;
+        options.defaultScript = c.script;
+        Standin::Speech::RecognitionServer broken(options);
+        ParlotuneInitializer::SetParameter("asrurl", broken.Address());
         RecognizerControl control;
         QStringList finished;
         QObject::connect(&control, &RecognizerControl::finished,
@@ -57,9 +91,13 @@ TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
                       std::chrono::seconds(60)))
             << static_cast<int>(control.State());
         ASSERT_EQ(control.State(), RecognizerViewState::Error) << finished.join(u',').toStdString();
-        EXPECT_FALSE(control.Header().isEmpty());
+        EXPECT_EQ(control.Header(), c.text);
+        // Nothing is left to wait for: the connection and the microphone are let go at once.
+        EXPECT_TRUE(broken.WaitUntil(AllEnded, AtOnce));
+        EXPECT_TRUE(WaitUntil([&] { return _road->sound.RecordingStreams() == recordings; }));
 
         _road->sound.AwaitSaid();
+        ParlotuneInitializer::SetParameter("asrurl", _road->recognition.Address());
         control.retry();
         ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
         Say(QStringLiteral("ближайшая аптека"));
@@ -68,6 +106,7 @@ TEST_F(Road, ABrokenConnectionEndsInTheDialogsErrorAndRetryRecognizesAgain)
                       std::chrono::seconds(40)));
         _road->sound.AwaitSaid();
     }
+    ParlotuneInitializer::SetParameter("connectiontimeout", "");
 }
 
 TEST_F(Road, LeavingFiftyTimesLeavesNoThreadSocketOrRecordingBehind)
@@ -82,8 +121,7 @@ TEST_F(Road, LeavingFiftyTimesLeavesNoThreadSocketOrRecordingBehind)
             ASSERT_TRUE(WaitUntil([&] { return control.State() == RecognizerViewState::Recording; }));
     } // leaving the page cancels its recognizer
 
-    EXPECT_TRUE(
-        WaitUntil([&] { return _road->recognition.OpenConnections() == 0; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(WaitUntil([&] { return _road->recognition.OpenConnections() == 0; }, AtOnce));
     EXPECT_TRUE(
         WaitUntil([&] { return Tovrin::Testing::ThreadCount() <= threads; }, std::chrono::seconds(30)))
         << Tovrin::Testing::ThreadCount() << " threads, " << threads << " before";

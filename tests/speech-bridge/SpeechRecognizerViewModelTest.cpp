@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewModels/SearchMessage.h"
+#include "platform/async/Detach.h"
 #include "speech-bridge/FakeRecognizer.h"
 #include "speech-bridge/FakeSpeechPage.h"
 #include "speech-bridge/Speech/SpeechRecognizerLauncher.h"
@@ -143,6 +144,40 @@ TEST_F(SpeechRecognizerViewModelTest, AFailedHandshakeShowsTheErrorAndRetryStart
     ASSERT_TRUE(WaitUntil([&] { return !_recognizers.made.empty(); }));
     EXPECT_EQ(_startup.handshakes, 2);
     EXPECT_EQ(_engine.documents.size(), 1U);
+}
+
+// A tap while the launch's handshake is still on its way: the page waits for its end.
+TEST_F(SpeechRecognizerViewModelTest, AHandshakeUnderWayIsAwaitedAndItsFailureShownWithRetry)
+{
+    for (const auto outcome : {ServiceState::Ready, ServiceState::Fail}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        _startup.state = ServiceState::Stopped;
+        _startup.handshakes = 0;
+        _startup.answered = false;
+        _startup.outcome = outcome;
+        _engine.initialized = false;
+        _engine.documents.clear();
+        const size_t made = _recognizers.made.size();
+        Async::Detach(_startup.InitializeAsync());
+        auto& page = Open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.Recognizer().State(), RecognizerViewState::Empty);
+        EXPECT_EQ(_startup.handshakes, 1);
+
+        _startup.answered = true;
+        if (outcome == ServiceState::Ready) {
+            ASSERT_TRUE(WaitUntil([&] { return _recognizers.made.size() == made + 1; }));
+            EXPECT_EQ(_engine.documents.size(), 1U);
+            _navigation.GoBack();
+            continue;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return page.Recognizer().State() == RecognizerViewState::Error; }));
+        EXPECT_EQ(page.Recognizer().Header(), Parlotune::Resources::Strings::ErrorNetwork());
+        _startup.outcome = ServiceState::Ready;
+        page.Recognizer().retry();
+        ASSERT_TRUE(WaitUntil([&] { return _recognizers.made.size() == made + 1; }));
+        EXPECT_EQ(_startup.handshakes, 2);
+    }
 }
 
 TEST(SpeechRecognizerLauncherTest, VoiceSearchIsOfferedInRussianTurkishAndUkrainianOnly)

@@ -31,10 +31,18 @@ struct SpeechRoad
 {
     static constexpr const char* ApiKey = "7a1c0f5e-3b9d-4e2a-8c61-5d0f9e2b7a44";
 
-    /// Configures the engine (once per process) unless the sound server is not up.
-    SpeechRoad()
+    enum class Engine
     {
-        if (!sound.IsUp())
+        /// Configured, with a start-up document that sends it to the recognition server.
+        Initialized,
+        /// Left to the test.
+        Untouched,
+    };
+
+    /// Configures the engine (once per process) unless the sound server is not up.
+    explicit SpeechRoad(Engine engine = Engine::Initialized)
+    {
+        if (!sound.IsUp() || engine == Engine::Untouched)
             return;
         ParlotuneInitializer::Configure(ApiKey, location, Host());
         const std::string address = recognition.Address();

@@ -109,31 +109,48 @@ TEST_F(TcpConnectionTest, CloseSendsWhatIsQueuedAndReadsUntilThePeerEnds)
     ASSERT_TRUE(WaitUntil([&] { return connection->GetState() == TcpConnection::State::Disposed; }));
 }
 
-TEST_F(TcpConnectionTest, APeersEndWhileOpenIsAClose)
+// Only the peer's orderly end is a close; a reset is a failure, whether or not the engine has
+// closed its side. The listener is let go after the last report, which lets the engine's side go.
+TEST_F(TcpConnectionTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
 {
-    auto connection = Connect();
-    _peer->write("bye");
-    _peer->disconnectFromHost();
-    ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
-    EXPECT_EQ(_listener->Reports(), (std::vector<std::string>{"opened", "data", "closed 0"}));
-    EXPECT_EQ(_listener->Data(), "bye");
-}
+    struct Case
+    {
+        const char* name;
+        bool reset;
+        bool closedFirst;
+        const char* last;
+    };
+    const std::vector<Case> cases = {
+        {"orderly end while open", false, false, "closed 0"},
+        {"orderly end after our close", false, true, "closed 0"},
+        {"reset while open", true, false, "error"},
+        {"reset after our close", true, true, "error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _listener = std::make_shared<RecordingListener>();
+        _peer = nullptr;
+        auto connection = Connect();
+        ASSERT_TRUE(_peer);
+        if (c.closedFirst)
+            connection->Close();
+        _peer->write("bye");
+        ASSERT_TRUE(WaitUntil([&] { return _listener->Data() == "bye"; }));
+        if (c.reset) {
+            const linger abort{1, 0};
+            ::setsockopt(static_cast<int>(_peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abort,
+                         sizeof abort);
+            _peer->close();
+        } else {
+            _peer->disconnectFromHost();
+        }
 
-// The listener is let go after the last report, which lets the engine's side go as well.
-TEST_F(TcpConnectionTest, AResetEndsWithOneReportAndLetsTheListenerGo)
-{
-    auto connection = Connect();
-    const linger abort{1, 0};
-    ::setsockopt(static_cast<int>(_peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    _peer->close();
-
-    ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
-    const std::weak_ptr<RecordingListener> watched = _listener;
-    auto reports = _listener->Reports();
-    _listener.reset();
-    ASSERT_TRUE(WaitUntil([&] { return watched.expired(); }));
-    EXPECT_EQ(reports.size(), 2U);
-    EXPECT_EQ(reports.front(), "opened");
+        ASSERT_TRUE(WaitUntil([&] { return _listener->Ended(); }));
+        EXPECT_EQ(_listener->Reports(), (std::vector<std::string>{"opened", "data", c.last}));
+        const std::weak_ptr<RecordingListener> watched = _listener;
+        _listener.reset();
+        EXPECT_TRUE(WaitUntil([&] { return watched.expired(); }));
+    }
 }
 
 TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)

@@ -89,6 +89,10 @@ TEST(StandinProgram, RefusesUnknownArgumentsAndAMissingDataFolder)
     EXPECT_EQ(noData.Stop(0), 1);
     Program badFaults({"--port", "0", "--faults", "7:2"});
     EXPECT_EQ(badFaults.Stop(0), 2);
+    Program badSpeechFault({"--port", "0", "--speech-fault", "drop"});
+    EXPECT_EQ(badSpeechFault.Stop(0), 2);
+    Program badDelay({"--port", "0", "--startup-delay", "-5"});
+    EXPECT_EQ(badDelay.Stop(0), 2);
 }
 
 TEST(StandinProgram, MisbehavesOnPurposeWhenAskedTo)

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <tinyxml2.h>
@@ -206,6 +207,59 @@ TEST(StartupTest, ARequestThatBreaksTheProtocolGets400WithTheReason)
         EXPECT_EQ(result->status, 400);
         EXPECT_NE(result->body.find(c.reason), std::string::npos) << result->body;
     }
+}
+
+// The faults that the app's tests around the handshake ask for.
+TEST(StartupTest, TheAnswerCanBeHeldBackOrLeaveTheSpeechSectionOut)
+{
+    Server::Options options;
+    options.startup.withoutSpeechSection = true;
+    options.startup.delay = std::chrono::milliseconds(300);
+    Server server(options);
+    const auto sent = std::chrono::steady_clock::now();
+    const auto result = ClientFor(server)->Get(Path + "?" + StartupQuery("ru-RU"));
+    ASSERT_TRUE(result);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, options.startup.delay);
+    ASSERT_EQ(result->status, 200) << result->body;
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(result->body.c_str()), tinyxml2::XML_SUCCESS);
+    EXPECT_NE(document.RootElement()->FirstChildElement("uuid"), nullptr);
+    EXPECT_EQ(document.RootElement()->FirstChildElement("parlotune"), nullptr);
+}
+
+// The speech engine's own start-up request: its keys in their order, form-escaped.
+TEST(SpeechStartupTest, TheEnginesRequestGetsItsHostsAndSettingsAndABrokenOne400)
+{
+    Server server;
+    server.SetSpeechAddress("127.0.0.1:9100");
+    const std::string path = "/parlotune/startup";
+    const std::string query =
+        "app_id=Tovrin.Search&app_platform=wp&ll=0%2C0&locale=ru-RU&manufacturer=Maker"
+        "&model=Model+7&os_version=10&parlotune_version=233&parlotune_version_name=2.3.3"
+        "&protocol_version=2&query_hosts=1&screen_height=800&screen_width=480&utf=1";
+    const auto result = ClientFor(server)->Get(path + "?" + query);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->status, 200) << result->body;
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(result->body.c_str()), tinyxml2::XML_SUCCESS);
+    const auto* root = document.RootElement();
+    ASSERT_EQ(std::string(root->Name()), "startup");
+    const auto* voice = root->FirstChildElement("query_hosts")->FirstChildElement("host");
+    EXPECT_EQ(std::string(voice->Attribute("type")), "voice");
+    EXPECT_EQ(std::string(voice->GetText()), "127.0.0.1:9100");
+    EXPECT_NE(root->FirstChildElement("uuid"), nullptr);
+    EXPECT_NE(root->FirstChildElement("soundformat"), nullptr);
+
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        auto changed = query;
+        changed.replace(changed.find(from), from.size(), to);
+        return path + "?" + changed;
+    };
+    ExpectBadRequest(server, replace("ll=0%2C0", "ll=0,0"), "");
+    ExpectBadRequest(server, replace("ll=0%2C0", "ll=0%2c0"), "");
+    ExpectBadRequest(server, replace("app_platform=wp&ll=0%2C0", "ll=0%2C0&app_platform=wp"), "");
+    ExpectBadRequest(server, replace("parlotune_version=233", "parlotune_version=23"), "travels as '233'");
+    ExpectBadRequest(server, replace("&utf=1", ""), "utf");
 }
 
 } // namespace

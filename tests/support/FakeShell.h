@@ -17,14 +17,16 @@ public:
     QStringList notices;
 };
 
-/// Records the URIs; answers with `result`, or InvalidUri for what the real launcher refuses.
+/// Records the URIs; answers with `result`, or InvalidUri and Refused where the real launcher does.
 class FakeUriLauncher final : public Platform::IUriLauncher
 {
 public:
     Platform::LaunchResult Launch(const QUrl& uri) override
     {
         launched.append(uri);
-        return Platform::UriLauncher::IsLaunchable(uri) ? result : Platform::LaunchResult::InvalidUri;
+        if (!uri.isValid() || uri.isRelative())
+            return Platform::LaunchResult::InvalidUri;
+        return Platform::UriLauncher::IsLaunchable(uri) ? result : Platform::LaunchResult::Refused;
     }
     Platform::LaunchResult result = Platform::LaunchResult::Launched;
     QList<QUrl> launched;

@@ -2,17 +2,19 @@
 
 #include <QThreadPool>
 
+#include "platform/PictureDecoding.h"
 #include "platform/UnhandledExceptions.h"
 
 // Every Qt test program runs its tests inside the app's own application object, on the
 // offscreen platform unless the environment picks another, with contexts shared as the program
-// shares them for the web engine.
+// shares them for the web engine, and with the program's picture decoding.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Tovrin::Platform::GuardedApplication application(argc, argv);
+    Tovrin::Platform::InstallPictureDecoding();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Work that the last test left waiting on its fakes or on a real request was cancelled with

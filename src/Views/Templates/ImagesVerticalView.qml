@@ -11,8 +11,10 @@ GridView {
     // The images tab, by the paging base whose members the grid binds.
     required property ListVerticalViewModelBase viewModel
 
-    readonly property real columnWidth: Math.min(Theme.columnMaxWidth, width - 2 * 10)
-    // A cell holds the widest thumbnail and its gap; the three of a row stand in the middle.
+    // The tab fills the page's column, which already keeps the page's margins: three cells share
+    // its whole width. A cell holds the widest thumbnail and its gap; the three of a row stand in
+    // the middle.
+    readonly property real columnWidth: Math.min(Theme.columnMaxWidth, width)
     readonly property int cellSide: Math.max(1, Math.min(Math.floor(grid.columnWidth / 3), 152))
 
     model: grid.viewModel

@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include "base/Serialization/XmlMapping.h"
 #include "platform/Errors.h"
 
 namespace Tovrin::Tessavo::DTO {
@@ -41,14 +42,14 @@ StartupResponse StartupSerializer::Deserialize(const QByteArray& body) const
         if (!rootSeen) {
             rootSeen = true;
             if (reader.name() != u"startup") {
-                reader.skipCurrentElement();
+                Serialization::SkipXmlElement(reader);
                 continue;
             }
             inRoot = true;
             continue;
         }
         if (!inRoot) {
-            reader.skipCurrentElement();
+            Serialization::SkipXmlElement(reader);
             continue;
         }
         // A child of the root.
@@ -69,7 +70,7 @@ StartupResponse StartupSerializer::Deserialize(const QByteArray& body) const
                     response.CheckUpdatesUrl = text;
             }
         } else {
-            reader.skipCurrentElement();
+            Serialization::SkipXmlElement(reader);
         }
     }
     if (reader.hasError())

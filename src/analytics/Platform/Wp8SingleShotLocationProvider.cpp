@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "analytics/DTO/Extensions.h"
+#include "platform/async/Clock.h"
 #include "platform/async/Detach.h"
 #include "platform/async/TaskCompletionSource.h"
 
@@ -49,10 +50,19 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::GetLocationA
         const std::lock_guard lock(_mutex);
         if (!_enabled)
             co_return std::nullopt;
-        if (_lastKnownLocation)
+        if (_lastKnownLocation && !IsOutdated(_lastFixTime))
             co_return _lastKnownLocation;
     }
-    co_return co_await RequestOnOwnThreadAsync();
+    auto fresh = co_await RequestOnOwnThreadAsync();
+    if (fresh)
+        co_return fresh;
+    // No new fix: the one kept, if any, is still the best there is.
+    co_return LastKnownLocation();
+}
+
+bool Wp8SingleShotLocationProvider::IsOutdated(const QDateTime& fixTime) const
+{
+    return !fixTime.isValid() || fixTime.msecsTo(Async::CurrentClock().UtcNow()) > _positionAge.count();
 }
 
 QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwnThreadAsync()
@@ -81,9 +91,13 @@ QCoro::Task<std::optional<Location>> Wp8SingleShotLocationProvider::RequestOnOwn
                     coordinate.Longitude = position->longitude;
                     coordinate.Timestamp = position->timestamp;
                     coordinate.Accuracy = position->accuracy.value_or(0);
+                    coordinate.Speed = position->speed;
+                    coordinate.Heading = position->heading;
+                    coordinate.Altitude = position->altitude;
                     const std::lock_guard lock(provider->_mutex);
                     if (provider->_enabled && provider->_generation == generation) {
                         provider->_lastKnownLocation = DTO::Extensions::ToLocation(coordinate);
+                        provider->_lastFixTime = position->timestamp;
                         location = provider->_lastKnownLocation;
                     }
                 }

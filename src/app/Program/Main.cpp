@@ -16,6 +16,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "platform/PictureDecoding.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellServices.h"
 #include "platform/SingleInstance.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     PreferPlainFontFiles();
     GuardedApplication application(argc, argv);
+    InstallPictureDecoding();
     Tovrin::Search::Themes::ThemeMode::UseFontFamily();
     SingleInstance instance(dataFolder->Root());
     if (!instance.TryBecomePrimary())

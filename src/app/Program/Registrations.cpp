@@ -93,6 +93,9 @@ namespace {
 
 using Mvvm::Container;
 
+/// A picture that the user saves comes whole, at its full size.
+constexpr qint64 SavedPictureMaxSize = qint64{32} << 20;
+
 /// The registered service that a constructor takes by reference.
 template <class T> T& Use(Container& container)
 {
@@ -201,9 +204,11 @@ void AddShellServices(Container& c)
         return std::make_shared<App::ClidProvider>(Use<Repository<Startup::StartupModel>>(c));
     });
     c.Singleton<Http::ICounter>([](Container&) { return std::make_shared<Http::Counter>(); });
-    // Saving and sharing pictures.
-    c.Singleton<Tovrin::Platform::IHttpClient>(
-        [](Container&) { return std::make_shared<Tovrin::Platform::HttpClient>(); });
+    // Saving and sharing pictures: a picture saved whole may be larger than any answer.
+    c.Singleton<Tovrin::Platform::IHttpClient>([](Container&) {
+        return std::make_shared<Tovrin::Platform::HttpClient>(
+            Tovrin::Platform::HttpClient::DefaultSilenceTimeout, SavedPictureMaxSize);
+    });
     c.Singleton<Tovrin::Platform::IPictureLibrary>(
         [](Container&) { return std::make_shared<Tovrin::Platform::PictureLibrary>(); });
     c.Singleton<Tovrin::Platform::IShareService>([](Container& c) {

@@ -7,6 +7,7 @@
 #include "app/Container.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "base/Http/ICounter.h"
+#include "platform/HttpClient.h"
 #include "platform/mvvm/NavigationService.h"
 
 namespace Tovrin::Search::Program {
@@ -76,6 +77,9 @@ void LoadMainWindow(QQmlApplicationEngine& engine, Platform::ProgressIndicator& 
 {
     using App::Container;
     Controls::InstallItemAccessibility();
+    // The views' pictures have the answers' bound too; the factory lives as long as the process.
+    static Platform::BoundedNetworkFactory network;
+    engine.setNetworkAccessManagerFactory(&network);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties(
         {{QStringLiteral("navigation"),

@@ -2,12 +2,16 @@
 
 #include <chrono>
 
+#include "platform/HttpClient.h"
+
 namespace Tovrin::Search::Logs {
 
 RequestLogger::RequestLogger(ILogsService& logsService, RequestType type, QString url)
     : _logsService(logsService)
     , _type(type)
-    , _url(std::move(url))
+    // As requested: the client sends the built URL with only the characters that may not stand
+    // in a URI escaped.
+    , _url(QString::fromLatin1(::Tovrin::Platform::WireAddress::Escape(url)))
 {
     auto started = std::make_shared<RequestStartedEvent>();
     started->RequestType = _type;

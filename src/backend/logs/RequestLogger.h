@@ -11,7 +11,8 @@ namespace Tovrin::Search::Logs {
 
 /// Times one request for the log: made when the request starts (which reports a
 /// RequestStartedEvent), then ended once with Complete, Fail or Cancel. A cancelled request
-/// records nothing more. Time comes from the process clock.
+/// records nothing more. The URL is recorded as it is requested (::Tovrin::Platform::WireAddress). Time
+/// comes from the process clock.
 class RequestLogger
 {
 public:

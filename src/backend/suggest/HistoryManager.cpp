@@ -17,17 +17,46 @@ QString HistoryManager::GetStringIdentifier(const QString& text)
     return text.trimmed().toLower();
 }
 
+QString HistoryManager::Entry(const QString& text)
+{
+    QString entry = text.trimmed();
+    if (entry.size() <= MaxQueryLength)
+        return entry;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    entry.truncate(entry[MaxQueryLength - 1].isHighSurrogate() ? MaxQueryLength - 1 : MaxQueryLength);
+    return entry.trimmed();
+}
+
+std::shared_ptr<Models::HistoryModel> HistoryManager::Model() const
+{
+    auto model = _repository.Model();
+    if (_bounded)
+        return model;
+    _bounded = true;
+    bool changed = false;
+    for (auto& item : model->Items) {
+        if (item.Text.size() > MaxQueryLength) {
+            item.Text = Entry(item.Text);
+            changed = true;
+        }
+    }
+    if (changed)
+        _repository.SaveModel();
+    return model;
+}
+
 void HistoryManager::SaveQuery(const QString& text)
 {
     Save(text);
 }
 
-bool HistoryManager::Save(const QString& text)
+bool HistoryManager::Save(const QString& query)
 {
+    const QString text = Entry(query);
     const QString id = GetStringIdentifier(text);
     if (id.isEmpty())
         return false;
-    const auto model = _repository.Model();
+    const auto model = Model();
     auto& items = model->Items;
     if (!items.empty() && GetStringIdentifier(items.front().Text) == id)
         return false;
@@ -36,7 +65,7 @@ bool HistoryManager::Save(const QString& text)
         items, [&](const HistorySuggestItemModel& item) { return GetStringIdentifier(item.Text) == id; });
     if (same != items.end())
         items.erase(same);
-    items.insert(items.begin(), HistorySuggestItemModel(text.trimmed()));
+    items.insert(items.begin(), HistorySuggestItemModel(text));
     if (items.size() > std::size_t(MaxCacheSize))
         items.resize(MaxCacheSize);
     _repository.SaveModel();
@@ -45,9 +74,9 @@ bool HistoryManager::Save(const QString& text)
 
 void HistoryManager::ReplaceMisspelled(const QString& text, const QString& originalText)
 {
-    const auto model = _repository.Model();
+    const auto model = Model();
     auto& items = model->Items;
-    const bool removed = !items.empty() && items.front().Text == originalText.trimmed();
+    const bool removed = !items.empty() && items.front().Text == Entry(originalText);
     if (removed)
         items.erase(items.begin());
     // The removal is stored even when the corrected query itself changes nothing.
@@ -57,19 +86,19 @@ void HistoryManager::ReplaceMisspelled(const QString& text, const QString& origi
 
 std::vector<HistorySuggestItemModel> HistoryManager::GetItems() const
 {
-    const auto model = _repository.Model();
+    const auto model = Model();
     const auto& items = model->Items;
     return {items.begin(), items.begin() + std::min<std::ptrdiff_t>(std::ssize(items), MaxCacheSize)};
 }
 
 const std::vector<HistorySuggestItemModel>& HistoryManager::Items() const
 {
-    return _repository.Model()->Items;
+    return Model()->Items;
 }
 
 void HistoryManager::Remove(const QString& text)
 {
-    const auto model = _repository.Model();
+    const auto model = Model();
     auto& items = model->Items;
     const QString trimmed = text.trimmed();
     const auto found = std::ranges::find_if(
@@ -82,7 +111,7 @@ void HistoryManager::Remove(const QString& text)
 
 void HistoryManager::Clear()
 {
-    _repository.Model()->Items.clear();
+    Model()->Items.clear();
     _repository.SaveModel();
     emit cleared();
 }

@@ -6,13 +6,18 @@
 
 namespace Tovrin::Search::Suggest {
 
-/// The history in the repository's model; every change is saved at once. UI thread only.
+/// The history in the repository's model; every change is saved at once. An entry keeps at most
+/// MaxQueryLength characters of its query, whether typed or corrected by the backend, and an
+/// entry stored longer (by an earlier version) is cut to that length when the history is first
+/// read. UI thread only.
 class HistoryManager final : public IHistoryManager
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxCacheSize = 10;
+    /// Far beyond any query that a person types; the backend takes no longer ones either.
+    static constexpr qsizetype MaxQueryLength = 400;
 
     explicit HistoryManager(Storage::IRepository<Models::HistoryModel>& repository);
 
@@ -29,9 +34,14 @@ public:
 
 private:
     /// True when the model was saved.
-    bool Save(const QString& text);
+    bool Save(const QString& query);
+    /// The repository's model, its entries bounded in length since it was first read.
+    std::shared_ptr<Models::HistoryModel> Model() const;
+    /// The query as an entry keeps it: trimmed, and cut to MaxQueryLength.
+    static QString Entry(const QString& text);
 
     Storage::IRepository<Models::HistoryModel>& _repository;
+    mutable bool _bounded = false;
 };
 
 } // namespace Tovrin::Search::Suggest

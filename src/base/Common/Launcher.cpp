@@ -8,7 +8,8 @@ namespace Tovrin::Common {
 void Launcher::Launch(const QString& uri)
 {
     const auto absolute = UriUtils::ToAbsoluteUri(uri);
-    if (!absolute || _launcher.Launch(*absolute) == Platform::LaunchResult::InvalidUri)
+    const auto result = absolute ? _launcher.Launch(*absolute) : Platform::LaunchResult::InvalidUri;
+    if (result == Platform::LaunchResult::InvalidUri || result == Platform::LaunchResult::Refused)
         Logger::SendError(u"Invalid URI"_qs);
 }
 

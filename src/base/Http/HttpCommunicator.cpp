@@ -2,12 +2,12 @@
 
 namespace Tovrin::Http::Detail {
 
-QUrl ToAbsoluteUri(const QString& text)
+Platform::WireAddress ToAbsoluteUri(const QString& text)
 {
-    const QUrl uri(text, QUrl::StrictMode);
-    if (!uri.isValid() || uri.isRelative())
+    auto uri = Platform::WireAddress::FromText(text);
+    if (!uri)
         throw FormatException("The request URL is not an absolute URI: " + text.toStdString());
-    return uri;
+    return std::move(*uri);
 }
 
 } // namespace Tovrin::Http::Detail

@@ -52,16 +52,17 @@ constexpr bool CanBeNull = std::is_pointer_v<T> || requires(const T& t) {
     { t == nullptr } -> std::convertible_to<bool>;
 };
 
-/// The URL of a query builder; anything but an absolute URI is a FormatException.
-QUrl ToAbsoluteUri(const QString& text);
+/// The URL of a query builder as it goes on the wire, its bytes as built (see WireAddress);
+/// anything but an absolute URI is a FormatException.
+Platform::WireAddress ToAbsoluteUri(const QString& text);
 
 } // namespace Detail
 
 /// The one way the app calls an HTTP service: the query builder makes the URL, CreateContentAsync
 /// an optional body (a body makes it a POST), the counter counts the request while it is in
 /// flight, any status outside 200 to 299 is Platform::HttpException, and the deserializer reads
-/// the body on the thread pool. Only http and https URLs are requested. Use it from the thread
-/// that made it (its HTTP client belongs to that thread); several requests may be in flight.
+/// the body on the thread pool. Only http and https URLs are requested, exactly as built. Use it from the
+/// thread that made it (its HTTP client belongs to that thread); several requests may be in flight.
 template <class TParameters, class TResponse>
 class HttpCommunicator : public ICommunicator<TParameters, TResponse>
 {
@@ -99,12 +100,14 @@ public:
         HttpUtils::ThrowIfNetworkUnavailable(_networkInformationProvider);
         const Detail::CountedRequest counted(_counter, _lifetime);
 
-        const QUrl uri = Detail::ToAbsoluteUri(co_await _queryBuilder.GetQueryAsync(parameters));
+        const QString text = co_await _queryBuilder.GetQueryAsync(parameters);
+        Platform::WireAddress uri = Detail::ToAbsoluteUri(text);
         std::optional<Platform::HttpContent> content = co_await CreateContentAsync(parameters, token);
 
         Platform::HttpRequest request;
         request.method = content ? Platform::HttpMethod::Post : Platform::HttpMethod::Get;
-        request.url = uri;
+        request.url = std::move(uri.url);
+        request.target = std::move(uri.target);
         request.content = std::move(content);
         Platform::HttpResponse response = co_await _client->SendAsync(std::move(request), token);
         response.EnsureSuccessStatusCode();

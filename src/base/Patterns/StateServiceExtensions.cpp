@@ -11,14 +11,17 @@ namespace Tovrin::Patterns {
 
 namespace {
 
+using StatePredicate = bool (*)(ServiceState);
+
 // Takes the service by a guarded pointer: the wait may outlive the caller's reference.
-QCoro::Task<> WaitForReady(QPointer<IStateService> stateService, Async::CancellationToken token)
+QCoro::Task<> WaitForState(QPointer<IStateService> stateService, StatePredicate wanted,
+                           Async::CancellationToken token)
 {
     Async::TaskCompletionSource<> ready;
     // Subscribed before the state is read, so that a change in between is not missed.
     const auto connection = QObject::connect(stateService.data(), &IStateService::stateChanged,
-                                             [ready](const StateChangedEventArgs& args) mutable {
-                                                 if (args.State() == ServiceState::Ready)
+                                             [ready, wanted](const StateChangedEventArgs& args) mutable {
+                                                 if (wanted(args.State()))
                                                      ready.TrySetResult();
                                              });
     struct Unsubscribe
@@ -27,7 +30,7 @@ QCoro::Task<> WaitForReady(QPointer<IStateService> stateService, Async::Cancella
         ~Unsubscribe() { QObject::disconnect(connection); }
     } const unsubscribe{connection};
 
-    if (stateService && stateService->State() == ServiceState::Ready)
+    if (stateService && wanted(stateService->State()))
         ready.TrySetResult();
     const std::stop_callback onCancel(token.StopToken(), [ready]() mutable { ready.TrySetCanceled(); });
     co_await ready.Task();
@@ -38,7 +41,17 @@ QCoro::Task<> WaitForReady(QPointer<IStateService> stateService, Async::Cancella
 QCoro::Task<> StateServiceExtensions::WaitForReadyStateAsync(IStateService& stateService,
                                                              Async::CancellationToken token)
 {
-    return WaitForReady(&stateService, std::move(token));
+    return WaitForState(
+        &stateService, [](ServiceState state) { return state == ServiceState::Ready; }, std::move(token));
+}
+
+QCoro::Task<> StateServiceExtensions::WaitForSettledStateAsync(IStateService& stateService,
+                                                               Async::CancellationToken token)
+{
+    return WaitForState(
+        &stateService,
+        [](ServiceState state) { return state == ServiceState::Ready || state == ServiceState::Fail; },
+        std::move(token));
 }
 
 } // namespace Tovrin::Patterns

@@ -18,6 +18,10 @@ public:
     static QCoro::Task<>
     WaitForReadyStateAsync(IStateService& stateService,
                            Async::CancellationToken token = Async::CancellationToken::None());
+    /// The same until the service is, or becomes, Ready or Fail: the end of a start under way.
+    static QCoro::Task<>
+    WaitForSettledStateAsync(IStateService& stateService,
+                             Async::CancellationToken token = Async::CancellationToken::None());
 };
 
 } // namespace Tovrin::Patterns

@@ -24,7 +24,27 @@ void CheckToken(QXmlStreamReader& reader)
     }
 }
 
+void Deeper(const QXmlStreamReader& reader, int& depth)
+{
+    if (++depth > MaxXmlDepth)
+        FailXml(reader, "elements are nested deeper than " + std::to_string(MaxXmlDepth) + " levels");
+}
+
 } // namespace
+
+void SkipXmlElement(QXmlStreamReader& reader)
+{
+    int depth = 1; // the element itself
+    while (!reader.atEnd()) {
+        reader.readNext();
+        CheckToken(reader);
+        if (reader.tokenType() == QXmlStreamReader::StartElement)
+            Deeper(reader, depth);
+        else if (reader.tokenType() == QXmlStreamReader::EndElement && --depth == 0)
+            return;
+    }
+    CheckToken(reader);
+}
 
 QString ReadXmlText(QXmlStreamReader& reader)
 {
@@ -39,7 +59,7 @@ QString ReadXmlText(QXmlStreamReader& reader)
                 text += reader.text();
             break;
         case QXmlStreamReader::StartElement:
-            ++depth;
+            Deeper(reader, depth);
             break;
         case QXmlStreamReader::EndElement:
             if (depth-- == 0)
@@ -81,8 +101,7 @@ void ReadXmlRecord(const XmlRecordInfo& info, void* record, QXmlStreamReader& re
                     member->name == reader.name())
                     found = member.get();
             if (!found) {
-                reader.skipCurrentElement();
-                CheckToken(reader);
+                SkipXmlElement(reader);
             } else if (found->kind == XmlMemberInfo::Kind::Element) {
                 found->ReadElement(record, reader);
             } else {
@@ -91,7 +110,7 @@ void ReadXmlRecord(const XmlRecordInfo& info, void* record, QXmlStreamReader& re
                     if (reader.name() == found->itemName)
                         found->ReadElement(record, reader);
                     else
-                        reader.skipCurrentElement();
+                        SkipXmlElement(reader);
                 }
                 CheckToken(reader);
             }

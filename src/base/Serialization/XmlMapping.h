@@ -35,8 +35,15 @@ template <class T> struct XmlTag
 template <class T>
 concept XmlRecordType = requires { DescribeXml(XmlTag<T>{}); };
 
+/// Elements nested deeper than this fail the read (XmlReadException): the reader keeps every open
+/// element, so that an answer of elements never closed would cost many times its size.
+inline constexpr int MaxXmlDepth = 256;
+
 /// The text of an element, its children skipped and whitespace-only pieces ignored.
 QString ReadXmlText(QXmlStreamReader& reader);
+/// Skips the current element and everything inside it, as QXmlStreamReader::skipCurrentElement
+/// does, within MaxXmlDepth.
+void SkipXmlElement(QXmlStreamReader& reader);
 [[noreturn]] void FailXml(const QXmlStreamReader& reader, const std::string& message);
 
 template <class T> struct XmlCodec;

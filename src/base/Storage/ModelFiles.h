@@ -12,8 +12,12 @@
 
 namespace Tovrin::Storage::Detail {
 
+/// Far larger than any model that the app writes (its pages and logs are bounded).
+inline constexpr qint64 MaxModelFileSize = qint64{16} << 20;
+
 /// Reads a model file. A missing file (every first start) gives nothing silently; a file that
-/// cannot be read or holds no model that fits is reported as "Failed to load model [name]".
+/// cannot be read, holds no model that fits or is larger than MaxModelFileSize is reported as
+/// "Failed to load model [name]".
 template <class T>
 std::optional<T> ReadModelFile(const QString& path, const Serialization::IDeserializer<T>& serializer,
                                const QString& fullName)
@@ -25,6 +29,9 @@ std::optional<T> ReadModelFile(const QString& path, const Serialization::IDeseri
         if (!file.open(QIODevice::ReadOnly))
             throw Platform::StorageException("Cannot open " + path.toStdString() + ": " +
                                              file.errorString().toStdString());
+        if (file.size() > MaxModelFileSize)
+            throw Platform::StorageException(path.toStdString() + " holds " + std::to_string(file.size()) +
+                                             " bytes, more than any model");
         return serializer.Deserialize(file);
     } catch (...) {
         Common::Logger::SendError(u"Failed to load model [%1]"_qs.arg(fullName), std::current_exception());

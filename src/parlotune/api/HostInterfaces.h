@@ -47,7 +47,8 @@ public:
     virtual void Open(const Endpoint& endpoint) = 0;
     /// Sends after every earlier Write; may return before the bytes are out.
     virtual void Write(const ByteArray& data) = 0;
-    /// Closes the stream; OnClosed follows.
+    /// Closes the stream once the peer has had its say; OnClosed follows. Dropping the last
+    /// reference instead ends the stream at once and reports nothing more.
     virtual void Close() = 0;
 };
 

@@ -67,6 +67,7 @@ RecognizerImpl::RecognizerImpl(std::weak_ptr<RecognizerListener> listener, Recog
     : _requestTimeoutMs(toMilliseconds(settings.requestTimeout))
     , _inactiveTimeoutMs(toMilliseconds(settings.inactiveTimeout))
     , _reachabilityTimeoutMs(toMilliseconds(settings.reachabilityTimeout))
+    , _connectionTimeoutMs(toMilliseconds(settings.connectionTimeout))
     , _reconnectLimit(settings.reconnectTriesCount)
     , _listener(std::move(listener))
     , _settings(std::move(settings))
@@ -169,6 +170,7 @@ void RecognizerImpl::start()
     const auto encoder = _encoder;
     const auto protocol = _protocol;
     const auto format = getSoundInfo();
+    beginConnecting();
     lock.unlock();
 
     if (recorder)
@@ -291,6 +293,12 @@ void RecognizerImpl::startTimer(TimerId id, int32_t delayMs)
 {
     if (delayMs > 0 && _timer)
         _timer->start(id, static_cast<uint32_t>(delayMs));
+}
+
+void RecognizerImpl::beginConnecting()
+{
+    _connectStart = Platform::SteadyClock::system().now();
+    startTimer(ConnectionTimer, _connectionTimeoutMs);
 }
 
 // Audio path ----------------------------------------------------------------------------------
@@ -517,6 +525,15 @@ void RecognizerImpl::onTimer(const std::shared_ptr<Platform::Timer>&, int32_t id
             return;
         return reportError(Error{Error::Network, "Network is not available"}, &lock);
     }
+    case ConnectionTimer: {
+        // Only the connect still going on, and only once it has lasted the whole time: an earlier
+        // attempt's timer finds a later start.
+        const auto waited = Platform::SteadyClock::system().now() - _connectStart;
+        if (!isOpen(_state) || _connected || _outage || !_protocol ||
+            waited < std::chrono::milliseconds(_connectionTimeoutMs))
+            return;
+        return handleNetworkError(lock, _protocol, Error{Error::Network, "Connection timed out"});
+    }
     default:
         return;
     }
@@ -624,6 +641,7 @@ void RecognizerImpl::onServerError(const Protocol& protocol, const Error& error)
     if (_reconnectLimit >= 0 && _reconnectCount >= _reconnectLimit)
         return reportError(error, &lock);
     ++_reconnectCount;
+    beginConnecting();
     _protocol->reconnect(getSoundInfo());
 }
 
@@ -691,6 +709,7 @@ void RecognizerImpl::reconnect(Lock& lock, int32_t status)
         _utterances.push_back(pending);
     }
     selectEncoding(status);
+    beginConnecting();
     _protocol->reconnect(getSoundInfo());
     const std::string sessionId = _sessionId;
     lock.unlock();

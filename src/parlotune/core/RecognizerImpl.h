@@ -47,7 +47,10 @@ public:
     {
         RequestTimer = 0,
         InactivityTimer = 1,
-        ReachabilityTimer = 2
+        ReachabilityTimer = 2,
+        /// From each connect: a server that has not accepted the session by then counts as a
+        /// broken connection.
+        ConnectionTimer = 3
     };
 
     /// The network status that tells that the state could not be read.
@@ -135,6 +138,8 @@ private:
     /// Ends an open session with results; `lock` holds mainMutex and is released.
     void finishWith(Lock& lock, Hypotheses hypotheses, std::string sessionId);
     void startTimer(TimerId id, int32_t delayMs);
+    /// Marks the start of a connect or reconnect for the connection time-out; under mainMutex.
+    void beginConnecting();
 
     /// Delivers a notification unless the session's final one was delivered; never under a lock.
     void notify(const Notification& notification);
@@ -157,6 +162,7 @@ private:
     const int32_t _requestTimeoutMs;
     const int32_t _inactiveTimeoutMs;
     const int32_t _reachabilityTimeoutMs;
+    const int32_t _connectionTimeoutMs;
     const int32_t _reconnectLimit;
     std::weak_ptr<RecognizerListener> _listener;
     const RecognizerSettings _settings;
@@ -205,6 +211,7 @@ private:
     std::string _sessionId;
     bool _outage = false;
     std::chrono::steady_clock::time_point _outageStart;
+    std::chrono::steady_clock::time_point _connectStart;
 
     std::mutex _notifyMutex;
     std::condition_variable _notifyIdle;

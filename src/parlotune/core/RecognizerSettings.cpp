@@ -121,6 +121,7 @@ void RecognizerSettings::loadSettings(RecognizerSettings& s)
     loadSeconds(s.requestTimeout, "requesttimeout");
     loadSeconds(s.inactiveTimeout, "inactivetimeout");
     loadSeconds(s.reachabilityTimeout, "reachabilitytimeout");
+    loadSeconds(s.connectionTimeout, "connectiontimeout");
     s.reconnectTriesCount = getIntSetting("reconnecttriescount", s.reconnectTriesCount);
     s.soundCacheLength = getIntSetting("soundcachelength", s.soundCacheLength);
     s.waitForConnection = getBoolSetting("waitforconnection", s.waitForConnection);

@@ -46,6 +46,9 @@ struct RecognizerSettings
     int32_t requestTimeout = 20;
     int32_t inactiveTimeout = 5;
     int32_t reachabilityTimeout = 2;
+    /// Seconds from a connect until the server has accepted the session ("connectiontimeout");
+    /// 0 or less waits without a limit.
+    int32_t connectionTimeout = 5;
     int32_t reconnectTriesCount = 2;
     int32_t soundCacheLength = -1;
     bool waitForConnection = false;

@@ -201,6 +201,19 @@ void WpTcpConnection::close()
     closeNow();
 }
 
+void WpTcpConnection::disconnect()
+{
+    std::shared_ptr<ITcpConnection> host;
+    {
+        const std::lock_guard lock(_mutex);
+        if (_state != ConnectionState::Failed)
+            _state = ConnectionState::Closed;
+        host = std::move(_host);
+    }
+    // Released outside the mutex: the host's destructor ends the stream.
+    host.reset();
+}
+
 void WpTcpConnection::closeNow()
 {
     std::shared_ptr<ITcpConnection> host;
@@ -208,6 +221,8 @@ void WpTcpConnection::closeNow()
         const std::lock_guard lock(_mutex);
         host = _host;
     }
+    if (!host)
+        return;
     try {
         host->Close();
     } catch (...) {

@@ -92,7 +92,8 @@ public:
     void open() override;
     /// Closes when opened; a close while opening closes as soon as the host reports the open.
     void close() override;
-    void disconnect() override { close(); }
+    /// Lets the host's connection go, which ends it at once without a further report.
+    void disconnect() override;
     void sendAll(std::vector<::Parlotune::Platform::Packet> packets) override;
     /// Writes when opened, else drops the packet; either way the packet is freed here.
     void send(::Parlotune::Platform::Packet packet) override;

@@ -55,7 +55,8 @@ public:
     virtual void sendSoundBuffer(const SoundBufferPtr& buffer) = 0;
     /// Ends the audio; sent at most once per connection.
     virtual void sendLastChunk() = 0;
-    /// Closes the current connection.
+    /// Drops the current connection at once: the session is over, and the answers that a close
+    /// after the last chunk waits for would reach nobody.
     virtual void cancel() = 0;
 
     const RecognizerSettings& settings() const { return _settings; }

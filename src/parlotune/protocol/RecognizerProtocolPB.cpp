@@ -136,6 +136,11 @@ bool RecognizerProtocolPB::isCurrent(const Connection& connection) const
     return connection && connection == _connection;
 }
 
+bool RecognizerProtocolPB::isOver(const Connection& connection) const
+{
+    return !isCurrent(connection) || _failedConnection.lock() == connection;
+}
+
 void RecognizerProtocolPB::connect(const SoundInfo& format)
 {
     {
@@ -168,8 +173,9 @@ void RecognizerProtocolPB::reconnect(const SoundInfo& format)
         std::lock_guard lock(_connectionLock);
         previous = std::move(_connection);
     }
+    // Nothing more is awaited from it.
     if (previous)
-        previous->close();
+        previous->disconnect();
     {
         std::lock_guard lock(_sentPacketsLock);
         _sentPackets.clear();
@@ -228,7 +234,8 @@ void RecognizerProtocolPB::cancel()
         logMessage(1, "%s currentConnection is NULL", "Parlotune::RecognizerProtocolPB::cancel");
         return;
     }
-    connection->close();
+    // The session is over: the last answers that a graceful close would wait for reach nobody.
+    connection->disconnect();
 }
 
 void RecognizerProtocolPB::send(const Connection& connection, Platform::Packet packet)
@@ -238,7 +245,7 @@ void RecognizerProtocolPB::send(const Connection& connection, Platform::Packet p
 
 void RecognizerProtocolPB::fail(const Connection& connection, const std::string& text)
 {
-    _failed = true;
+    _failedConnection = connection;
     report(connection,
            [error = Error{Error::Server, text}](RecognizerProtocolListener& target, const auto& self) {
                target.onRecognizerProtocolError(self, error);
@@ -299,7 +306,6 @@ void RecognizerProtocolPB::onOpened(const Connection& connection)
         return;
     _parserState = ParserState::AwaitStatusLine;
     _receiveBuffer.clear();
-    _failed = false;
     const auto& endpoint = *_endpoint;
     const std::string request =
         "GET /asr_partial_checked HTTP/1.1\r\nUser-Agent:KeepAliveClient\r\nHost: " + endpoint.getHost() +
@@ -319,7 +325,7 @@ void RecognizerProtocolPB::onDataReceived(const Connection& connection, const Pl
 void RecognizerProtocolPB::receive(const Connection& connection, const Platform::Bytes& data)
 {
     std::lock_guard lock(_receiveLock);
-    if (!isCurrent(connection) || _failed)
+    if (isOver(connection))
         return;
     _receiveBuffer.append(data.data(), data.size());
 
@@ -365,7 +371,7 @@ bool RecognizerProtocolPB::readPackets(const Connection& connection)
     static const ProtobufReader connectionReader(ConnectionResponseReaderName);
     static const ProtobufReader resultReader(AddDataResponseReaderName);
 
-    while (!_failed) {
+    while (!isOver(connection)) {
         if (_parserState == ParserState::AwaitConnectionResponse) {
             BasicProtobuf::ConnectionResponse response;
             bool parsed;
@@ -448,9 +454,9 @@ void RecognizerProtocolPB::onClosed(const Connection& connection, int32_t)
 {
     {
         std::lock_guard lock(_receiveLock);
-        if (!isCurrent(connection) || _failed)
+        if (isOver(connection))
             return;
-        _failed = true;
+        _failedConnection = connection;
         if (_lastChunkSent)
             report(connection, [](RecognizerProtocolListener& target, const auto& self) {
                 target.onConnectionFinished(self);
@@ -469,9 +475,9 @@ void RecognizerProtocolPB::onError(const Connection& connection, Error error, in
 {
     {
         std::lock_guard lock(_receiveLock);
-        if (!isCurrent(connection) || _failed)
+        if (isOver(connection))
             return;
-        _failed = true;
+        _failedConnection = connection;
         if (detail == -2)
             report(connection, [](RecognizerProtocolListener& target, const auto& self) {
                 target.onConnectionFinished(self);

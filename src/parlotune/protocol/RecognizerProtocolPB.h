@@ -63,6 +63,8 @@ public:
 
 private:
     bool isCurrent(const Connection& connection) const;
+    /// True when `connection` is not the current one or has failed already; under the receive lock.
+    bool isOver(const Connection& connection) const;
     std::shared_ptr<Platform::NetworkConnection> currentConnection() const;
     /// Reports a fatal protocol error and closes the connection; later data is ignored.
     void fail(const Connection& connection, const std::string& text);
@@ -91,7 +93,9 @@ private:
     ParserState _parserState = ParserState::AwaitStatusLine;
     ReceiveBuffer _receiveBuffer;
     std::string _headerBuffer;
-    bool _failed = false;
+    /// The connection that has failed or ended; it says nothing more. Held weakly, so that a new
+    /// connection at the same address is never taken for it.
+    std::weak_ptr<Platform::NetworkConnection> _failedConnection;
 
     // A leaf: held only to queue or take one report.
     std::mutex _reportsLock;

@@ -47,7 +47,8 @@ DeviceInfo::DeviceInfo(const Platform::IDeviceFacts& device, const Platform::ISc
 std::optional<std::string> DeviceInfo::PreferredLanguage()
 {
     const QStringList languages = QLocale::system().uiLanguages();
-    if (languages.isEmpty())
+    // The C locale names no language: a system without a language setting has no preference.
+    if (languages.isEmpty() || languages.front() == QLatin1String("C"))
         return std::nullopt;
     return languages.front().toStdString();
 }

@@ -11,12 +11,15 @@
 #include <QUrl>
 
 #include "platform/Errors.h"
+#include "platform/HttpClient.h"
 
 namespace Tovrin::Parlotune {
 
 namespace {
 
 constexpr int TransferTimeoutMs = 60000;
+// The app's bound on any answer: beyond it the request fails before the engine reads a byte.
+constexpr qint64 MaxBodySize = Tovrin::Platform::HttpClient::DefaultMaxResponseSize;
 
 void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& text)
 {
@@ -35,6 +38,8 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The body must come with its length: Qt drops the length of a body that it inflates.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = manager.get(request);
 
     bool headReported = false;
@@ -63,6 +68,11 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
             headers.emplace_back(name.toStdString(), value.toStdString());
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         declared = length.isValid() ? length.toLongLong() : -1;
+        if (declared > MaxBodySize) {
+            failed = true;
+            loop.quit();
+            return;
+        }
         const auto size = declared < 0 || declared > std::numeric_limits<int32_t>::max()
                               ? int32_t{-1}
                               : static_cast<int32_t>(declared);
@@ -77,8 +87,13 @@ void Run(const std::shared_ptr<IRequestListener>& listener, const std::string& t
         if (isRedirect())
             return;
         reportHead();
-        if (!failed)
-            body.append(reply->readAll());
+        if (failed)
+            return;
+        body.append(reply->readAll());
+        if (body.size() > MaxBodySize) {
+            failed = true;
+            loop.quit();
+        }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

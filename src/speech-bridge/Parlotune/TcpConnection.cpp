@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
@@ -108,6 +110,11 @@ private:
         QObject::connect(&writeTimer, &QTimer::timeout, [this] { Flush(); });
         QObject::connect(&silenceTimer, &QTimer::timeout, [this] { Report(Outcome::Closed); });
         QObject::connect(&socket, &QSslSocket::readyRead, [this] { ReadAvailable(); });
+        // Qt reports a reset as RemoteHostClosedError, as it does the peer's orderly end, and
+        // closes its descriptor before it says so: a second descriptor of the socket tells them
+        // apart afterwards.
+        QObject::connect(&socket, &QSslSocket::connected,
+                         [this, &socket] { _observer = ::dup(static_cast<int>(socket.socketDescriptor())); });
         QObject::connect(&socket, &QSslSocket::disconnected, [this] { PeerEnded(); });
         QObject::connect(&socket, &QSslSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
             if (error == QAbstractSocket::RemoteHostClosedError)
@@ -163,6 +170,9 @@ private:
         silenceTimer.stop();
         socket.disconnect();
         socket.abort();
+        if (_observer >= 0)
+            ::close(_observer);
+        _observer = -1;
         _socket = nullptr;
         _silenceTimer = nullptr;
         _loop = nullptr;
@@ -242,13 +252,23 @@ private:
         _silenceTimer->start();
     }
 
-    /// The peer ended its side: whatever it sent before is read first.
+    /// The peer ended its side, in order or with a reset: whatever it sent before is read first.
     void PeerEnded()
     {
         if (_finished)
             return;
         ReadAvailable();
-        Report(Outcome::Closed);
+        Report(WasReset() ? Outcome::Failed : Outcome::Closed);
+    }
+
+    /// After a reset the socket is closed at once; after the peer's orderly end it waits for ours.
+    bool WasReset() const
+    {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (_observer < 0 || ::getsockopt(_observer, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+            return false;
+        return info.tcpi_state == TCP_CLOSE;
     }
 
     enum class Outcome : std::uint8_t
@@ -295,6 +315,7 @@ private:
     QEventLoop* _loop = nullptr;
     QSslSocket* _socket = nullptr;
     QTimer* _silenceTimer = nullptr;
+    int _observer = -1;
     bool _finished = false;
 
     mutable std::mutex _stateSync;

@@ -16,9 +16,9 @@ namespace Tovrin::Parlotune {
 ///
 /// Close sends what is still queued and keeps reading until the peer ends its side or is silent
 /// for CloseSilence, then reports OnClosed(0) once: the server's last answers follow the engine's
-/// last chunk. The peer's end while open is OnClosed(0) as well. The first failure of reading,
-/// writing, connecting or the TLS handshake ends the connection with one OnError. After its last
-/// report the connection lets the listener go, and its thread ends.
+/// last chunk. The peer's orderly end while open is OnClosed(0) as well. A reset by the peer and the
+/// first failure of reading, writing, connecting or the TLS handshake end the connection with one
+/// OnError. After its last report the connection lets the listener go, and its thread ends.
 class TcpConnection final : public ITcpConnection
 {
 public:

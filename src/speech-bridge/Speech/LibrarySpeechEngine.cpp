@@ -17,6 +17,11 @@ void LibrarySpeechEngine::ConfigureOnce()
         const auto configuration = _configuration();
         ParlotuneInitializer::Configure(configuration.apiKey, configuration.locationProvider,
                                         configuration.platform());
+        // An application's parameter hides the start-up document's even when empty.
+        if (!configuration.startupHost.empty())
+            ParlotuneInitializer::SetParameter("startuphost", configuration.startupHost);
+        if (!configuration.musicDeviceId.empty())
+            ParlotuneInitializer::SetParameter("musicdeviceid", configuration.musicDeviceId);
     });
 }
 

@@ -15,12 +15,16 @@ namespace Tovrin::Search::App::Speech {
 class LibrarySpeechEngine final : public ISpeechEngine
 {
 public:
-    /// Made at the first configuration: the key, the location provider and the platform.
+    /// Made at the first configuration: the key, the location provider and the platform, the
+    /// speech service's start-up host (where the engine fetches its own start-up document when
+    /// the backend's answer has no section for it) and the device identifier of music requests.
     struct Configuration
     {
         std::string apiKey;
         std::shared_ptr<Parlotune::ILocationProvider> locationProvider;
         std::function<Parlotune::HostPlatform()> platform;
+        std::string startupHost;
+        std::string musicDeviceId;
     };
 
     explicit LibrarySpeechEngine(std::function<Configuration()> configuration);

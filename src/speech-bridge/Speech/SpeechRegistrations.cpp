@@ -20,8 +20,9 @@ void RegisterSpeech(Mvvm::Container& container)
     });
     container.Singleton<ISpeechEngine>([](Mvvm::Container& c) {
         return std::make_shared<LibrarySpeechEngine>([&c] {
+            const auto deployment = c.Get<Platform::DeploymentSettings>();
             return LibrarySpeechEngine::Configuration{
-                c.Get<Platform::DeploymentSettings>()->speechApiKey.toStdString(),
+                deployment->speechApiKey.toStdString(),
                 c.Get<Parlotune::ILocationProvider>(),
                 [&c] {
                     return Parlotune::HostPlatform{
@@ -29,6 +30,8 @@ void RegisterSpeech(Mvvm::Container& container)
                         *c.Get<Platform::IDeviceFacts>(),   *c.Get<Platform::IScreenFacts>(),
                         *c.Get<Platform::ISettingsStore>(), *c.Get<Platform::INetworkState>()};
                 },
+                deployment->speechStartupHost.toStdString(),
+                deployment->musicDeviceId.toStdString(),
             };
         });
     });

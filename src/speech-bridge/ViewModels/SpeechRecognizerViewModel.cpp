@@ -76,18 +76,18 @@ QCoro::Task<> SpeechRecognizerViewModel::StartAsync()
     _engine.ConfigureOnce();
 
     if (!_engine.IsInitializationCompleted()) {
+        // Returns at once while a handshake is under way (at launch, on resume): its end is
+        // awaited, and leaving the page ends the wait.
         co_await alive(_startupManager.InitializeAsync());
-        if (leaving.IsCancellationRequested())
-            co_return;
+        co_await alive(Patterns::StateServiceExtensions::WaitForSettledStateAsync(_startupManager, leaving));
         const auto xml = _startupRepository.Model()->Xml;
         if (_startupManager.State() != Patterns::ServiceState::Ready || xml.isEmpty()) {
-            // The handshake failed: the dialog shows it, and its retry starts over.
+            // The handshake failed: the dialog shows it, and its retry starts a new one.
             _starting = false;
             _recognizer->ShowError(Parlotune::Resources::Strings::ErrorNetwork());
             co_return;
         }
-        co_await alive(Patterns::StateServiceExtensions::WaitForReadyStateAsync(_startupManager, leaving));
-        _engine.InitializeWithXml(_startupRepository.Model()->Xml.toStdString(),
+        _engine.InitializeWithXml(xml.toStdString(),
                                   Startup::StartupModel::ParlotuneSettingsPath.toString().toStdString());
     }
 

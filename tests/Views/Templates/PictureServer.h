@@ -16,8 +16,9 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// Serves one small picture at every address, so that the cards' pictures load; an address
 /// whose path holds "broken" gets bytes that are no picture, "claims" a short file whose header
-/// gives 100,000 x 100,000 pixels, and "enormous" a real interlaced picture of 10,000 x 10,000
-/// (400 MB, decoded only whole: beyond what the picture loader decodes).
+/// gives 100,000 x 100,000 pixels, "enormous" a real interlaced picture of 10,000 x 10,000
+/// (400 MB, decoded only whole: beyond what the picture loader decodes), and "one-bit" a
+/// 1,000 x 500 picture of one colour (OneBitColour) in a 1-bit palette.
 class PictureServer
 {
 public:
@@ -34,6 +35,8 @@ public:
                 response.set_content(Claims().toStdString(), "image/png");
             else if (request.path.find("enormous") != std::string::npos)
                 response.set_content(Enormous().toStdString(), "image/png");
+            else if (request.path.find("one-bit") != std::string::npos)
+                response.set_content(OneBit().toStdString(), "image/png");
             else
                 response.set_content(_png.toStdString(), "image/png");
         });
@@ -62,6 +65,14 @@ public:
             Tovrin::Testing::BlankPng({10'000, 10'000}, Tovrin::Testing::PngRows::Interlaced);
         return png;
     }
+
+    static const QByteArray& OneBit()
+    {
+        static const QByteArray png = Tovrin::Testing::SolidPng({1000, 500}, OneBitKind);
+        return png;
+    }
+    static constexpr Tovrin::Testing::PngKind OneBitKind{"palette 1-bit", 3, 1};
+    static QRgb OneBitColour() { return Tovrin::Testing::SolidPngColour(OneBitKind); }
 
 private:
     QByteArray _png;

@@ -188,6 +188,39 @@ TEST(KavloConverterTest, NewsNeedsARubricWithNews)
     EXPECT_TRUE(none.Items.empty());
 }
 
+TEST(KavloConverterTest, APageKeepsItsFirstBlocksAndEntriesWithinTheBounds)
+{
+    // Forty rubrics of forty lines, some that convert to nothing among them, named forty times.
+    std::string rubrics;
+    for (int r = 0; r < 40; ++r) {
+        std::string lines = R"({"text": {"text": ""}})";
+        for (int i = 0; i < 40; ++i)
+            lines += R"(, {"text": {"text": "line )" + std::to_string(i) + R"("}})";
+        rubrics += (r ? ", " : "") + std::string(R"({"title": {"text": {"text": "rubric )") +
+                   std::to_string(r) + R"("}}, "news": [)" + lines + "]}";
+    }
+    std::string layout = "news";
+    for (int i = 1; i < 40; ++i)
+        layout += ":news";
+    KavloModel model = Convert(Page(layout, R"("news": {"rubrics": [)" + rubrics + "]}"));
+
+    ASSERT_EQ(model.Items.size(), KavloConverter::MaxBlocks);
+    const auto& news = Block<NewsModel>(model, 0);
+    ASSERT_EQ(news.Items.size(), KavloConverter::MaxEntries);
+    EXPECT_EQ(news.Items.back().Title, u"rubric 23");
+    ASSERT_EQ(news.Items[0].Items.size(), KavloConverter::MaxEntries);
+    EXPECT_EQ(news.Items[0].Items.front().Text, u"line 0") << "an entry that converts to nothing counts not";
+    EXPECT_FALSE(KavloConverter::KeepWithinBounds(model)) << "a converted page is within the bounds";
+
+    // A page stored larger, by an earlier version, is cut to the same bounds and says so.
+    auto& stored = dynamic_cast<NewsModel&>(*model.Items[1]);
+    stored.Items[2].Items.resize(1000, stored.Items[2].Items.front());
+    model.Items.resize(30, model.Items[0]);
+    EXPECT_TRUE(KavloConverter::KeepWithinBounds(model));
+    EXPECT_EQ(model.Items.size(), KavloConverter::MaxBlocks);
+    EXPECT_EQ(dynamic_cast<NewsModel&>(*model.Items[1]).Items[2].Items.size(), KavloConverter::MaxEntries);
+}
+
 TEST(KavloConverterTest, TvMoviesAndWeatherDropIncompleteElements)
 {
     const auto model = Convert(Page("tv:movie:weather", R"(

@@ -176,5 +176,39 @@ TEST_F(HistoryManagerTest, ReadsTheStoredHistoryBack)
     EXPECT_EQ(items.front().Text, u"maps");
 }
 
+TEST_F(HistoryManagerTest, AnEntryKeepsAtMostTheBoundOfAQuery)
+{
+    const QString bound(HistoryManager::MaxQueryLength, u'q');
+    const QString emoji = u"\U0001F600"_qs; // two UTF-16 units
+    // Typed, corrected by the backend, or a pair of surrogates across the bound.
+    manager.SaveQuery(u"  "_qs + bound + u"tail"_qs);
+    EXPECT_EQ(Texts(), TextList{bound});
+    manager.ReplaceMisspelled(u"a"_qs + bound, bound + u"tail"_qs);
+    EXPECT_EQ(Texts(), TextList{u"a"_qs + bound.left(HistoryManager::MaxQueryLength - 1)});
+    manager.SaveQuery(bound.left(HistoryManager::MaxQueryLength - 1) + emoji);
+    EXPECT_EQ(Texts().front(), bound.left(HistoryManager::MaxQueryLength - 1));
+    EXPECT_EQ(Stored(), Texts());
+}
+
+TEST(HistoryManagerStoredTest, AnEntryStoredLongerIsCutWhenFirstReadAndTheOthersStay)
+{
+    Tovrin::Testing::FakeSettingsStore store;
+    App::ApplicationSettings settings{store};
+    Serialization::JsonSerializer<HistoryModel> serializer;
+    const QString huge(1 << 20, u'x');
+    store.values.insert(
+        Key, u"{\"Items\":[{\"Text\":\"weather\"},{\"Text\":\"%1\"},{\"Text\":\"news\"}]}"_qs.arg(huge));
+    Storage::ApplicationSettingsRepository<HistoryModel> repository{settings, serializer};
+    const HistoryManager manager{repository};
+
+    const auto items = manager.GetItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Text, u"weather");
+    EXPECT_EQ(items[1].Text, huge.left(HistoryManager::MaxQueryLength));
+    EXPECT_EQ(items[2].Text, u"news");
+    // Written back at once, so that the settings file shrinks too.
+    EXPECT_LT(settings.GetValue<QString>(Key, {}).size(), 1000);
+}
+
 } // namespace
 } // namespace Tovrin::Search::Suggest

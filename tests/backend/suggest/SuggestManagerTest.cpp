@@ -166,10 +166,16 @@ TEST_F(SuggestManagerTest, BlanksAndOtherLettersAreSentEscaped)
 {
     Suggest(u"   "_qs);
     Suggest(u"пог & co"_qs);
+    Suggest(u"a~b'c"_qs);
     const auto sent = RequestsTo(SuggestPath);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 3u);
     EXPECT_TRUE(sent[0].target.ends_with("&version=2&part=+++")) << sent[0].target;
     EXPECT_TRUE(sent[1].target.ends_with("&version=2&part=%D0%BF%D0%BE%D0%B3+%26+co")) << sent[1].target;
+    EXPECT_TRUE(sent[2].target.ends_with("&version=2&part=a%7Eb%27c")) << sent[2].target;
+    // The search log has each URL as it was requested.
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(log.At<Logs::RequestStartedEvent>(2 * i).Url,
+                  Testing::HostOf(server) + QString::fromStdString(sent[i].target));
 }
 
 TEST_F(SuggestManagerTest, TheLastPositionFollowsThePart)

@@ -38,8 +38,13 @@ TEST(LauncherTest, OpensWebAndAppLinksAndRefusesLocalOnes)
               (QStringList{u"https://tovrin.example/a?b=c"_qs, u"tovrinmaps://maps.example/?ll=1,2"_qs}));
     EXPECT_EQ(log.ErrorCount(), 0u);
 
-    const QString refused[] = {u""_qs, u"not a link"_qs, u"/etc/passwd"_qs, u"file:///etc/passwd"_qs,
-                               u"qrc:/Tovrin/Main.qml"_qs};
+    const QString refused[] = {u""_qs,
+                               u"not a link"_qs,
+                               u"/etc/passwd"_qs,
+                               u"file:///etc/passwd"_qs,
+                               u"qrc:/Tovrin/Main.qml"_qs,
+                               u"  JaVaScRiPt:alert(document.cookie)"_qs,
+                               u"data:text/html,<script>alert(1)</script>"_qs};
     for (const auto& text : refused)
         launcher.Launch(text);
     ASSERT_TRUE(Testing::WaitUntil([&] { return log.ErrorCount() == std::size(refused); }));

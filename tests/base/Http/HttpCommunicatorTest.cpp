@@ -165,6 +165,47 @@ TEST_F(HttpCommunicatorTest, GetsTheEscapedUrlWithTheUserAgentAndReadsTheBodyOnT
     EXPECT_EQ(counts, (std::vector<int>{1, 0}));
 }
 
+// What the query writer built, or an address that the backend gave, arrives byte for byte;
+// only characters that may not stand in a URI at all are escaped.
+TEST_F(HttpCommunicatorTest, TheServerReceivesTheBytesAsBuilt)
+{
+    struct Given final : IQueryBuilder<Query>
+    {
+        QString host;
+        QCoro::Task<QString> GetQueryAsync(Query query) override
+        {
+            co_return host + query.path + HttpUtils::ToQueryString(query.parameters, u""_qs);
+        }
+    } given;
+    given.host = QString::fromStdString(server.Address());
+    HttpCommunicator<Query, QString> communicator(
+        counter, network, std::make_shared<Serialization::StringDeserializer>(), given, UserAgent({}));
+    struct Case
+    {
+        QString path;
+        QueryParameters parameters;
+        const char* arrives;
+    };
+    const std::vector<Case> cases = {
+        {u"/search/suggest?"_qs, {{u"text"_qs, u"a b&c~(я)"_qs}}, "/search/suggest?text=a+b%26c%7E(%D1%8F)"},
+        {u"/next?p=%7e%41%2f&q=%d0%b6"_qs, {}, "/next?p=%7e%41%2f&q=%d0%b6"},
+        {u"/a/./b/../c?x=1"_qs, {}, "/a/./b/../c?x=1"},
+        {u"/next page?q=a|b^c{d}\"e\\f<g>`h"_qs, {}, "/next%20page?q=a%7Cb%5Ec%7Bd%7D%22e%5Cf%3Cg%3E%60h"},
+        {u"/rates?sum=100%&city=Вена#part"_qs, {}, "/rates?sum=100%25&city=%D0%92%D0%B5%D0%BD%D0%B0"},
+        {u"?only=query"_qs, {}, "/?only=query"},
+    };
+    for (const auto& [path, parameters, arrives] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        server.ClearRequests();
+        const std::string target = arrives;
+        server.Script("GET", target.substr(0, target.find('?')), Answer::Text(200, "ok"));
+        EXPECT_EQ(Await(communicator.RequestAsync(Query{path, parameters})), u"ok"_qs);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].target, arrives);
+    }
+}
+
 TEST_F(HttpCommunicatorTest, ABodyMakesItAMultipartPostAndJsonIsRead)
 {
     server.Script("POST", "/tovmobile/startup", Answer::Json(R"({"code":7,"text":"fine","extra":1})"));
@@ -269,7 +310,8 @@ TEST_F(HttpCommunicatorTest, CancellingEndsTheWaitAndConcurrentRequestsAreCounte
 
     Async::CancellationSource cancel;
     auto pending = communicator.RequestAsync(Query{u"/slow"_qs, {}}, cancel.Token());
-    ASSERT_TRUE(server.WaitForRequest("GET", "/slow", 5s));
+    // The client works on this thread's loop, which a blocking wait would stop.
+    ASSERT_TRUE(Testing::WaitUntil([&] { return !server.Requests().empty(); }));
     EXPECT_EQ(Await(communicator.RequestAsync(Query{u"/fast"_qs, {}})), u"fast"_qs);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
 

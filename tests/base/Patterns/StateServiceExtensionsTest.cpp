@@ -48,6 +48,24 @@ TEST(StateServiceExtensionsTest, EndsWhenTheServiceIsOrBecomesReady)
     EXPECT_EQ(service.Receivers(), 0);
 }
 
+TEST(StateServiceExtensionsTest, ASettledStateIsReadyOrFail)
+{
+    for (const auto end : {ServiceState::Ready, ServiceState::Fail}) {
+        StateService service;
+        service.Set(end);
+        Await(StateServiceExtensions::WaitForSettledStateAsync(service));
+
+        service.Set(ServiceState::Starting);
+        auto waiting = StateServiceExtensions::WaitForSettledStateAsync(service);
+        service.Set(ServiceState::Stopped);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(IsDone(waiting));
+        service.Set(end);
+        Await(std::move(waiting));
+        EXPECT_EQ(service.Receivers(), 0);
+    }
+}
+
 TEST(StateServiceExtensionsTest, CancellingEndsTheWaitAtOnce)
 {
     StateService service;

@@ -100,6 +100,22 @@ TEST(XmlDeserializer, RefusesWhatIsNotOneWellFormedDocumentOfTheRecord)
     EXPECT_THROW(Read(u""_qs), ArgumentException);
 }
 
+TEST(XmlDeserializer, ElementsNestedBeyondTheBoundFailWhereverTheyAreSkipped)
+{
+    const auto nested = [](int depth) { return u"<a>"_qs.repeated(depth) + u"</a>"_qs.repeated(depth); };
+    const int within = MaxXmlDepth - 2; // below an element of the record, or its list
+    const QString where[] = {u"<startup>%1<uuid>u</uuid></startup>"_qs,
+                             u"<startup><uuid>u%1</uuid></startup>"_qs,
+                             u"<startup><query_hosts>%1</query_hosts></startup>"_qs};
+    for (const QString& form : where) {
+        EXPECT_EQ(Read(form.arg(nested(within)))->Uuid, form.contains(u"uuid"_qs) ? u"u"_qs : QString())
+            << form.toStdString();
+        EXPECT_THROW(Read(form.arg(nested(MaxXmlDepth + 1))), XmlReadException) << form.toStdString();
+    }
+    // An answer of elements never closed ends at the bound, not at its end.
+    EXPECT_THROW(Read(u"<startup>"_qs + u"<a>"_qs.repeated(1 << 20)), XmlReadException);
+}
+
 TEST(StringDeserializer, DropsTheByteOrderMarkAndChecksItsArgument)
 {
     const StringDeserializer deserializer;

@@ -188,7 +188,7 @@ class Program:
     def type(self, text):
         """Types `text` into whatever has the keyboard focus in its window."""
         self._focus_window()
-        self.desktop.xdotool("type", "--delay", "30", "--", text)
+        self.desktop.keyboard.type(text)
 
     def key(self, *keys):
         """Presses keys by their X names (Return, Down, Escape, ctrl+a, ...), one after another."""

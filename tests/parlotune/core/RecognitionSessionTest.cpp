@@ -203,6 +203,90 @@ TEST_F(RecognitionSessionTest, ServerErrorsBeyondTheLimitEndTheSession)
     EXPECT_EQ(listener->finals(), std::vector<std::string>{"error 7"});
 }
 
+/// Servers that fail every attempt, each in its own way: the session is tried up to the limit of
+/// reconnections, then ends with the network error, and leaves no connection open.
+struct BrokenServer
+{
+    std::string name;
+    std::vector<ConnectionScript> scripts;
+    ConnectionScript otherwise;
+    size_t connections;
+};
+
+Tovrin::Standin::Speech::ServerOptions optionsFor(const BrokenServer& broken)
+{
+    Tovrin::Standin::Speech::ServerOptions options;
+    options.defaultScript = broken.otherwise;
+    return options;
+}
+
+bool allEnded(const std::vector<SessionRecord>& sessions)
+{
+    return std::all_of(sessions.begin(), sessions.end(),
+                       [](const auto& session) { return session.finished; });
+}
+
+std::vector<BrokenServer> brokenServers()
+{
+    const auto reset = scripted([](auto& s) { s.resetAfterChunks = 1; });
+    const auto vanish = scripted([](auto& s) {
+        s.resetAfterChunks = 1;
+        s.thenRefuse = true;
+    });
+    const auto mute = scripted([](auto& s) { s.silentHandshake = true; });
+    return {
+        {"resets every connection", {}, reset, 3},
+        {"vanishes after the first", {vanish}, {}, 1},
+        {"never accepts the session", {}, mute, 3},
+    };
+}
+
+TEST_F(RecognitionSessionTest, AServerThatFailsEveryAttemptEndsInOneNetworkError)
+{
+    ParlotuneImpl::getInstance().setParameter("connectiontimeout", "1");
+    for (const auto& broken : brokenServers()) {
+        SCOPED_TRACE(broken.name);
+        RecognitionServer failing(optionsFor(broken));
+        failing.Script(broken.scripts);
+        ParlotuneImpl::getInstance().setParameter("asrurl", failing.Address());
+        listener = std::make_shared<SessionListener>();
+        makeRecognizer()->start();
+        EXPECT_EQ(listener->finals(), std::vector<std::string>{"error 6"});
+        EXPECT_EQ(failing.Sessions().size(), broken.connections);
+        EXPECT_TRUE(failing.WaitUntil(allEnded));
+        EXPECT_EQ(listener->finals().size(), 1u);
+        recognizer.reset();
+    }
+    ParlotuneImpl::getInstance().setParameter("connectiontimeout", "");
+}
+
+// Run under ThreadSanitizer as well: a cancel that crosses a failure and its reconnections.
+TEST_F(RecognitionSessionTest, CancelWhileConnectionsFailEndsWithOneFinalNotification)
+{
+    ParlotuneImpl::getInstance().setParameter("connectiontimeout", "1");
+    for (const auto& broken : brokenServers()) {
+        for (const size_t seen : {size_t{0}, size_t{1}, broken.connections}) {
+            SCOPED_TRACE(broken.name + ", after " + std::to_string(seen) + " connections");
+            RecognitionServer failing(optionsFor(broken));
+            failing.Script(broken.scripts);
+            ParlotuneImpl::getInstance().setParameter("asrurl", failing.Address());
+            listener = std::make_shared<SessionListener>();
+            auto session = makeRecognizer();
+            session->start();
+            failing.WaitUntil([&](const auto& sessions) { return sessions.size() >= seen; });
+            std::thread([session] { session->cancel(); }).join();
+            const auto finals = listener->finals();
+            ASSERT_EQ(finals.size(), 1u);
+            EXPECT_TRUE(finals[0] == "error 8" || finals[0] == "error 6") << finals[0];
+            EXPECT_TRUE(failing.WaitUntil(allEnded));
+            EXPECT_EQ(listener->finals().size(), 1u);
+            recognizer.reset();
+            session.reset();
+        }
+    }
+    ParlotuneImpl::getInstance().setParameter("connectiontimeout", "");
+}
+
 TEST_F(RecognitionSessionTest, AnswersInSinglesBytesOrInOnePieceGiveTheSameResult)
 {
     for (const auto& script : {scripted([](auto& s) { s.byteByByte = true; }),

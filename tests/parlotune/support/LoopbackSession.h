@@ -17,7 +17,8 @@
 namespace Parlotune::Testing {
 
 /// A TCP connection to a loopback server, playing the host's part: it reports from its own thread,
-/// writes in order, and a close ends only the sending side, so the server can still answer.
+/// writes in order, and a close ends only the sending side, so the server can still answer. A
+/// disconnect ends both sides at once and silences it, as the host's connection does when let go.
 class LoopbackConnection final : public Platform::NetworkConnection
 {
 public:
@@ -45,7 +46,14 @@ public:
         if (_fd >= 0)
             shutdown(_fd, SHUT_WR);
     }
-    void disconnect() override { close(); }
+    void disconnect() override
+    {
+        std::lock_guard lock(_mutex);
+        _closeWanted = true;
+        _dropped = true;
+        if (_fd >= 0)
+            shutdown(_fd, SHUT_RDWR);
+    }
     void sendAll(std::vector<Platform::Packet> packets) override
     {
         for (auto& packet : packets)
@@ -78,7 +86,7 @@ private:
         if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             if (fd >= 0)
                 ::close(fd);
-            if (const auto target = listener())
+            if (const auto target = reporting())
                 target->onError(self, Error{Error::Network, {}}, -1);
             return;
         }
@@ -88,20 +96,26 @@ private:
             std::lock_guard lock(_mutex);
             _fd = fd;
             if (_closeWanted)
-                shutdown(_fd, SHUT_WR); // a close while opening takes effect once open
+                shutdown(_fd, _dropped ? SHUT_RDWR : SHUT_WR); // takes effect once open
         }
-        if (const auto target = listener())
+        if (const auto target = reporting())
             target->onOpened(self);
         for (;;) {
             uint8_t chunk[1024];
             const ssize_t got = recv(fd, chunk, sizeof chunk, 0);
             if (got > 0) {
-                if (const auto target = listener())
+                if (const auto target = reporting())
                     target->onDataReceived(self, Platform::Bytes(chunk, chunk + got));
                 continue;
             }
-            const auto target = listener();
-            if (got == 0 && target)
+            // A send that met the peer's reset takes its error, and the read then sees only an end:
+            // the socket's state still tells a reset (closed at once) from the peer's orderly end.
+            tcp_info info{};
+            socklen_t length = sizeof info;
+            const bool reset = got < 0 || (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
+                                           info.tcpi_state == TCP_CLOSE);
+            const auto target = reporting();
+            if (!reset && target)
                 target->onClosed(self, 0);
             else if (target)
                 target->onError(self, Error{Error::Network, {}}, -1);
@@ -109,10 +123,22 @@ private:
         }
     }
 
+    /// The listener, unless the connection was dropped.
+    std::shared_ptr<NetworkConnectionListener> reporting()
+    {
+        {
+            std::lock_guard lock(_mutex);
+            if (_dropped)
+                return nullptr;
+        }
+        return listener();
+    }
+
     std::mutex _mutex;
     int _fd = -1;
     bool _opened = false;
     bool _closeWanted = false;
+    bool _dropped = false;
 };
 
 /// A recorder that delivers a fixed run of buffers as soon as it starts, then waits for stop.

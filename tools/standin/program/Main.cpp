@@ -24,7 +24,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
-    "                      [--faults SEED[:RATE]] [--hold PATH]...\n"
+    "                      [--faults SEED[:RATE]] [--startup-delay MS] [--startup-without-speech]\n"
+    "                      [--speech-fault reset|vanish|mute] [--hold PATH]...\n"
     "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
     "  --tls       serve HTTPS with a self-signed certificate made at start\n"
     "  --data DIR  read the sample data from DIR (default: the installed data)\n"
@@ -33,20 +34,28 @@ constexpr const char* Usage =
     "                   (default: 000102030405060708090a0b0c0d0e0f)\n"
     "  --faults SEED[:RATE]  misbehave on purpose: delay, cut, garble or fail each request\n"
     "                   with probability RATE (default 0.1), chosen from SEED\n"
+    "  --startup-delay MS      hold every start-up answer back for MS milliseconds\n"
+    "  --startup-without-speech  leave the speech engine's section out of the start-up answer\n"
+    "  --speech-fault KIND  the recognition server resets every connection (reset), resets the\n"
+    "                   first and refuses every later one (vanish), or never answers a\n"
+    "                   connection request (mute)\n"
     "  --hold PATH  answer no request for PATH (/converter/rates, ...): each waits until the\n"
     "               stand-in stops, as at a backend that never answers; may be given again\n";
+
+struct Arguments
+{
+    Tovrin::Standin::Server::Options server;
+#ifdef TOVRIN_STANDIN_SPEECH
+    Tovrin::Standin::Speech::ServerOptions speech;
+#endif
+    std::vector<std::string> held;
+};
 
 [[noreturn]] void Fail(const std::string& message)
 {
     std::cerr << "tovrin-standin: " << message << "\n" << Usage;
     std::exit(2);
 }
-
-struct Arguments
-{
-    Tovrin::Standin::Server::Options server;
-    std::vector<std::string> held;
-};
 
 Arguments ParseArguments(int argc, char** argv)
 {
@@ -80,6 +89,32 @@ Arguments ParseArguments(int argc, char** argv)
             options.faults = Tovrin::Standin::FaultPlan::Parse(text);
             if (!options.faults)
                 Fail("--faults takes SEED or SEED:RATE (a rate from 0 to 1), not '" + text + "'");
+        } else if (argument == "--startup-delay") {
+            const auto text = value();
+            char* end = nullptr;
+            const long delay = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || delay < 0 || delay > 600000)
+                Fail("--startup-delay takes milliseconds from 0 to 600000, not '" + text + "'");
+            options.startup.delay = std::chrono::milliseconds(delay);
+        } else if (argument == "--startup-without-speech") {
+            options.startup.withoutSpeechSection = true;
+        } else if (argument == "--speech-fault") {
+            const auto kind = value();
+#ifdef TOVRIN_STANDIN_SPEECH
+            auto& script = arguments.speech.defaultScript;
+            if (kind == "reset") {
+                script.resetAfterChunks = 2;
+            } else if (kind == "vanish") {
+                script.resetAfterChunks = 2;
+                script.thenRefuse = true;
+            } else if (kind == "mute") {
+                script.silentHandshake = true;
+            } else {
+                Fail("--speech-fault takes reset, vanish or mute, not '" + kind + "'");
+            }
+#else
+            Fail("--speech-fault needs the recognition server, which this build lacks");
+#endif
         } else if (argument == "--hold") {
             auto path = value();
             if (!path.starts_with('/'))
@@ -130,7 +165,7 @@ int main(int argc, char** argv)
 #endif
 #ifdef TOVRIN_STANDIN_SPEECH
     // Voice search: the start-up answer sends the speech engine to this recognition server.
-    Tovrin::Standin::Speech::RecognitionServer recognition;
+    Tovrin::Standin::Speech::RecognitionServer recognition(arguments.speech);
     server->SetSpeechAddress(recognition.Address());
 #endif
     std::cout << "tovrin-standin: serving sample data at " << server->Address() << '\n' << std::flush;

@@ -253,6 +253,11 @@ void RecognitionServer::AcceptLoop()
         }
         if (fds[1].revents)
             return;
+        {
+            std::lock_guard lock(_mutex);
+            if (_refusing)
+                return;
+        }
         const int fd = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
@@ -271,7 +276,7 @@ void RecognitionServer::AcceptLoop()
 
 void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
 {
-    ConnectionScript script;
+    ConnectionScript script = _options.defaultScript;
     {
         std::lock_guard lock(_mutex);
         if (!_scripts.empty()) {
@@ -367,6 +372,13 @@ void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
                 record.musicOptions.emplace_back(option.name(), option.value());
             sessionId = record.sessionId;
         });
+        if (script.silentHandshake) {
+            // Keeps the connection open without a word, until the client gives up on it.
+            while (stream.Fill())
+                stream.buffer.clear();
+            Update(index, [](SessionRecord& record) { record.clientClosed = true; });
+            return;
+        }
 
         int code = script.connectionCode;
         if (!complete)
@@ -522,6 +534,14 @@ void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
     };
     serve();
 
+    if (script.thenRefuse) {
+        // Gone before the client hears of this connection's end: its next connect is refused.
+        {
+            std::lock_guard lock(_mutex);
+            _refusing = true;
+        }
+        shutdown(_listener, SHUT_RDWR);
+    }
     if (reset) {
         const linger abort{1, 0};
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

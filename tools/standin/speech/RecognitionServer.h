@@ -15,7 +15,7 @@
 namespace Tovrin::Standin::Speech {
 
 /// How the server treats one connection. Connections take the scripts in the order they arrive;
-/// once the queue is empty they get the defaults.
+/// once the queue is empty they get the server's default script.
 struct ConnectionScript
 {
     /// Status line of the upgrade reply.
@@ -33,6 +33,10 @@ struct ConnectionScript
     int errorCode = 500;
     /// Accept audio but never answer it.
     bool silent = false;
+    /// Take the connection request and never answer it: the handshake stays unfinished.
+    bool silentHandshake = false;
+    /// Once this connection has ended the server is gone: every later connection is refused.
+    bool thenRefuse = false;
     /// Write every reply one byte at a time, so that the client receives it in many pieces.
     bool byteByByte = false;
     /// Put the whole final answer and the next one in a single write (two packets in one piece).
@@ -52,6 +56,8 @@ struct ServerOptions
     std::string apiKey;
     /// Decoded audio kept per session, in samples (the count is always exact).
     size_t keepSamples = size_t{16000} * 60;
+    /// How a connection is treated once the scripts given to Script are used up.
+    ConnectionScript defaultScript;
 };
 
 /// What one connection brought.
@@ -129,6 +135,7 @@ private:
     int _open = 0;
     int _phrase = 0;
     bool _stopping = false;
+    bool _refusing = false;
 };
 
 } // namespace Tovrin::Standin::Speech

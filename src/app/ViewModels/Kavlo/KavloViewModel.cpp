@@ -9,6 +9,7 @@
 #include "app/ViewModels/Kavlo/TransitViewModel.h"
 #include "app/ViewModels/Kavlo/TvViewModel.h"
 #include "app/ViewModels/Kavlo/WeatherViewModel.h"
+#include "backend/kavlo/Converters/KavloConverter.h"
 #include "base/Http/HttpUtils.h"
 #include "platform/async/Clock.h"
 #include "platform/async/Detach.h"
@@ -65,7 +66,14 @@ QCoro::Task<> KavloViewModel::InitializeAsync()
 {
     const Async::OwnerGuard alive(this);
     const auto model = co_await alive(_repository.GetModelAsync());
-    Update(*model);
+    // A page stored beyond the bounds of a page (by an earlier version) would cost more to show
+    // than any answer does: it is dropped, and the page is asked for again.
+    if (Kavlo::Converters::KavloConverter::KeepWithinBounds(*model)) {
+        _repository.SetModel(std::make_shared<KavloModel>());
+        co_await alive(_repository.SaveAsync());
+    } else {
+        Update(*model);
+    }
     co_await alive(UpdateIfOutdatedAsync());
 }
 

@@ -9,7 +9,7 @@
 #include "base/Common/Logger.h"
 #include "base/Common/UriUtils.h"
 #include "base/Common/VibrationUtils.h"
-#include "platform/WebUrl.h"
+#include "platform/UriLauncher.h"
 #include "platform/async/Delay.h"
 #include "platform/async/Detach.h"
 #include "platform/async/OwnerGuard.h"
@@ -318,10 +318,11 @@ void ScannerViewModel::OnResultChanged(const QString& result)
         SetIsSearchVisible(false);
         return;
     }
-    // Open is offered for a web address only: codes such as "WIFI:…" or "BEGIN:VCARD…" read as
-    // URIs of their own schemes, which nothing here opens, so they are searched instead.
+    // Open is offered for what the launcher hands on (a web page, mailto:, tel:, sms:, geo:):
+    // codes such as "WIFI:…" or "BEGIN:VCARD…" read as URIs of schemes that nothing here opens,
+    // so they are searched instead.
     const auto uri = Tovrin::Common::UriUtils::ToAbsoluteUri(result);
-    const bool isLink = uri && Platform::IsWebUrl(*uri);
+    const bool isLink = uri && Platform::UriLauncher::IsLaunchable(*uri);
     SetIsCopyVisible(true);
     SetIsOpenVisible(isLink);
     SetIsSearchVisible(!isLink);

@@ -1,6 +1,7 @@
 #include "app/ViewModels/Suggest/SuggestViewModel.h"
 
 #include <QQmlEngine>
+#include <QSet>
 
 #include "app/ViewModels/Suggest/FactSuggestItemViewModel.h"
 #include "app/ViewModels/Suggest/NavSuggestItemViewModel.h"
@@ -69,22 +70,29 @@ void SuggestViewModel::Update(const SuggestModel& model, const QString& query)
     }
     _historyItems.Clear();
 
+    // One pass, each step of constant cost: a set finds the words already shown, and only the
+    // last fact or site row, which replaces any earlier one, is made.
     std::vector<std::shared_ptr<SuggestWordViewModel>> words;
+    QSet<QString> shown;
+    std::shared_ptr<const SuggestItemModel> special;
     for (const auto& item : model.Items) {
         if (!item)
             continue;
-        if (auto fact = std::dynamic_pointer_cast<const FactSuggestItemModel>(item)) {
-            SetFact(std::make_shared<FactSuggestItemViewModel>(fact));
-        } else if (auto nav = std::dynamic_pointer_cast<const NavSuggestItemModel>(item)) {
-            SetFact(std::make_shared<NavSuggestItemViewModel>(std::move(nav)));
-        } else {
+        if (std::dynamic_pointer_cast<const FactSuggestItemModel>(item) ||
+            std::dynamic_pointer_cast<const NavSuggestItemModel>(item)) {
+            special = item;
+        } else if (std::ssize(words) < MaxWords) {
             QString word = TrimSuggestText(query, item->Text);
-            const bool known =
-                std::ranges::any_of(words, [&word](const auto& row) { return row->Text() == word; });
-            if (!word.isEmpty() && !known)
+            if (!word.isEmpty() && !shown.contains(word)) {
+                shown.insert(word);
                 words.push_back(std::make_shared<SuggestWordViewModel>(item, std::move(word)));
+            }
         }
     }
+    if (auto nav = std::dynamic_pointer_cast<const NavSuggestItemModel>(special))
+        SetFact(std::make_shared<NavSuggestItemViewModel>(std::move(nav)));
+    else if (auto fact = std::dynamic_pointer_cast<const FactSuggestItemModel>(special))
+        SetFact(std::make_shared<FactSuggestItemViewModel>(std::move(fact)));
     _words.Reset(std::move(words));
 }
 

@@ -19,7 +19,8 @@ namespace Tovrin::Search::App::ViewModels {
 /// The suggestion panel under the search bar: the search history while the text is empty,
 /// otherwise the words that complete the query and at most one fact or navigation row. Asks for
 /// suggestions on every change of the text once initialized. The keyboard moves a highlight over
-/// the rows while the focus stays in the search bar. UI thread only.
+/// the rows while the focus stays in the search bar. Of the words, the first MaxWords are shown:
+/// a phone shows a few rows of them, whatever the size of the answer. UI thread only.
 class SuggestViewModel final : public Tovrin::Mvvm::PropertyChangedBase
 {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
 
     /// From now on text changes ask for suggestions; asks once for the current text.
     QCoro::Task<> InitializeAsync();
+
+    /// Three or four rows of words on a phone, many times what an answer holds.
+    static constexpr int MaxWords = 20;
 
     /// The part of a suggestion that completes the typed head, trimmed, or a null text when there
     /// is none: "how t" and "how to cook" give "to cook". Prefixes are compared ignoring case.

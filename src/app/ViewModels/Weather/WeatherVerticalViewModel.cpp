@@ -1,6 +1,8 @@
 #include "app/ViewModels/Weather/WeatherVerticalViewModel.h"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "app/Resources/MainStrings.h"
 #include "app/Resources/WeatherStrings.h"
@@ -87,22 +89,30 @@ void WeatherVerticalViewModel::AddData(std::shared_ptr<Serp::Models::Weather::We
     emit currentWeatherChanged();
 
     const QDateTime today = Async::CurrentClock().UtcNow().toLocalTime().date().startOfDay();
-    std::vector<QDateTime> dates;
+    // The days in the order in which they first appear, each with its parts, in one pass.
+    std::vector<std::pair<QDateTime, std::vector<const Serp::Models::Weather::WeatherDayPartModel*>>> dates;
+    std::map<QDateTime, std::size_t> dayOf;
     for (const auto& part : model->Forecast) {
         const auto date = DateOf(part);
-        if (date && *date >= today && std::find(dates.begin(), dates.end(), *date) == dates.end())
-            dates.push_back(*date);
+        if (!date || *date < today)
+            continue;
+        if (dates.size() == MaxDays && !dayOf.contains(*date))
+            continue;
+        const auto [at, added] = dayOf.try_emplace(*date, dates.size());
+        if (added)
+            dates.emplace_back(*date, std::vector<const Serp::Models::Weather::WeatherDayPartModel*>{});
+        dates[at->second].second.push_back(&part);
     }
     std::vector<std::shared_ptr<WeatherDayViewModel>> days;
     days.reserve(dates.size());
     for (std::size_t i = 0; i < dates.size(); ++i)
-        days.push_back(BuildDay(*model, dates[i], static_cast<int>(i)));
+        days.push_back(BuildDay(dates[i].first, dates[i].second, static_cast<int>(i)));
     _forecast.AppendRange(std::move(days));
 }
 
-std::shared_ptr<WeatherDayViewModel>
-WeatherVerticalViewModel::BuildDay(const Serp::Models::Weather::WeatherVerticalModel& model,
-                                   const QDateTime& date, int position) const
+std::shared_ptr<WeatherDayViewModel> WeatherVerticalViewModel::BuildDay(
+    const QDateTime& date, const std::vector<const Serp::Models::Weather::WeatherDayPartModel*>& dayParts,
+    int position) const
 {
     const QDate today = Async::CurrentClock().UtcNow().toLocalTime().date();
     const QDateTime midnight = date.date().startOfDay();
@@ -119,15 +129,13 @@ WeatherVerticalViewModel::BuildDay(const Serp::Models::Weather::WeatherVerticalM
 
     std::vector<const WeatherDayPartModel*> candidates;
     std::vector<const WeatherDayPartModel*> relevant;
-    for (const auto& part : model.Forecast) {
-        if (DateOf(part) != date)
-            continue;
-        candidates.push_back(&part);
-        if (WeatherUtils::IsActual(part.Type, date))
-            relevant.push_back(&part);
+    for (const auto* part : dayParts) {
+        candidates.push_back(part);
+        if (WeatherUtils::IsActual(part->Type, date))
+            relevant.push_back(part);
     }
     std::vector<std::shared_ptr<WeatherDayPartViewModel>> parts;
-    for (const auto* part : relevant.empty() ? candidates : relevant)
+    for (const auto* part : (relevant.empty() ? candidates : relevant) | std::views::take(MaxDayParts))
         parts.push_back(std::make_shared<WeatherDayPartViewModel>(
             Caption(part->Type).value_or(QString()), WeatherUtils::GetImageUrl(GetValue(part->Image)),
             GetTemperatureText(part->Temperature)));

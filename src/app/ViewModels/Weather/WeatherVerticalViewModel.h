@@ -101,6 +101,10 @@ class WeatherVerticalViewModel : public SimpleVerticalViewModel<Serp::Models::We
     Q_PROPERTY(Tovrin::Mvvm::ObjectListModel* forecast READ ForecastModel CONSTANT)
 
 public:
+    /// What a phone shows of a forecast: the days ahead, and the parts of each in one row.
+    static constexpr std::size_t MaxDays = 14;
+    static constexpr std::size_t MaxDayParts = 6;
+
     WeatherVerticalViewModel();
 
     const std::shared_ptr<CurrentWeatherViewModel>& CurrentWeather() const { return _currentWeather; }
@@ -118,8 +122,11 @@ protected:
 private:
     CurrentWeatherViewModel* CurrentWeatherObject() const { return _currentWeather.get(); }
     Mvvm::ObjectListModel* ForecastModel() { return &_forecast; }
-    std::shared_ptr<WeatherDayViewModel> BuildDay(const Serp::Models::Weather::WeatherVerticalModel& model,
-                                                  const QDateTime& date, int position) const;
+    /// One day of the forecast from its parts, in answer order.
+    std::shared_ptr<WeatherDayViewModel>
+    BuildDay(const QDateTime& date,
+             const std::vector<const Serp::Models::Weather::WeatherDayPartModel*>& dayParts,
+             int position) const;
 
     std::shared_ptr<CurrentWeatherViewModel> _currentWeather;
     Mvvm::BindableCollection<WeatherDayViewModel> _forecast;

@@ -67,16 +67,37 @@ std::int32_t ToInt32(const Decimal& value)
     return std::int32_t(whole);
 }
 
-// Converts every element that can be converted; the others are left out.
+// Converts the elements that can be converted, the others left out, up to the bound of a list.
 template <class Element, class F> auto ConvertAll(const SafeList<Element>& elements, F convert)
 {
     using Model = typename std::invoke_result_t<F&, const Element&>::value_type;
     std::vector<Model> result;
-    for (const auto& element : elements)
+    for (const auto& element : elements) {
+        if (result.size() == KavloConverter::MaxEntries)
+            break;
         if (element)
             if (auto model = convert(*element))
                 result.push_back(std::move(*model));
+    }
     return result;
+}
+
+// Cuts a list to the bound; true when it was longer.
+template <class T> bool Cut(std::vector<T>& list, std::size_t bound = KavloConverter::MaxEntries)
+{
+    if (list.size() <= bound)
+        return false;
+    list.erase(list.begin() + std::ptrdiff_t(bound), list.end());
+    return true;
+}
+
+// Cuts a list of groups and the entries of each.
+template <class T> bool CutGroups(std::vector<T>& groups)
+{
+    bool cut = Cut(groups);
+    for (auto& group : groups)
+        cut = Cut(group.Items) || cut;
+    return cut;
 }
 
 class BlockConverter
@@ -397,6 +418,8 @@ Models::KavloModel KavloConverter::Convert(const std::optional<Dto::KavloRespons
     const BlockConverter blocks(Async::CurrentClock().UtcNow());
     const auto& converters = ItemConverters();
     for (const QString& name : dto->layout.split(u':')) {
+        if (model.Items.size() == MaxBlocks)
+            break;
         const auto found = converters.find(name);
         if (found == converters.end())
             continue;
@@ -404,6 +427,34 @@ Models::KavloModel KavloConverter::Convert(const std::optional<Dto::KavloRespons
             model.Items.push_back(std::move(item));
     }
     return model;
+}
+
+bool KavloConverter::KeepWithinBounds(KavloModel& model)
+{
+    bool cut = Cut(model.Items, MaxBlocks);
+    for (const auto& item : model.Items) {
+        KavloItemModel* block = item.get();
+        if (auto* alert = dynamic_cast<AlertModel*>(block))
+            cut = Cut(alert->Items) || cut;
+        else if (auto* informers = dynamic_cast<InformersModel*>(block)) {
+            cut = Cut(informers->Items) || cut;
+            cut = Cut(informers->Services) || cut;
+        } else if (auto* movies = dynamic_cast<MoviesModel*>(block))
+            cut = Cut(movies->Items) || cut;
+        else if (auto* news = dynamic_cast<NewsModel*>(block))
+            cut = CutGroups(news->Items) || cut;
+        else if (auto* poi = dynamic_cast<PoiModel*>(block))
+            cut = Cut(poi->Items) || cut;
+        else if (auto* quotes = dynamic_cast<QuotesModel*>(block))
+            cut = CutGroups(quotes->Items) || cut;
+        else if (auto* transit = dynamic_cast<TransitModel*>(block))
+            cut = Cut(transit->Items) || cut;
+        else if (auto* tv = dynamic_cast<TvModel*>(block))
+            cut = CutGroups(tv->Items) || cut;
+        else if (auto* weather = dynamic_cast<WeatherModel*>(block))
+            cut = Cut(weather->Items) || cut;
+    }
+    return cut;
 }
 
 } // namespace Tovrin::Search::Kavlo::Converters

@@ -401,7 +401,7 @@ TEST_F(ScannerPage, TheActionsOpenCopyOrSearchTheText)
     EXPECT_EQ(camera.OpenCount(), 0);
 }
 
-TEST_F(ScannerPage, OnlyAWebAddressIsOfferedToOpenAndEveryOtherTextToSearch)
+TEST_F(ScannerPage, WhatTheLauncherHandsOnIsOfferedToOpenAndEveryOtherTextToSearch)
 {
     struct Case
     {
@@ -413,7 +413,12 @@ TEST_F(ScannerPage, OnlyAWebAddressIsOfferedToOpenAndEveryOtherTextToSearch)
         {u"tovrin.ru/scan"_qs, true}, // completed into an http address
         {u"WIFI:S:Home;T:WPA;P:secret;;"_qs, false},
         {u"BEGIN:VCARD\nVERSION:3.0\nFN:Anna\nEND:VCARD"_qs, false},
-        {u"mailto:anna@tovrin.example"_qs, false},
+        {u"mailto:anna@tovrin.example"_qs, true},
+        {u"tel:+431234567"_qs, true},
+        {u"geo:48.2082,16.3738"_qs, true},
+        {u"  JavaScript:alert(document.cookie)"_qs, false},
+        {u"data:text/html,<script>alert(1)</script>"_qs, false},
+        {u"file:///etc/passwd"_qs, false},
         {u"Fresh milk 1 l"_qs, false},
     };
     for (const auto& [text, isLink] : cases) {

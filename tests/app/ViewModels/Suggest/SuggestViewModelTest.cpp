@@ -180,6 +180,27 @@ TEST_F(SuggestPanel, ShowsTheHistoryForAnEmptyTextAndSuggestionsOtherwise)
     EXPECT_TRUE(panel.SuggestVisibility());
 }
 
+TEST_F(SuggestPanel, AHugeAnswerShowsTheFirstWordsAndOnlyItsLastSpecialRow)
+{
+    Tovrin::Testing::Await(panel.InitializeAsync());
+    // Repeats between new words, then facts and sites all through: the words shown are the first
+    // distinct ones, and the special row is made once, for the last of them.
+    for (int i = 0; i < 20000; ++i) {
+        answer.push_back(std::make_shared<SuggestItemModel>(u"weather w%1"_qs.arg(i % 5000)));
+        answer.push_back(i % 2 ? std::shared_ptr<SuggestItemModel>(Fact(u"weather today", u"+3"))
+                               : Nav(u"https://rail.example/"));
+    }
+    int factChanges = 0;
+    QObject::connect(&panel, &SuggestViewModel::factChanged, [&] { ++factChanges; });
+    panel.SetText(u"weather"_qs);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return panel.Words().Count() > 0; }));
+    ASSERT_EQ(panel.Words().Count(), SuggestViewModel::MaxWords);
+    for (int i = 0; i < SuggestViewModel::MaxWords; ++i)
+        EXPECT_EQ(panel.Words()[i].Text(), u"w%1"_qs.arg(i));
+    EXPECT_NE(dynamic_cast<Search::App::ViewModels::FactSuggestItemViewModel*>(panel.Fact().get()), nullptr);
+    EXPECT_EQ(factChanges, 1);
+}
+
 TEST_F(SuggestPanel, RowsRecordTheTapAndAskTheMainPageToAct)
 {
     MessageSink sink;

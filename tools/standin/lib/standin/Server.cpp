@@ -82,8 +82,8 @@ Server::Server(const Options& options)
     std::signal(SIGPIPE, SIG_IGN);
 
     if (options.builtinEndpoints) {
-        for (auto& endpoint :
-             BuiltinEndpoints(options.dataDirectory.value_or(DefaultDataDirectory()), options.searchLog))
+        for (auto& endpoint : BuiltinEndpoints(options.dataDirectory.value_or(DefaultDataDirectory()),
+                                               options.searchLog, options.startup))
             _endpoints[endpoint->Path()] = std::move(endpoint);
     }
 

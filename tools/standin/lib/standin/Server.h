@@ -49,6 +49,8 @@ public:
         SearchLogKeys searchLog;
         /// Answers that go wrong on purpose, scripted ones included; none when absent.
         std::optional<FaultPlan> faults;
+        /// The built-in handshake held back or without the speech engine's section.
+        StartupFaults startup;
     };
 
     /// Throws std::runtime_error when the port cannot be bound or the data cannot be read.

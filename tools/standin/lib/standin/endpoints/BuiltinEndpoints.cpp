@@ -7,6 +7,7 @@
 #include "standin/endpoints/RegionEndpoint.h"
 #include "standin/endpoints/SerpEndpoint.h"
 #include "standin/endpoints/SitePageEndpoint.h"
+#include "standin/endpoints/SpeechStartupEndpoint.h"
 #include "standin/endpoints/StartupEndpoint.h"
 #include "standin/endpoints/SuggestEndpoint.h"
 #include "standin/endpoints/WeatherIconEndpoint.h"
@@ -14,10 +15,12 @@
 namespace Tovrin::Standin {
 
 std::vector<std::shared_ptr<Endpoint>> BuiltinEndpoints(const std::filesystem::path& dataDirectory,
-                                                        const SearchLogKeys& searchLog)
+                                                        const SearchLogKeys& searchLog,
+                                                        const StartupFaults& startup)
 {
     return {
-        std::make_shared<StartupEndpoint>(dataDirectory / "startup"),
+        std::make_shared<StartupEndpoint>(dataDirectory / "startup", startup),
+        std::make_shared<SpeechStartupEndpoint>(dataDirectory / "startup"),
         std::make_shared<SuggestEndpoint>(dataDirectory / "suggest"),
         // The results page also reads the converter's units, the home page the regions.
         std::make_shared<SerpEndpoint>(dataDirectory),

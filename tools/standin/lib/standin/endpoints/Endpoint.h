@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct SearchLogKeys
     std::string salt = "example";
     /// Sixteen bytes as 32 hexadecimal digits.
     std::string iv = "000102030405060708090a0b0c0d0e0f";
+};
+
+/// The search backend's handshake off its usual road, for the app's tests around it.
+struct StartupFaults
+{
+    /// The start-up answer goes without the speech engine's section.
+    bool withoutSpeechSection = false;
+    /// Every start-up answer is held back this long.
+    std::chrono::milliseconds delay{0};
 };
 
 /// One path of the backend with its own sample data. Handle runs on the server's threads, several

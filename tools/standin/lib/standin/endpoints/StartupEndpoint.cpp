@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "standin/endpoints/SampleData.h"
+#include "standin/endpoints/SpeechStartupEndpoint.h"
 #include "standin/protocol/Multipart.h"
 #include "standin/protocol/ProtocolError.h"
 #include "standin/protocol/Query.h"
@@ -129,7 +130,8 @@ Location ReadLocationDescription(const RecordedRequest& request)
 
 } // namespace
 
-StartupEndpoint::StartupEndpoint(const std::filesystem::path& dataDirectory)
+StartupEndpoint::StartupEndpoint(const std::filesystem::path& dataDirectory, StartupFaults faults)
+    : _faults(faults)
 {
     const auto data = SampleData::ReadJson(dataDirectory / "startup.json");
     _uuid = data.at("uuid").get<std::string>();
@@ -144,12 +146,7 @@ StartupEndpoint::StartupEndpoint(const std::filesystem::path& dataDirectory)
         _languageCountries[language] = country.get<std::string>();
     for (const auto& [service, enabled] : data.at("services").items())
         _services[service] = enabled.get<bool>();
-    static const std::regex elementName(R"(^[a-z][a-z0-9_]*$)");
-    for (const auto& [name, value] : data.at("speech").items()) {
-        if (!std::regex_match(name, elementName))
-            throw std::runtime_error("the speech setting '" + name + "' in startup.json is no element name");
-        _speechParameters.emplace_back(name, value.get<std::string>());
-    }
+    _speechParameters = SpeechStartupEndpoint::ReadSettings(data);
 }
 
 std::string StartupEndpoint::CountryFor(double latitude, double longitude) const
@@ -219,15 +216,15 @@ Answer StartupEndpoint::Handle(const RecordedRequest& request, const ServerFacts
     xml << "  <search_clid>" << EscapeXml(_searchClid) << "</search_clid>\n";
     xml << "  <uuid>" << EscapeXml(uuid) << "</uuid>\n";
     // The speech engine reads this section by itself: its hosts, then one element per setting.
-    xml << "  <parlotune>\n    <query_hosts>\n";
-    xml << "      <host type=\"voice\">" << EscapeXml(facts.speechAddress) << "</host>\n";
-    xml << "      <host type=\"orvo\">" << EscapeXml(facts.speechAddress) << "</host>\n";
-    xml << "    </query_hosts>\n";
-    xml << "    <uuid>" << EscapeXml(uuid) << "</uuid>\n";
-    for (const auto& [name, value] : _speechParameters)
-        xml << "    <" << name << ">" << EscapeXml(value) << "</" << name << ">\n";
-    xml << "  </parlotune>\n</startup>\n";
-    return Answer::Xml(xml.str());
+    if (!_faults.withoutSpeechSection) {
+        xml << "  <parlotune>\n";
+        xml << SpeechStartupEndpoint::Section(facts.speechAddress, uuid, _speechParameters, "    ");
+        xml << "  </parlotune>\n";
+    }
+    xml << "</startup>\n";
+    auto answer = Answer::Xml(xml.str());
+    answer.delay = _faults.delay;
+    return answer;
 }
 
 } // namespace Tovrin::Standin

@@ -17,11 +17,11 @@ namespace Tovrin::Standin {
 ///
 /// The user identifier is the one the client sends, else the one in the data folder's
 /// startup.json: stable for one copy of the sample data, so a client that forgot its own gets the
-/// same one back.
+/// same one back. `faults` may hold every answer back or leave the speech section out.
 class StartupEndpoint final : public Endpoint
 {
 public:
-    explicit StartupEndpoint(const std::filesystem::path& dataDirectory);
+    explicit StartupEndpoint(const std::filesystem::path& dataDirectory, StartupFaults faults = {});
 
     std::string Path() const override { return "/tovmobile/startup"; }
     std::vector<std::string> Methods() const override { return {"GET", "POST"}; }
@@ -44,6 +44,7 @@ private:
     std::map<std::string, std::string> _languageCountries;
     std::map<std::string, bool> _services;
     std::vector<std::pair<std::string, std::string>> _speechParameters;
+    StartupFaults _faults;
 };
 
 } // namespace Tovrin::Standin
