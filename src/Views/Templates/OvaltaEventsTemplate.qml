@@ -10,6 +10,7 @@ SiteRow {
     required property OvaltaEventsWizardViewModel viewModel
 
     bottomGap: 15
+    accessibleName: TextMarkup.removeTags(card.viewModel.title)
 
     CardTitle { markedText: card.viewModel.title }
     Column {

@@ -12,6 +12,7 @@ SiteRow {
     required property TimetableWizardViewModel viewModel
 
     bottomGap: 15
+    accessibleName: TextMarkup.removeTags(card.viewModel.title)
 
     CardTitle { markedText: card.viewModel.title }
     ComboBox {
@@ -71,11 +72,15 @@ SiteRow {
             background: Rectangle {
                 color: option.highlighted ? Theme.accentSoft : "transparent"
             }
+            Accessible.role: Accessible.ListItem
             Accessible.name: option.viewModel.title
+            Accessible.onPressAction: option.clicked()
         }
         // Written back only on the user's choice: a refill moves the index by itself.
         onActivated: index => card.viewModel.selectedRouteGroupIndex = index
-        Accessible.name: qsTrId("Templates.RouteGroup")
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: qsTrId("Templates.RouteGroup") + ": " + picker.displayText
+        Accessible.onPressAction: picker.popup.open()
     }
     Loader {
         objectName: "selectedGroup"
