@@ -1,5 +1,6 @@
 #include "Controls/ItemClick.h"
 
+#include <QPointer>
 #include <QVariant>
 
 #include "platform/mvvm/Command.h"
@@ -19,7 +20,15 @@ bool ItemClick::Activate(QObject* item)
     auto* command = ClickCommandOf(item);
     if (!command || !command->canExecute())
         return false;
-    command->execute();
+    // Run once the row's handler has returned: a command that searches again rebuilds the list,
+    // and the row that was tapped or pressed must not be destroyed inside its own handler.
+    QMetaObject::invokeMethod(
+        command,
+        [command = QPointer(command)] {
+            if (command && command->canExecute())
+                command->execute();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -6,7 +6,8 @@
 namespace Tovrin::Search::Controls {
 
 /// A list item's click: runs the item's own `clickCommand` when it has one and the command can
-/// run. Rows call `ItemClick.activate(viewModel)`.
+/// run, right after the caller's handler returns (the command may rebuild the caller's list). Rows call
+/// `ItemClick.activate(viewModel)`.
 class ItemClick : public QObject
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ class ItemClick : public QObject
 public:
     using QObject::QObject;
 
-    /// Whether a command ran. An item without a `clickCommand` (or with none set) is left alone.
+    /// Whether a command is to run. An item without a `clickCommand` (or with none set) is left alone.
     static bool Activate(QObject* item);
     /// Whether the item offers a command that can run now.
     static bool IsClickable(QObject* item);

@@ -66,6 +66,18 @@ QUERIES = {
 }
 
 
+# query, what is shown instead of the tabs or beside them, what its press does.
+STATES = [
+    # Nothing found: said, with nothing to retry.
+    ("qwxzvbn", ("label", "Nothing found"), None),
+    # The backend fails: the retry is a named button that asks again and fails again.
+    ("server error", ("push button", "Try again"), lambda program, control: program.find("push button", "Try again")),
+    # A corrected query: its first row searches as typed, where no weather tab comes.
+    ("wheather in vienan", ("list item", "wheather in vienan"),
+     lambda program, control: program.find_gone("page tab", "Weather")),
+]
+
+
 class SampleQueries(ProgramTestCase):
     start_program = False
 
@@ -96,3 +108,18 @@ class SampleQueries(ProgramTestCase):
                         self.assertEqual([], program.window().unsound(), f"for {query!r}")
                         if then:
                             then(self, program, page)
+                if language != "en":
+                    continue
+                for query, (role, name), pressed in STATES:
+                    with self.subTest(query=query):
+                        self.search(program, query)
+                        if query == "wheather in vienan":
+                            program.find("page tab", "Sites").press()
+                        control = program.find(role, name)
+                        self.assertTrue(control.enabled, control.states)
+                        self.assertEqual([], program.window().unsound(), f"for {query!r}")
+                        if pressed:
+                            control.press()
+                            pressed(program, control)
+                        else:
+                            self.assertEqual([], program.find_all("push button", "Try again"))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlContext>
 
 #include "Controls/ItemClick.h"
@@ -151,6 +152,7 @@ TEST_F(ItemClickTest, RunsTheItemsOwnCommandOnlyWhenItCan)
     Click(row);
     row->forceActiveFocus(Qt::TabFocusReason);
     Key(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(ready.runs, 2) << "a click and Enter";
 }
 
