@@ -98,8 +98,11 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    // The keyboard highlight is reported as the selected state, since the focus stays elsewhere.
+    // The keyboard highlight is reported as the selected state and told as a move of the focus,
+    // since the keyboard stays elsewhere.
     Accessible.selected: root.highlighted
+    Accessible.focused: root.highlighted
+    onHighlightedChanged: AccessibleFocus.setHighlighted(root, root.highlighted)
     // The assistive press reaches a disabled button too: it runs nothing there, as a click.
     Accessible.onPressAction: {
         if (root.enabled)

@@ -4,18 +4,21 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tovrin.Search.Themes
 
-// A yes/no question over the page. Escape, a tap outside and "No" answer no.
-Popup {
+// A yes/no question over the page. Escape, a tap outside and "No" answer no. A dialog, so that
+// the popup that assistive technology meets is the question itself, named by its title.
+T.Dialog {
     id: root
 
     required property ConfirmationRequest request
 
+    title: root.request.title
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(parent.width - 2 * Theme.spacing, 400) : 400
+    implicitHeight: Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset, root.implicitContentHeight + root.topPadding + root.bottomPadding)
     padding: Theme.spacingLarge
     onClosed: root.request.answer(false)
 
@@ -42,9 +45,6 @@ Popup {
 
     contentItem: Column {
         spacing: Theme.spacing
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.request.title
-        Accessible.description: root.request.text
         PlainText {
             width: root.availableWidth
             text: root.request.title

@@ -88,4 +88,6 @@ Item {
 
     Accessible.role: Accessible.Graphic
     Accessible.name: root.description
+    // A picture with nothing to tell is decoration: out of the tree.
+    Accessible.ignored: root.description.length === 0
 }

@@ -17,7 +17,8 @@ Item {
         anchors.topMargin: Theme.touchTarget + Theme.spacingSmall
         anchors.bottomMargin: Theme.touchTarget + 2 * Theme.spacing
         source: String(root.viewModel.image)
-        description: root.viewModel.domain
+        // The site is known once the picture opens; until then it is a picture still loading.
+        description: root.viewModel.domain.length > 0 ? root.viewModel.domain : qsTrId("Templates.Picture")
         image.onStatusChanged: root.report()
         Component.onCompleted: root.report()
     }

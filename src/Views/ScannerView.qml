@@ -144,6 +144,10 @@ FocusScope {
                 height: Math.min(resultText.implicitHeight, page.height / 3)
                 contentWidth: availableWidth
                 clip: true
+                // Bars only where there is something to scroll: an idle bar is drawn as nothing,
+                // but would still be reported to assistive technology.
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                ScrollBar.vertical.policy: resultText.implicitHeight > resultScroll.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 
                 PlainText {
                     id: resultText

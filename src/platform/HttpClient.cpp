@@ -289,7 +289,7 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, Async::Canc
     }
 }
 
-QCoro::Task<HttpResponse> HttpClient::ExchangeAsync(const QUrl& url, QByteArray head, QByteArray body,
+QCoro::Task<HttpResponse> HttpClient::ExchangeAsync(QUrl url, QByteArray head, QByteArray body,
                                                     Async::CancellationToken token)
 {
     const QPointer<Detail::HttpExchange> exchange =

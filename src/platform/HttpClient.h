@@ -131,7 +131,7 @@ public:
 
 private:
     /// One exchange, no redirect followed.
-    QCoro::Task<HttpResponse> ExchangeAsync(const QUrl& url, QByteArray head, QByteArray body,
+    QCoro::Task<HttpResponse> ExchangeAsync(QUrl url, QByteArray head, QByteArray body,
                                             Async::CancellationToken token);
 
     std::chrono::milliseconds _silenceTimeout;

@@ -7,7 +7,7 @@ namespace Tovrin::Platform::Detail {
 namespace {
 
 /// The status line and headers of one answer; more is no HTTP server's.
-constexpr qsizetype MaxHeaderBytes = 256 * 1024;
+constexpr qsizetype MaxHeaderBytes = qsizetype{256} * 1024;
 
 std::optional<qint64> ParseLength(QByteArrayView text, int base)
 {

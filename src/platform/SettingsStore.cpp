@@ -98,7 +98,7 @@ ordered_json ToNlohmann(const QJsonValue& value)
     }
     case QJsonValue::Array: {
         ordered_json array = ordered_json::array();
-        for (const QJsonValue& element : value.toArray())
+        for (const auto& element : value.toArray())
             array.push_back(ToNlohmann(element));
         return array;
     }

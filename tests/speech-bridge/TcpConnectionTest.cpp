@@ -1,10 +1,14 @@
 #include "speech-bridge/Parlotune/TcpConnection.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -151,6 +155,91 @@ TEST_F(TcpConnectionTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
         _listener.reset();
         EXPECT_TRUE(WaitUntil([&] { return watched.expired(); }));
     }
+}
+
+// The same under TLS, where the end or the reset reaches Qt through the encrypted layer; the
+// server's certificate is trusted for the time of the test.
+TEST(TcpConnectionTlsTest, APeersOrderlyEndIsACloseAndAResetIsAnError)
+{
+    const Tovrin::Testing::SelfSignedCertificate made;
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+    QFile keyFile(made.key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const auto certificate = QSslCertificate::fromPath(made.certificate).value(0);
+    auto serving = QSslConfiguration::defaultConfiguration();
+    serving.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+    serving.setLocalCertificate(certificate);
+    QSslServer server;
+    server.setSslConfiguration(serving);
+    QPointer<QSslSocket> peer;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable,
+                     [&] { peer = qobject_cast<QSslSocket*>(server.nextPendingConnection()); });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    const auto untrusting = QSslConfiguration::defaultConfiguration();
+    auto trusting = untrusting;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    struct Restore
+    {
+        QSslConfiguration configuration;
+        ~Restore() { QSslConfiguration::setDefaultConfiguration(configuration); }
+    } const restore{untrusting};
+
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly end");
+        peer = nullptr;
+        auto listener = std::make_shared<RecordingListener>();
+        auto connection = std::make_shared<TcpConnection>(listener);
+        connection->Open(Endpoint("127.0.0.1", server.serverPort(), true));
+        ASSERT_TRUE(WaitUntil([&] { return listener->Has("opened") && peer != nullptr; }))
+            << (listener->Reports().empty() ? std::string("nothing") : listener->Reports().front());
+        peer->write("bye");
+        ASSERT_TRUE(WaitUntil([&] { return listener->Data() == "bye"; }));
+        if (reset) {
+            const linger abort{1, 0};
+            ::setsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abort,
+                         sizeof abort);
+            peer->abort();
+        } else {
+            peer->disconnectFromHost();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return listener->Ended(); }));
+        EXPECT_EQ(listener->Reports(),
+                  (std::vector<std::string>{"opened", "data", reset ? "error" : "closed 0"}));
+    }
+}
+
+/// The descriptors of this process that hold our side of the connection to `peerPort`.
+std::vector<std::string> SocketsTo(quint16 peerPort)
+{
+    std::vector<std::string> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        struct stat status{};
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == peerPort && ::fstat(fd, &status) == 0)
+            sockets.push_back("socket:[" + std::to_string(status.st_ino) + "]");
+    }
+    return sockets;
+}
+
+// A program that the app starts meanwhile (a browser, the desktop's opener) must not inherit the
+// connection: it would keep it open for the server after the app has let it go.
+TEST_F(TcpConnectionTest, AProgramStartedWhileConnectedInheritsNoneOfItsDescriptors)
+{
+    auto connection = Connect();
+    const auto ours = SocketsTo(_server.serverPort());
+    ASSERT_FALSE(ours.empty());
+
+    QProcess child;
+    child.start(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("/proc/self/fd")});
+    ASSERT_TRUE(child.waitForFinished());
+    const auto inherited = child.readAllStandardOutput().toStdString();
+    for (const auto& socket : ours)
+        EXPECT_EQ(inherited.find(socket), std::string::npos) << socket << " in\n" << inherited;
 }
 
 TEST(TcpConnectionFailureTest, RefusedAndUntrustedConnectionsEndInOneError)

@@ -227,14 +227,15 @@ TEST(StartupTest, TheAnswerCanBeHeldBackOrLeaveTheSpeechSectionOut)
     EXPECT_EQ(document.RootElement()->FirstChildElement("parlotune"), nullptr);
 }
 
-// The speech engine's own start-up request: its keys in their order, form-escaped.
+// The speech engine's own start-up request: its keys in their order, escaped as the engine does,
+// which leaves a tilde and an apostrophe as they are.
 TEST(SpeechStartupTest, TheEnginesRequestGetsItsHostsAndSettingsAndABrokenOne400)
 {
     Server server;
     server.SetSpeechAddress("127.0.0.1:9100");
     const std::string path = "/parlotune/startup";
     const std::string query =
-        "app_id=Tovrin.Search&app_platform=wp&ll=0%2C0&locale=ru-RU&manufacturer=Maker"
+        "app_id=Tovrin.Search&app_platform=wp&ll=0%2C0&locale=ru-RU&manufacturer=Kim's~Lab"
         "&model=Model+7&os_version=10&parlotune_version=233&parlotune_version_name=2.3.3"
         "&protocol_version=2&query_hosts=1&screen_height=800&screen_width=480&utf=1";
     const auto result = ClientFor(server)->Get(path + "?" + query);
@@ -260,6 +261,8 @@ TEST(SpeechStartupTest, TheEnginesRequestGetsItsHostsAndSettingsAndABrokenOne400
     ExpectBadRequest(server, replace("app_platform=wp&ll=0%2C0", "ll=0%2C0&app_platform=wp"), "");
     ExpectBadRequest(server, replace("parlotune_version=233", "parlotune_version=23"), "travels as '233'");
     ExpectBadRequest(server, replace("&utf=1", ""), "utf");
+    ExpectBadRequest(server, replace("Kim's", "Kim%27s"), "travels unescaped");
+    ExpectBadRequest(server, replace("Kim's", "Kim,s"), "unescaped");
 }
 
 } // namespace

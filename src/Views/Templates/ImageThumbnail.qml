@@ -33,5 +33,4 @@ ButtonBase {
     }
     Accessible.role: Accessible.Graphic
     Accessible.name: qsTrId("Templates.Picture")
-    Accessible.onPressAction: root.clicked()
 }

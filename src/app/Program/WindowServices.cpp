@@ -2,6 +2,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "Controls/ItemAccessibility.h"
 #include "Controls/NoticeHost.h"
 #include "app/Container.h"
 #include "base/Globalization/ResourceLoader.h"
@@ -75,6 +76,7 @@ void LoadMainWindow(QQmlApplicationEngine& engine, Platform::ProgressIndicator& 
                     std::function<void(QQuickWindow&)> created)
 {
     using App::Container;
+    Controls::InstallItemAccessibility();
     // The views' pictures have the answers' bound too; the factory lives as long as the process.
     static Platform::BoundedNetworkFactory network;
     engine.setNetworkAccessManagerFactory(&network);

@@ -6,7 +6,7 @@
 
 namespace Tovrin::Search::Logs {
 
-RequestLogger::RequestLogger(ILogsService& logsService, RequestType type, QString url)
+RequestLogger::RequestLogger(ILogsService& logsService, RequestType type, const QString& url)
     : _logsService(logsService)
     , _type(type)
     // As requested: the client sends the built URL with only the characters that may not stand

@@ -16,7 +16,7 @@ namespace Tovrin::Search::Logs {
 class RequestLogger
 {
 public:
-    RequestLogger(ILogsService& logsService, RequestType type, QString url);
+    RequestLogger(ILogsService& logsService, RequestType type, const QString& url);
 
     /// Reports success with the backend's identifiers and the time taken.
     void Complete(QString requestId, QString appRequestId);

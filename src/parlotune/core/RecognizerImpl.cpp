@@ -532,7 +532,7 @@ void RecognizerImpl::onTimer(const std::shared_ptr<Platform::Timer>&, int32_t id
         if (!isOpen(_state) || _connected || _outage || !_protocol ||
             waited < std::chrono::milliseconds(_connectionTimeoutMs))
             return;
-        return handleNetworkError(lock, _protocol, Error{Error::Network, "Connection timed out"});
+        return handleNetworkError(lock, Error{Error::Network, "Connection timed out"});
     }
     default:
         return;
@@ -650,7 +650,7 @@ void RecognizerImpl::onNetworkError(const Protocol& protocol, const Error& error
     Lock lock(_mainMutex);
     if (protocol != _protocol)
         return;
-    handleNetworkError(lock, protocol, error);
+    handleNetworkError(lock, error);
 }
 
 void RecognizerImpl::onRecognizerProtocolError(const Protocol& protocol, const Error& error)
@@ -660,10 +660,10 @@ void RecognizerImpl::onRecognizerProtocolError(const Protocol& protocol, const E
         return;
     if (!_connected)
         return reportError(error, &lock);
-    handleNetworkError(lock, protocol, error);
+    handleNetworkError(lock, error);
 }
 
-void RecognizerImpl::handleNetworkError(Lock& lock, const Protocol&, const Error& error)
+void RecognizerImpl::handleNetworkError(Lock& lock, const Error& error)
 {
     _connected = false;
     _headerSent = false;

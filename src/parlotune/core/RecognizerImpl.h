@@ -155,7 +155,9 @@ private:
     void forwardSoundBuffer(const SoundBufferPtr& buffer);
     /// Sends the last chunk once all audio is out and the server listens.
     void sendLastChunkIfDue();
-    void handleNetworkError(Lock& lock, const Protocol& protocol, const Error& error);
+    /// A broken connection of the current protocol: reconnects while tries remain, waits for the
+    /// network when there is none, else ends the session with `error`; under mainMutex.
+    void handleNetworkError(Lock& lock, const Error& error);
     void reconnect(Lock& lock, int32_t status);
     void stopRecorder();
 

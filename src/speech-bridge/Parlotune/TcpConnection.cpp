@@ -1,6 +1,7 @@
 #include "speech-bridge/Parlotune/TcpConnection.h"
 
 #include <deque>
+#include <fcntl.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -112,9 +113,10 @@ private:
         QObject::connect(&socket, &QSslSocket::readyRead, [this] { ReadAvailable(); });
         // Qt reports a reset as RemoteHostClosedError, as it does the peer's orderly end, and
         // closes its descriptor before it says so: a second descriptor of the socket tells them
-        // apart afterwards.
-        QObject::connect(&socket, &QSslSocket::connected,
-                         [this, &socket] { _observer = ::dup(static_cast<int>(socket.socketDescriptor())); });
+        // apart afterwards. Like Qt's own, it is not handed to programs that the app starts.
+        QObject::connect(&socket, &QSslSocket::connected, [this, &socket] {
+            _observer = ::fcntl(static_cast<int>(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        });
         QObject::connect(&socket, &QSslSocket::disconnected, [this] { PeerEnded(); });
         QObject::connect(&socket, &QSslSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
             if (error == QAbstractSocket::RemoteHostClosedError)

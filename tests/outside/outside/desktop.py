@@ -58,6 +58,10 @@ class Desktop:
                            stdout=subprocess.PIPE)
         self.display = ":" + _read_line(xvfb, xvfb.stdout, "Xvfb")
         self.environment["DISPLAY"] = self.display
+        from outside.keyboard import ALPHABETS, Keyboard  # noqa: PLC0415
+
+        self.keyboard = Keyboard(self.display)
+        self.keyboard.bind(ALPHABETS + ALPHABETS.upper())
 
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           stdout=subprocess.PIPE)

@@ -82,6 +82,9 @@ class Program:
 
         env = {**os.environ, **self.desktop.environment, "LANGUAGE": language, "LANG": "C.UTF-8"}
         env.pop("QT_QPA_PLATFORM", None)
+        if os.geteuid() == 0:
+            # As the scripts do: the web engine refuses its sandbox to root.
+            env.setdefault("QTWEBENGINE_DISABLE_SANDBOX", "1")
         if "ASAN_OPTIONS" in env:
             # As in the smoke tests: the program itself is not leak-checked yet, and its stacks
             # are taken the fast way (whole stacks inside malloc deadlock with the GL driver).
@@ -189,7 +192,7 @@ class Program:
     def type(self, text):
         """Types `text` into whatever has the keyboard focus in its window."""
         self._focus_window()
-        self.desktop.xdotool("type", "--delay", "30", "--", text)
+        self.desktop.keyboard.type(text)
 
     def key(self, *keys):
         """Presses keys by their X names (Return, Down, Escape, ctrl+a, ...), one after another."""
@@ -227,19 +230,21 @@ class Heard:
 class ProgramTestCase(unittest.TestCase):
     """A test class with the stand-in for its tests and the program started for each test.
 
-    `language` is the program's; `standin_arguments` the stand-in's own. A test that wants the
+    `language` is the program's; `standin_arguments` the stand-in's own, `standin_data` its data
+    folder (the sample data by default). A test that wants the
     program otherwise sets `start_program = False` and calls `self.launch(...)` itself. At its end
     the program must still run and end cleanly on SIGTERM.
     """
 
     language = "en"
     standin_arguments = ()
+    standin_data = None
     start_program = True
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = process_desktop()
-        cls.standin = Standin(cls.standin_arguments)
+        cls.standin = Standin(cls.standin_arguments, cls.standin_data)
         cls.addClassCleanup(cls.standin.stop)
 
     def setUp(self):

@@ -11,6 +11,9 @@ _POLL = 0.05
 # The press-like actions, in the order they are tried.
 PRESS_ACTIONS = ("press", "click", "activate", "toggle", "jump")
 
+# The roles of what a user operates: each has a name, and its press action if it has one.
+OPERATED_ROLES = ("push button", "list item", "check box", "combo box", "page tab", "link", "text")
+
 
 class NotFound(AssertionError):
     """A control the test looked for is not there; the message says what was seen instead."""
@@ -155,6 +158,36 @@ class Control:
                 lines.append("...")
                 break
         return ", ".join(lines) or "nothing named"
+
+    def unsound(self):
+        """What of the showing tree below it breaks what a screen reader relies on, one line each:
+        a control that is operated but has no name, an action offered twice, a box that is empty
+        or lies wholly outside the window, an unnamed picture (a decorative one belongs out of the tree),
+        and a control reported showing but not visible. Empty when all is sound."""
+        self.program.clear_cache()
+        window = self.program.window().extents
+        faults = []
+        for control in self.descendants():
+            try:
+                role, name, states, actions = control.role, control.name, control.states, control.actions
+                x, y, width, height = control.extents
+            except Exception:  # noqa: BLE001 (gone while walking)
+                continue
+            if role in OPERATED_ROLES and not name:
+                faults.append(f"{role} without a name at {control.extents}")
+            if len(actions) != len(set(actions)):
+                faults.append(f"{control!r} offers an action twice: {actions}")
+            if role == "image" and not name:
+                faults.append(f"an unnamed picture at {control.extents}")
+            if "visible" not in states:
+                faults.append(f"{control!r} showing but not visible")
+            if role in OPERATED_ROLES:
+                overlaps = (x < window[0] + window[2] and y < window[1] + window[3]
+                            and x + width > window[0] and y + height > window[1])
+                if width <= 0 or height <= 0 or not overlaps:
+                    faults.append(f"{control!r} showing with the box {control.extents} "
+                                  f"(the window's is {window})")
+        return faults
 
     def find(self, role, name=None, showing=True, timeout=DEFAULT_TIMEOUT):
         """Waits for the one control with that role and name (a string or a compiled pattern) below

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "standin/Server.h"
 #ifdef TOVRIN_STANDIN_ANALYTICS
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* Usage =
     "usage: tovrin-standin [--port N] [--tls] [--data DIR] [--log-salt TEXT] [--log-iv HEX]\n"
     "                      [--faults SEED[:RATE]] [--startup-delay MS] [--startup-without-speech]\n"
-    "                      [--speech-fault reset|vanish|mute]\n"
+    "                      [--speech-fault reset|vanish|mute] [--hold PATH]...\n"
     "  --port N    listen on 127.0.0.1:N (default 8080; 0 picks a free port)\n"
     "  --tls       serve HTTPS with a self-signed certificate made at start\n"
     "  --data DIR  read the sample data from DIR (default: the installed data)\n"
@@ -37,7 +38,9 @@ constexpr const char* Usage =
     "  --startup-without-speech  leave the speech engine's section out of the start-up answer\n"
     "  --speech-fault KIND  the recognition server resets every connection (reset), resets the\n"
     "                   first and refuses every later one (vanish), or never answers a\n"
-    "                   connection request (mute)\n";
+    "                   connection request (mute)\n"
+    "  --hold PATH  answer no request for PATH (/converter/rates, ...): each waits until the\n"
+    "               stand-in stops, as at a backend that never answers; may be given again\n";
 
 struct Arguments
 {
@@ -45,6 +48,7 @@ struct Arguments
 #ifdef TOVRIN_STANDIN_SPEECH
     Tovrin::Standin::Speech::ServerOptions speech;
 #endif
+    std::vector<std::string> held;
 };
 
 [[noreturn]] void Fail(const std::string& message)
@@ -111,6 +115,11 @@ Arguments ParseArguments(int argc, char** argv)
 #else
             Fail("--speech-fault needs the recognition server, which this build lacks");
 #endif
+        } else if (argument == "--hold") {
+            auto path = value();
+            if (!path.starts_with('/'))
+                Fail("--hold takes a path that starts with '/', not '" + path + "'");
+            arguments.held.push_back(std::move(path));
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
             std::exit(0);
@@ -144,6 +153,12 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         std::cerr << "tovrin-standin: " << error.what() << "\n";
         return 1;
+    }
+    // A stopping server cuts a delayed answer short: the request waits until then.
+    for (const auto& path : arguments.held) {
+        auto never = Tovrin::Standin::Answer::Text(503, "held");
+        never.delay = std::chrono::hours(24 * 365);
+        server->Script("", path, std::move(never));
     }
 #ifdef TOVRIN_STANDIN_ANALYTICS
     Tovrin::Standin::Analytics::AddAnalyticsEndpoints(*server);

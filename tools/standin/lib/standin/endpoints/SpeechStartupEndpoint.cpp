@@ -85,7 +85,8 @@ std::string SpeechStartupEndpoint::Section(const std::string& speechAddress, con
 
 Answer SpeechStartupEndpoint::Handle(const RecordedRequest& request, const ServerFacts& facts)
 {
-    const auto values = Protocol::CheckKeys(Protocol::ParseFormQuery(request.Query()), SpeechStartupKeys());
+    const auto values = Protocol::CheckKeys(Protocol::ParseFormQuery(request.Query(), Protocol::Marks::Uri),
+                                            SpeechStartupKeys());
     std::string digits;
     for (const char c : values.At("parlotune_version_name"))
         if (c != '.')

@@ -10,10 +10,11 @@ namespace Tovrin::Standin::Protocol {
 
 namespace {
 
-bool StaysAsItIs(unsigned char c)
+bool StaysAsItIs(unsigned char c, Marks marks)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == '!' || c == '*' || c == '(' || c == ')';
+           c == '_' || c == '.' || c == '!' || c == '*' || c == '(' || c == ')' ||
+           (marks == Marks::Uri && (c == '~' || c == '\''));
 }
 
 int UpperHexDigit(char c)
@@ -33,7 +34,7 @@ std::string Printable(unsigned char c)
     return std::string("byte 0x") + digits[c >> 4] + digits[c & 0xF];
 }
 
-std::string DecodeValue(std::string_view text, std::string_view key)
+std::string DecodeValue(std::string_view text, std::string_view key, Marks marks)
 {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -51,14 +52,14 @@ std::string DecodeValue(std::string_view text, std::string_view key)
                                     "': escapes are '%' and two upper-case hexadecimal digits");
             }
             const auto decoded = static_cast<unsigned char>(high * 16 + low);
-            if (StaysAsItIs(decoded)) {
+            if (StaysAsItIs(decoded, marks)) {
                 throw ProtocolError("query value of '" + std::string(key) + "' escapes " +
                                     Printable(decoded) + " as '" + std::string(text.substr(i, 3)) +
                                     "', which travels unescaped");
             }
             result.push_back(static_cast<char>(decoded));
             i += 2;
-        } else if (StaysAsItIs(c)) {
+        } else if (StaysAsItIs(c, marks)) {
             result.push_back(static_cast<char>(c));
         } else {
             throw ProtocolError("query value of '" + std::string(key) + "' holds " + Printable(c) +
@@ -77,7 +78,7 @@ bool IsKeyCharacter(unsigned char c)
 
 } // namespace
 
-std::vector<QueryPair> ParseFormQuery(std::string_view query)
+std::vector<QueryPair> ParseFormQuery(std::string_view query, Marks marks)
 {
     std::vector<QueryPair> pairs;
     if (query.empty())
@@ -99,7 +100,7 @@ std::vector<QueryPair> ParseFormQuery(std::string_view query)
                 throw ProtocolError("query key '" + std::string(key) + "' holds " +
                                     Printable(static_cast<unsigned char>(c)));
         }
-        pairs.push_back({std::string(key), DecodeValue(pair.substr(equals + 1), key)});
+        pairs.push_back({std::string(key), DecodeValue(pair.substr(equals + 1), key, marks)});
         start = end + 1;
     }
     return pairs;
@@ -111,7 +112,7 @@ std::string FormEscape(std::string_view value)
     std::string result;
     for (const char c : value) {
         const auto byte = static_cast<unsigned char>(c);
-        if (StaysAsItIs(byte)) {
+        if (StaysAsItIs(byte, Marks::Form)) {
             result.push_back(c);
         } else if (byte == ' ') {
             result.push_back('+');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,11 +16,21 @@ struct QueryPair
     std::string value;
 };
 
-/// Reads a query string written by a form encoder, strictly: letters, digits and - _ . ! * ( )
-/// travel as they are, a blank as "+", every other byte as "%" and two upper-case hexadecimal
-/// digits. Anything else (a raw byte that should have been escaped, a lower-case or broken escape,
-/// an escaped character that needs none, a value that is no UTF-8) throws a ProtocolError.
-std::vector<QueryPair> ParseFormQuery(std::string_view query);
+/// The marks that a writer leaves as they are, besides letters and digits.
+enum class Marks : std::uint8_t
+{
+    /// - _ . ! * ( ): the app's form encoder.
+    Form,
+    /// - _ . ! ~ * ' ( ): the speech engine's encoder.
+    Uri,
+};
+
+/// Reads a query string written by a form encoder, strictly: letters, digits and the writer's
+/// marks travel as they are, a blank as "+", every other byte as "%" and two upper-case
+/// hexadecimal digits. Anything else (a raw byte that should have been escaped, a lower-case or
+/// broken escape, an escaped character that needs none, a value that is no UTF-8) throws a
+/// ProtocolError.
+std::vector<QueryPair> ParseFormQuery(std::string_view query, Marks marks = Marks::Form);
 
 /// A value written as the form encoder writes it, the way ParseFormQuery reads it back.
 std::string FormEscape(std::string_view value);
