@@ -66,6 +66,12 @@ TEST(StartupSerializerTest, RefusesWhatItCannotTrust)
     const DTO::StartupSerializer serializer;
     for (const char* xml : cases)
         EXPECT_THROW(serializer.Deserialize(QByteArray(xml)), std::exception) << xml;
+
+    // A text of elements nested deeper than any answer's: an answer of them never closed would
+    // cost the reader many times its size.
+    const QByteArray deep = "<startup><uuid>" + QByteArray("<a>").repeated(300) + "u" +
+                            QByteArray("</a>").repeated(300) + "</uuid></startup>";
+    EXPECT_THROW(serializer.Deserialize(deep), std::exception);
 }
 
 /// The start-up exchange end to end: controller, client and reader against the stand-in over a

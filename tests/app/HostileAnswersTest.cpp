@@ -97,7 +97,8 @@ TEST_F(HostileAnswers, AHomePageOfFortyThousandLinesIsStoredCutAndTheNextStartSh
     {
         AppRun app(run);
         ASSERT_TRUE(server.WaitForRequest("GET", "/search/vps", 30s)) << app.Output();
-        ASSERT_TRUE(WaitUntil([&] { return StoredPageSize() > 0; }, 30s)) << "the page was not stored";
+        // Reading the 8 MB answer takes the sanitizer build some 45 s of the pool's time.
+        ASSERT_TRUE(WaitUntil([&] { return StoredPageSize() > 0; }, 180s)) << "the page was not stored";
         ExpectAnswering(app);
     }
     // A page of a few blocks with a few lines each, whatever the answer held.

@@ -8,12 +8,6 @@
 namespace Tovrin::Tessavo::DTO {
 namespace {
 
-/// The text of the current element and all its descendants; leaves the reader at its end.
-QString TextContent(QXmlStreamReader& reader)
-{
-    return reader.readElementText(QXmlStreamReader::IncludeChildElements);
-}
-
 void Fail(const QXmlStreamReader& reader, const char* what)
 {
     throw FormatException(std::string("Unreadable start-up answer: ") + what + " (line " +
@@ -55,7 +49,7 @@ StartupResponse StartupSerializer::Deserialize(const QByteArray& body) const
         // A child of the root.
         if (reader.name() == u"uuid" && !uuidSeen) {
             uuidSeen = true;
-            response.UUID = TextContent(reader);
+            response.UUID = Serialization::ReadXmlTextContent(reader);
         } else if (reader.name() == u"query_hosts" && !hostsSeen) {
             hostsSeen = true;
             while (reader.readNextStartElement()) {
@@ -63,7 +57,7 @@ StartupResponse StartupSerializer::Deserialize(const QByteArray& body) const
                 if (!attributes.hasAttribute(QStringLiteral("type")))
                     Fail(reader, "a host without type");
                 const QString type = attributes.value(QStringLiteral("type")).toString();
-                const QString text = TextContent(reader);
+                const QString text = Serialization::ReadXmlTextContent(reader);
                 if (type == u"report")
                     response.ReportUrl = text;
                 else if (type == u"check_updates")

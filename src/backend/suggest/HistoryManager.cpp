@@ -100,9 +100,10 @@ void HistoryManager::Remove(const QString& text)
 {
     const auto model = Model();
     auto& items = model->Items;
-    const QString trimmed = text.trimmed();
-    const auto found = std::ranges::find_if(
-        items, [&](const HistorySuggestItemModel& item) { return item.Text == trimmed; });
+    // As the query was kept: a long one only by its start.
+    const QString kept = Entry(text);
+    const auto found =
+        std::ranges::find_if(items, [&](const HistorySuggestItemModel& item) { return item.Text == kept; });
     if (found == items.end())
         return;
     items.erase(found);

@@ -23,6 +23,9 @@ public:
 
     /// The text trimmed and in lower case; two queries with the same identifier are one entry.
     static QString GetStringIdentifier(const QString& text);
+    /// The query as an entry keeps it: trimmed, and cut to MaxQueryLength, never inside a
+    /// character.
+    static QString Entry(const QString& text);
 
     void SaveQuery(const QString& text) override;
     void ReplaceMisspelled(const QString& text, const QString& originalText) override;
@@ -37,9 +40,6 @@ private:
     bool Save(const QString& query);
     /// The repository's model, its entries bounded in length since it was first read.
     std::shared_ptr<Models::HistoryModel> Model() const;
-    /// The query as an entry keeps it: trimmed, and cut to MaxQueryLength.
-    static QString Entry(const QString& text);
-
     Storage::IRepository<Models::HistoryModel>& _repository;
     mutable bool _bounded = false;
 };

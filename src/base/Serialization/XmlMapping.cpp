@@ -46,6 +46,24 @@ void SkipXmlElement(QXmlStreamReader& reader)
     CheckToken(reader);
 }
 
+QString ReadXmlTextContent(QXmlStreamReader& reader)
+{
+    QString text;
+    int depth = 1; // the element itself
+    while (!reader.atEnd()) {
+        reader.readNext();
+        CheckToken(reader);
+        if (reader.tokenType() == QXmlStreamReader::Characters)
+            text += reader.text();
+        else if (reader.tokenType() == QXmlStreamReader::StartElement)
+            Deeper(reader, depth);
+        else if (reader.tokenType() == QXmlStreamReader::EndElement && --depth == 0)
+            break;
+    }
+    CheckToken(reader);
+    return text;
+}
+
 QString ReadXmlText(QXmlStreamReader& reader)
 {
     QString text;

@@ -41,6 +41,9 @@ inline constexpr int MaxXmlDepth = 256;
 
 /// The text of an element, its children skipped and whitespace-only pieces ignored.
 QString ReadXmlText(QXmlStreamReader& reader);
+/// The text of an element and of everything inside it, as QXmlStreamReader::readElementText
+/// with its children included gives it, within MaxXmlDepth.
+QString ReadXmlTextContent(QXmlStreamReader& reader);
 /// Skips the current element and everything inside it, as QXmlStreamReader::skipCurrentElement
 /// does, within MaxXmlDepth.
 void SkipXmlElement(QXmlStreamReader& reader);

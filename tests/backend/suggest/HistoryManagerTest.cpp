@@ -188,6 +188,13 @@ TEST_F(HistoryManagerTest, AnEntryKeepsAtMostTheBoundOfAQuery)
     manager.SaveQuery(bound.left(HistoryManager::MaxQueryLength - 1) + emoji);
     EXPECT_EQ(Texts().front(), bound.left(HistoryManager::MaxQueryLength - 1));
     EXPECT_EQ(Stored(), Texts());
+
+    // A long query that the backend then marks as adult goes, though only its start was kept.
+    const TextList before = Texts();
+    manager.SaveQuery(u"adult "_qs + bound);
+    manager.Remove(u"adult "_qs + bound);
+    EXPECT_EQ(Texts(), before);
+    EXPECT_EQ(Stored(), Texts());
 }
 
 TEST(HistoryManagerStoredTest, AnEntryStoredLongerIsCutWhenFirstReadAndTheOthersStay)

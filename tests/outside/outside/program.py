@@ -178,6 +178,10 @@ class Program:
         return heard
 
     # Keys, as real key events on its window.
+    def focus(self):
+        """Gives its window the keyboard focus, so that a key sent next goes to it."""
+        self._focus_window()
+
     def _focus_window(self):
         window_id = subprocess.run(
             ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],

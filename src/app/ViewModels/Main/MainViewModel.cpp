@@ -12,6 +12,7 @@
 #include "app/ViewModels/Main/MoreVerticalViewModel.h"
 #include "app/ViewModels/Scanner/ScannerViewModel.h"
 #include "app/ViewModels/Settings/SettingsViewModel.h"
+#include "backend/suggest/HistoryManager.h"
 #include "base/Common/Logger.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "base/Http/HttpUtils.h"
@@ -312,7 +313,12 @@ void MainViewModel::OnSearchResult(const SerpResultModel& result)
     if (result.IsPorno)
         _historyManager.Remove(result.OriginalRequestText);
     if (result.RequestText != result.OriginalRequestText) {
-        SetText(result.RequestText);
+        // A correction longer than any real query is shown, and so kept with the page, only by
+        // its start: laid out whole it would hold the window, at this start and the next.
+        const QString& corrected = result.RequestText;
+        SetText(corrected.size() > Suggest::HistoryManager::MaxQueryLength
+                    ? Suggest::HistoryManager::Entry(corrected)
+                    : corrected);
         // An adult query stays out of the history, in its corrected form too.
         if (!result.IsPorno)
             _historyManager.ReplaceMisspelled(result.RequestText, result.OriginalRequestText);

@@ -152,6 +152,17 @@ TEST_F(MainPage, ACorrectedQueryReplacesTheTextAndItsHistoryEntryUnlessAdult)
             entries.push_back(item.Text);
         EXPECT_EQ(entries, c.history);
     }
+
+    // A correction longer than any real query goes into the bar, and so into what is stored of
+    // the page, only by its start, as the history keeps it.
+    StartSearch(u"wether"_qs);
+    auto page = Page({SitesPage(1)});
+    page.RequestText = QString(1 << 20, u'w');
+    page.OriginalRequestText = u"wether"_qs;
+    serp.Answer(page);
+    ASSERT_TRUE(Tovrin::Testing::WaitUntil([&] { return main->State() == RequestState::Idle; }));
+    EXPECT_EQ(main->Text(), QString(Suggest::HistoryManager::MaxQueryLength, u'w'));
+    EXPECT_EQ(history.GetItems().front().Text, main->Text());
 }
 
 TEST_F(MainPage, FailuresSetTheErrorStateButACancelledSearchLeavesItAlone)
