@@ -40,8 +40,7 @@ class BrowserPage(ProgramTestCase):
         for language, say in SAY.items():
             with self.subTest(language=language):
                 program = self.launch(language=language)
-                program.find("push button", say["no"]).press()
-                program.find_gone("dialog")
+                program.answer_the_location_question(say["no"])
                 program.find("list", say["home"]).find("list item", say["alert"]).press()
                 document = program.find("document web", showing=False, timeout=60)
                 document.wait_for(lambda c: c.focused, "focused")

@@ -44,8 +44,7 @@ class HostileAnswers(ProgramTestCase):
 
     def open_search_bar(self, program, first_start=True):
         if first_start:  # the location question, asked once
-            program.find("push button", "No").press()
-            program.find_gone("dialog")
+            program.answer_the_location_question()
         program.find("list", "Home page").find("push button", "Search").click()
         return program.find("text", "Search")
 

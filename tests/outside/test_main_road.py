@@ -29,8 +29,7 @@ class MainRoad(ProgramTestCase):
                 program = self.launch(language=language)
                 self.assertEqual("Tovrin", program.window().name)
                 # The location question comes first; a screen reader user answers it.
-                program.find("push button", say["no"]).press()
-                program.find_gone("dialog")
+                program.answer_the_location_question(say["no"])
                 home = program.find("list", say["home"])
                 home.find("list item", say["services"])
 

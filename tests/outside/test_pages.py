@@ -62,8 +62,7 @@ class Pages(ProgramTestCase):
         for language, say in SAY.items():
             with self.subTest(language=language):
                 program = self.launch(language=language, device={"cameraImage": self.code})
-                program.find("push button", say["no"]).press()
-                program.find_gone("dialog")
+                program.answer_the_location_question(say["no"])
                 commands = program.find("tool bar", say["commands"])
                 self.sound(program, "home")
 

@@ -7,8 +7,7 @@ from outside import ProgramTestCase
 class TranslationTab(ProgramTestCase):
     def search(self, query):
         program = self.program
-        program.find("push button", "No").press()
-        program.find_gone("dialog")
+        program.answer_the_location_question()
         program.find("tool bar", "Commands").find("push button", "Search").press()
         program.find("text", "Search").wait_for(lambda c: c.focused, "focused")
         program.type(query)

@@ -16,11 +16,6 @@ SAY = {
 }
 
 
-def answer_the_location_question(program, no="No"):
-    program.find("push button", no).press()
-    program.find_gone("dialog")
-
-
 def search(program, query):
     program.find("tool bar").find_all("push button")[0].press()
     program.find("text").wait_for(lambda c: c.focused, "focused")
@@ -50,7 +45,7 @@ class RegionSettings(ProgramTestCase):
                 program = self.launch(language=language)
                 program.window()
                 changed = program.listen("object:state-changed:enabled")
-                answer_the_location_question(program, say["no"])
+                program.answer_the_location_question(say["no"])
                 program.find("tool bar").find("push button", say["settings"]).press()
                 detection = program.find("check box", say["detect"])
                 self.assertTrue(detection.checked and detection.enabled, detection.states)
@@ -82,7 +77,7 @@ class ConverterWhileTheRatesLoad(ProgramTestCase):
 
     def test_its_pickers_are_disabled_and_its_amount_read_only(self):
         program = self.program
-        answer_the_location_question(program)
+        program.answer_the_location_question()
         search(program, "100 usd in eur")
         card = program.find("panel", "Converter")
         amount = card.find("text", "Amount")
@@ -98,7 +93,7 @@ class ConverterWhileTheRatesLoad(ProgramTestCase):
 class ConverterWithItsRates(ProgramTestCase):
     def test_its_pickers_and_amount_take_the_users_choice(self):
         program = self.program
-        answer_the_location_question(program)
+        program.answer_the_location_question()
         search(program, "100 usd in eur")
         card = program.find("panel", "Converter")
         amount = card.find("text", "Amount")
@@ -122,7 +117,7 @@ class ResultTabs(ProgramTestCase):
 
     def test_only_the_tab_in_sight_is_showing(self):
         program = self.program
-        answer_the_location_question(program)
+        program.answer_the_location_question()
         search(program, "weather in vienna")
         program.find("page tab", "Weather").wait_for(lambda c: c.has("selected"), "selected")
         for shown, tab in (("Weather", None), ("Sites", "Sites"), ("More", "More")):
@@ -139,7 +134,7 @@ class ResultTabs(ProgramTestCase):
 class SuggestionHighlight(ProgramTestCase):
     def test_up_and_down_move_what_a_screen_reader_hears_as_the_focus(self):
         program = self.program
-        answer_the_location_question(program)
+        program.answer_the_location_question()
         heard = program.listen("object:state-changed:focused")
         program.find("list", "Home page").find("push button", "Search").click()
         bar = program.find("text", "Search")

@@ -7,8 +7,7 @@ from outside import ProgramTestCase
 class SuggestionPanel(ProgramTestCase):
     def test_once_slid_away_no_word_of_it_is_reported(self):
         program = self.program
-        program.find("push button", "No").press()
-        program.find_gone("dialog")
+        program.answer_the_location_question()
         program.find("list", "Home page").find("push button", "Search").click()
         program.type("weather in")
         words = program.find("list", "Suggestions")
@@ -26,8 +25,7 @@ class SuggestionPanel(ProgramTestCase):
 
     def test_the_row_that_up_and_down_highlight_is_reported_selected(self):
         program = self.program
-        program.find("push button", "No").press()
-        program.find_gone("dialog")
+        program.answer_the_location_question()
         program.find("list", "Home page").find("push button", "Search").click()
         program.type("weather in")
         words = program.find("list", "Suggestions")

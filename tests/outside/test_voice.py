@@ -25,8 +25,7 @@ class VoiceRoad(ProgramTestCase):
     def open_voice(self, standin, check_exit=True):
         program = self.launch(host=standin.host, environment=self.sound.environment,
                               check_exit=check_exit)
-        program.find("push button", "Нет").press()
-        program.find_gone("dialog")
+        program.answer_the_location_question("Нет")
         program.find("push button", "Голосовой поиск").press()
         return program
 

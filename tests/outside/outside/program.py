@@ -177,6 +177,12 @@ class Program:
         self.desktop.listen(kind, heard.add)
         return heard
 
+    def answer_the_location_question(self, no="No"):
+        """Declines the location question that a first start asks, as a user would, and waits for
+        it to go (`no`: the button's name in the program's language)."""
+        self.find("push button", no).press()
+        self.find_gone("dialog")
+
     # Keys, as real key events on its window.
     def focus(self):
         """Gives its window the keyboard focus, so that a key sent next goes to it."""
