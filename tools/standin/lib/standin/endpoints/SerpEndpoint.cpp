@@ -471,7 +471,13 @@ Json Writer::Timetable(const Json& card)
                 ++count;
             }
         }
-        routeGroups.push_back({{"title", TextCell(group)}, {"totalCount", Quantity(count, "")}});
+        // A group's link opens the whole timetable of that group.
+        routeGroups.push_back(
+            {{"actions",
+              Json::array({Action(SitePage("rails.tovrin.example", card.at("title").get<std::string>() +
+                                                                       " — " + group.get<std::string>()))})},
+             {"title", TextCell(group)},
+             {"totalCount", Quantity(count, "")}});
         ++groupIndex;
     }
     return {{"header",
