@@ -5,7 +5,7 @@ import os
 import re
 import tempfile
 
-from outside.tree import DEFAULT_TIMEOUT, wait_until
+from outside.tree import DEFAULT_TIMEOUT, _matches, wait_until
 
 # The desktop's opener, found on PATH, takes the address as its one argument.
 _SCRIPT = """#!/bin/sh
@@ -46,9 +46,3 @@ class Opener:
 
     def stop(self):
         self.folder.cleanup()
-
-
-def _matches(expected, actual):
-    if isinstance(expected, re.Pattern):
-        return expected.fullmatch(actual) is not None
-    return expected == actual
