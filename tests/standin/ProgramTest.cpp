@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <spawn.h>
+#include <stop_token>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -175,9 +176,9 @@ TEST(StandinProgram, StopsAtOnceWhateverItsClientsLeftBehind)
     RawConnection idle(port);
     RawConnection trickling(port);
     ASSERT_TRUE(trickling.Send("GET /search/suggest?part="));
-    std::thread trickle([&trickling] {
-        // Bounded, should the program never cut it.
-        for (int i = 0; i < 1200 && trickling.Send("a"); ++i)
+    // One byte every 50 ms, until the connection is gone (bounded, should it never be).
+    const std::jthread trickle([&trickling](const std::stop_token& stop) {
+        for (int i = 0; i < 1200 && !stop.stop_requested() && trickling.Send("a"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     });
     RawConnection speech(speechPort);
@@ -191,7 +192,6 @@ TEST(StandinProgram, StopsAtOnceWhateverItsClientsLeftBehind)
     EXPECT_TRUE(last.ReadUntil().starts_with("HTTP/1.1 404 ")) << last.ReadUntil();
 
     EXPECT_EQ(program.StopWithin(SIGTERM, std::chrono::seconds(20)), 0);
-    trickle.join();
     for (const auto& connection : unanswered)
         EXPECT_EQ(connection->ReadUntil(), "");
 }
