@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
@@ -11,6 +13,7 @@
 #include "platform/Deployment.h"
 #include "platform/ShellServices.h"
 #include "standin/Server.h"
+#include "support/Await.h"
 
 namespace Tovrin::Search::EndToEnd {
 
@@ -42,6 +45,21 @@ inline QQuickWindow* LoadProgramWindow(QQmlApplicationEngine& engine, Platform::
         app.OnLaunched(lifecycle.PreviousState());
     });
     return loaded;
+}
+
+/// Closes the program's window as a user does and waits until the run it ends is over, as the
+/// program's is (its suspension has run to its end), and `settled` holds; with no window, only
+/// for `settled`.
+inline void CloseProgramWindow(QQuickWindow* window, Platform::ApplicationLifecycle& lifecycle,
+                               const std::function<bool()>& settled)
+{
+    bool ended = !window;
+    const auto connection = QObject::connect(&lifecycle, &Platform::ApplicationLifecycle::runEnded,
+                                             &lifecycle, [&ended] { ended = true; });
+    if (window)
+        window->close();
+    Tovrin::Testing::WaitUntil([&] { return ended && settled(); });
+    QObject::disconnect(connection);
 }
 
 } // namespace Tovrin::Search::EndToEnd
