@@ -82,18 +82,12 @@ class SampleQueries(ProgramTestCase):
     start_program = False
 
     def search(self, program, query):
-        bar = program.find("text", "Search" if program.language == "en" else "Поиск")
-        bar.click()
-        bar.wait_for(lambda c: c.focused, "focused")
-        program.key("ctrl+a", "BackSpace")
-        program.type(query)
-        program.key("Return")
+        program.search(query, "Search" if program.language == "en" else "Поиск")
 
     def test_each_querys_tab_is_named_pressable_and_sound(self):
         for language, queries in QUERIES.items():
             with self.subTest(language=language):
                 program = self.launch(language=language)
-                program.language = language
                 program.find("dialog").find_all("push button")[0].press()
                 program.find_gone("dialog")
                 program.find("tool bar").find_all("push button")[0].press()

@@ -7,7 +7,7 @@ boxes the bus reports. See tests/outside/README.md for the whole interface.
 
 from outside.desktop import Desktop, desktop
 from outside.program import Program, ProgramTestCase, Standin
-from outside.tree import Control, NotFound, wait_until
+from outside.tree import Control, NotFound, inside, wait_until
 
 __all__ = ["Control", "Desktop", "NotFound", "Program", "ProgramTestCase", "Standin", "desktop",
-           "wait_until"]
+           "inside", "wait_until"]

@@ -70,6 +70,7 @@ class Program:
     def __init__(self, host, hosts=None, language="en", environment=None, arguments=(), device=None,
                  data_dir=None, desktop=None):
         self.desktop = desktop or process_desktop()
+        self.language = language
         self.folder = tempfile.TemporaryDirectory(prefix="tovrin-program-")
         self.data_dir = data_dir or os.path.join(self.folder.name, "data")
         deployment = {key: host for key in HOST_KEYS}
@@ -183,6 +184,16 @@ class Program:
         self.find("push button", no).press()
         self.find_gone("dialog")
 
+    def search(self, query, bar="Search"):
+        """Searches for `query` as a user does: a click into the search bar (`bar`: its name in the
+        program's language), the old text selected and deleted, the query typed and Return."""
+        field = self.find("text", bar)
+        field.click()
+        field.wait_for(lambda c: c.focused, "focused")
+        self.key("ctrl+a", "BackSpace")
+        self.type(query)
+        self.key("Return")
+
     # Keys, as real key events on its window.
     def focus(self):
         """Gives its window the keyboard focus, so that a key sent next goes to it."""
@@ -224,10 +235,11 @@ class Heard:
         except Exception:  # noqa: BLE001 (a source already gone says nothing)
             return
 
-    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT):
-        """Waits for an event for which `condition(type, role, name, detail1)` holds."""
+    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT, since=0):
+        """Waits for an event for which `condition(type, role, name, detail1)` holds, among those
+        from the `since`th on (`len(heard.events)` before a step: what that step made it send)."""
         def came():
-            return next((event for event in self.events if condition(*event)), None)
+            return next((event for event in self.events[since:] if condition(*event)), None)
 
         return wait_until(came, lambda: f"no {self.kind} event of {self.program} {what} within "
                                         f"{timeout:g} s; heard: {self.events[-20:]}", timeout)
