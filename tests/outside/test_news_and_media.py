@@ -125,9 +125,9 @@ class NewsAndMedia(ProgramTestCase):
         panel.find_gone("progress bar", say["loading"])
 
     def walk_rows(self, program, heard, say, query, tab, type_, until=None):
-        """Goes down a paged tab's list by Tab, as far as Tab goes or until `until(role, name, names so far)`:
-        the names of the rows in the order the user hears them. Unless stopped early, every page
-        was asked for once and Tab went on out of the list after the last row."""
+        """Goes down a paged tab's list by Tab, as far as Tab goes or until `until(role, name,
+        names)` holds: the names of the rows in the order the user hears them. Unless stopped
+        early, every page was asked for once and Tab went on out of the list after the last row."""
         panel = program.find("panel", say[tab])
         listing = self.into_list(program, say, tab)
         names = []
