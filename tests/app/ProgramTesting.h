@@ -193,8 +193,10 @@ public:
     }
     bool EndsCleanly()
     {
-        return WaitUntil([&] { return !Running(); }, std::chrono::seconds(30)) &&
-               _app.process.exitStatus() == QProcess::NormalExit && _app.process.exitCode() == 0;
+        const bool ended = WaitUntil([&] { return !Running(); }, std::chrono::seconds(30));
+        // What it wrote last, a sanitizer's report among it, is kept for Output.
+        FirstFrame();
+        return ended && _app.process.exitStatus() == QProcess::NormalExit && _app.process.exitCode() == 0;
     }
     std::string Output() const { return (_output + _pending).right(4000).toStdString(); }
 

@@ -89,10 +89,15 @@ protected:
     }
     ~HostileLinks() override
     {
+        // The close ends the run as the program's does: its suspension runs to its end.
+        bool ended = !window;
+        QObject::connect(&lifecycle, &Platform::ApplicationLifecycle::runEnded, &lifecycle,
+                         [&] { ended = true; });
         if (window)
             window->close();
-        WaitUntil(
-            [] { return ::Tovrin::Search::App::Container::Get<::Tovrin::Http::ICounter>()->Count() == 0; });
+        WaitUntil([&] {
+            return ended && ::Tovrin::Search::App::Container::Get<::Tovrin::Http::ICounter>()->Count() == 0;
+        });
     }
 
     /// The first visible item for which `match` holds, in the order of the tree.

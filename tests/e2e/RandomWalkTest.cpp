@@ -219,12 +219,16 @@ protected:
     {
         // The work in flight ends before the services go, as it would before the process ends.
         server.SetFaults(std::nullopt);
+        // The close ends the run as the program's does: its suspension runs to its end.
+        bool ended = !window;
+        QObject::connect(&lifecycle, &Platform::ApplicationLifecycle::runEnded, &lifecycle,
+                         [&] { ended = true; });
         if (window)
             window->close();
         WaitUntil([&] {
             watch.Beat();
             QThreadPool::globalInstance()->waitForDone(0);
-            return counter->Count() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+            return ended && counter->Count() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
         });
     }
 

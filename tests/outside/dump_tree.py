@@ -25,11 +25,11 @@ def main():
         app = program.application()
         program.window()
         # The location question, answered No (its first button) in any language.
-        program.find("dialog").find_all("push button")[0].press()
+        program.find("dialog").find_several("push button")[0].press()
         program.find_gone("dialog")
         if len(sys.argv) > 2:
             # The command bar's first button opens the search page.
-            program.find("tool bar").find_all("push button")[0].press()
+            program.find("tool bar").find_several("push button")[0].press()
             program.find("text").wait_for(lambda c: c.focused, "focused")
             program.type(sys.argv[2])
             program.key("Return")

@@ -4,6 +4,7 @@ socket, while the window is typed into: a key typed into the search bar shows in
 the next start show its window. Every request the server is not told of goes on to the stand-in."""
 
 import json
+import re
 import time
 import urllib.parse
 
@@ -81,8 +82,8 @@ class HostileAnswers(ProgramTestCase):
         panel = program.find("list", "Suggestions")
         panel.find("push button", WORD.format(0))
         # Twenty words are made, of which those that fit show; the rest of the answer is not.
-        made = [control.name for control in panel.find_all("push button", showing=False)
-                if control.name.startswith("word ")]
+        made = [control.name for control in panel.find_several("push button", re.compile(r"word .*"), at_least=20,
+                                                                showing=False)]
         self.assertEqual([WORD.format(i) for i in range(20)], made)
         self.assert_key_shows(program, bar, "BackSpace", "w")
 

@@ -48,7 +48,8 @@ class MainRoad(ProgramTestCase):
                 program.key("Return")
 
                 tabs = program.find("page tab list", say["sections"])
-                self.assertEqual(say["tabs"], [tab.name for tab in tabs.find_all("page tab")])
+                shown = tabs.find_several("page tab", at_least=len(say["tabs"]))
+                self.assertEqual(say["tabs"], [tab.name for tab in shown])
                 first = tabs.find("page tab", say["tabs"][0])
                 first.wait_for(lambda c: c.has("selected"), "selected")
                 program.find("panel", say["tabs"][0])

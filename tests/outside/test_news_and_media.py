@@ -160,7 +160,7 @@ class NewsAndMedia(ProgramTestCase):
         program.window()
         heard = program.listen("object:state-changed:focused")
         program.answer_the_location_question(say["no"])
-        program.find("tool bar").find_all("push button")[0].press()
+        program.find("tool bar").find_several("push button")[0].press()
 
         with self.subTest(query=say["rubric"]):
             panel = self.open_tab(program, heard, say, say["rubric"], "news")
@@ -238,21 +238,22 @@ class NewsAndMedia(ProgramTestCase):
             # The More tab's links to the tabs the query did not bring: each, pressed, adds its
             # tab, which the backend is asked for once, and leaves the More tab without it. The
             # header scrolls the tabs that do not fit out of sight; their press reaches them.
+            added = []
             for tab, type_, role in (("video", "video", "list item"), ("images", "images", "image"),
                                      ("maps", "maps", "list item"), ("news", "news", "list item")):
                 program.find("page tab", say["more"], showing=False).press()
                 more = program.find("panel", say["more"]).find("list", say["more"])
-                more.find("list item", say[tab]).press()
-                added = program.find("page tab", say[tab], showing=False)
-                added.press()
-                added.wait_for(lambda c: c.has("selected"), "selected")
+                link = more.find("list item", say[tab])
+                for gone in added:
+                    self.assertEqual([], more.find_all("list item", say[gone]), f"the link to {gone}")
+                link.press()
+                opened = program.find("page tab", say[tab], showing=False)
+                opened.press()
+                opened.wait_for(lambda c: c.has("selected"), "selected")
                 program.find("panel", say[tab]).find(role, None)
                 self.assertEqual(1, len(self.searches(query, type_, 0)), f"the {type_} tab of {query!r}")
                 self.assertEqual([], program.window().unsound(), f"the {tab} tab of {query!r}")
-            program.find("page tab", say["more"], showing=False).press()
-            more = program.find("panel", say["more"]).find("list", say["more"])
-            for tab in ("video", "images", "maps", "news"):
-                self.assertEqual([], more.find_all("list item", say[tab]))
+                added.append(tab)
 
         with self.subTest(query=say["failing"]):
             # The retry asks the backend again, once a press, and fails again.
@@ -294,9 +295,10 @@ class NewsAndMedia(ProgramTestCase):
         program.key("Return")
         position = say["position"]
         program.find("label", position.format(total, total))
+        previous = program.find("push button", say["previous"])
         self.assertEqual([], program.find_all("push button", say["next"]))
         self.assertEqual([], program.window().unsound())
-        program.find("push button", say["previous"]).press()
+        previous.press()
         program.find("label", position.format(total - 1, total))
         program.find("push button", say["next"]).press()
         program.find("label", position.format(total, total))
@@ -323,7 +325,7 @@ class NewsAndMedia(ProgramTestCase):
             if role == "list item" and name in kind["names"]:
                 reached.append(name)
                 row = places.find("list item", name)
-                buttons = row.find_all("push button")
+                buttons = row.find_several("push button", at_least=2)
                 self.assertEqual(2, len(buttons), f"the phone and the site of {name}: {buttons}")
         self.assertEqual(kind["names"], reached)
         # Among the web results: the map card, and the organization by its phone and address.

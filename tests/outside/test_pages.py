@@ -73,7 +73,7 @@ class Pages(ProgramTestCase):
                     program.find("list item", say["all services"]).press()
                     program.find("heading", say["services"])
                     services = program.find("list", say["services"])
-                    self.assertGreaterEqual(len(services.find_all("push button")), 6)
+                    services.find_several("push button", at_least=6)
                     self.sound(program, "services")
                     self.back_home(program, say)
 
@@ -111,7 +111,7 @@ class Pages(ProgramTestCase):
                         program.find("tool bar", say["commands"]).find("push button", say["clear"]).press()
                         question = program.find("dialog")
                         question.find("label", say["clear question"])
-                        buttons = question.find_all("push button")
+                        buttons = question.find_several("push button", at_least=2)
                         self.assertEqual([say["no"], say["yes"]], [b.name for b in buttons])
                         for button in buttons:
                             self.assertTrue(inside(question.extents, button.extents),

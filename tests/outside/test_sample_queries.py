@@ -88,9 +88,9 @@ class SampleQueries(ProgramTestCase):
         for language, queries in QUERIES.items():
             with self.subTest(language=language):
                 program = self.launch(language=language)
-                program.find("dialog").find_all("push button")[0].press()
+                program.find("dialog").find_several("push button")[0].press()
                 program.find_gone("dialog")
-                program.find("tool bar").find_all("push button")[0].press()
+                program.find("tool bar").find_several("push button")[0].press()
                 for query, tab_name, shown, then in queries:
                     with self.subTest(query=query):
                         self.search(program, query)

@@ -17,7 +17,7 @@ SAY = {
 
 
 def search(program, query):
-    program.find("tool bar").find_all("push button")[0].press()
+    program.find("tool bar").find_several("push button")[0].press()
     program.find("text").wait_for(lambda c: c.focused, "focused")
     program.type(query)
     program.key("Return")
@@ -32,7 +32,7 @@ class LocationQuestion(ProgramTestCase):
         self.assertEqual([question.accessible], [d.accessible for d in program.find_all("dialog")])
         self.assertEqual("Tovrin", question.name)
         question.find("label", re.compile(r"Allow Tovrin Search to use your location\?.*"))
-        self.assertEqual(["No", "Yes"], [b.name for b in question.find_all("push button")])
+        self.assertEqual(["No", "Yes"], [b.name for b in question.find_several("push button", at_least=2)])
         self.assertEqual([], program.window().unsound())
 
 
@@ -141,7 +141,7 @@ class SuggestionHighlight(ProgramTestCase):
         bar.wait_for(lambda c: c.focused, "focused")
         program.type("weather in")
         words = program.find("list", "Suggestions")
-        first, second = words.find_all("push button")[:2]
+        first, second = words.find_several("push button", at_least=2)[:2]
 
         def key_and_hear_the_focus_on(name, *keys):
             since = len(heard.events)

@@ -13,7 +13,7 @@ class SuggestionPanel(ProgramTestCase):
         words = program.find("list", "Suggestions")
         word = words.find("push button", "vienna")
         self.assertTrue(word.enabled and word.showing, word.states)
-        self.assertGreaterEqual(len(words.find_all("push button")), 2)
+        words.find_several("push button", at_least=2)
 
         program.key("Return")
         program.find("page tab", "Weather")

@@ -52,10 +52,32 @@ class Standin:
             return log.read()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            self.process.wait(20)
-        self.folder.cleanup()
+        try:
+            if self.process.poll() is None:
+                self.process.send_signal(signal.SIGTERM)
+                try:
+                    self.process.wait(20)
+                except subprocess.TimeoutExpired:
+                    threads = _threads(self.process.pid)
+                    self.process.kill()
+                    self.process.wait()
+                    raise AssertionError(f"the stand-in did not stop within 20 s of SIGTERM; its threads: "
+                                         f"{threads}; its log: {self.log}") from None
+        finally:
+            self.folder.cleanup()
+
+
+def _threads(pid):
+    """What each thread of a process waits in, as the kernel tells it."""
+    described = []
+    for task in sorted(os.listdir(f"/proc/{pid}/task")):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm", encoding="utf-8") as comm, \
+                    open(f"/proc/{pid}/task/{task}/wchan", encoding="utf-8") as wchan:
+                described.append(f"{comm.read().strip()} in {wchan.read().strip() or 'running'}")
+        except OSError:
+            continue
+    return ", ".join(described)
 
 
 class Program:
@@ -168,6 +190,10 @@ class Program:
     def find_all(self, role=None, name=None, showing=True):
         self.clear_cache()
         return self.application().find_all(role, name, showing)
+
+    def find_several(self, role, name=None, at_least=1, showing=True, timeout=DEFAULT_TIMEOUT):
+        """Control.find_several on the program's application."""
+        return self.application(timeout).find_several(role, name, at_least, showing, timeout)
 
     def find_gone(self, role, name=None, timeout=DEFAULT_TIMEOUT):
         self.application(timeout).find_gone(role, name, timeout)

@@ -211,6 +211,21 @@ class Control:
 
         return wait_until(look, missing, timeout)
 
+    def find_several(self, role, name=None, at_least=1, showing=True, timeout=DEFAULT_TIMEOUT):
+        """Waits until at least `at_least` controls with that role and name are below it, and
+        returns all there are then: a list that fills row by row is counted only once it has."""
+        def look():
+            self.program.clear_cache()
+            found = self.find_all(role, name, showing)
+            return found if len(found) >= at_least else None
+
+        def missing():
+            return (f"fewer than {at_least} of {_describe(role, 'role')} named {_describe(name)} in {self!r} of "
+                    f"{self.program} within {timeout:g} s: {len(self.find_all(role, name, showing))}; "
+                    f"there: {self.seen()}")
+
+        return wait_until(look, missing, timeout)
+
     def find_gone(self, role, name=None, timeout=DEFAULT_TIMEOUT):
         """Waits until no control with that role and name shows below it."""
         def gone():

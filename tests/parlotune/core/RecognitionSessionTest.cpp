@@ -108,7 +108,7 @@ class RecognitionSessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        baselineThreads = ThreadCount();
+        baselineThreads = SessionThreads();
         ParlotuneFactory::setInstance(factory);
         auto& engine = ParlotuneImpl::getInstance();
         engine.setApiKey("00000000-0000-0000-0000-000000000000");
@@ -121,10 +121,25 @@ protected:
     {
         recognizer.reset();
         // Every thread of the session ends by itself once the session is over.
-        for (int i = 0; i < 3000 && ThreadCount() > baselineThreads; ++i)
+        for (int i = 0; i < 3000 && SessionThreads() > baselineThreads; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_LE(ThreadCount(), baselineThreads) << "a session thread is left";
+        EXPECT_LE(SessionThreads(), baselineThreads) << "a session thread is left";
         ParlotuneFactory::setInstance(nullptr);
+    }
+
+    /// The process's threads once the server serves no connection and has joined the threads it
+    /// made for them: a connection that the engine opened just before a cancel may be taken only
+    /// after the engine's threads have ended, and its thread is none of the session's. A connection
+    /// that stays open for 3 s is counted, as the engine's fault.
+    int SessionThreads()
+    {
+        for (int i = 0;; ++i) {
+            server.JoinEndedConnections();
+            const int threads = ThreadCount();
+            if ((server.OpenConnections() == 0 && server.ConnectionThreads() == 0) || i == 3000)
+                return threads;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     std::shared_ptr<RecognizerImpl> makeRecognizer()

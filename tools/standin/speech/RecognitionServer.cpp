@@ -146,6 +146,9 @@ struct RecognitionServer::Connection
     int fd = -1;
     size_t index = 0;
     std::thread thread;
+    /// Set under the server's mutex with the connection's end; its thread then touches nothing of
+    /// the server's but the condition it notifies.
+    bool done = false;
 };
 
 RecognitionServer::RecognitionServer(ServerOptions options)
@@ -199,7 +202,7 @@ void RecognitionServer::Stop()
     std::vector<std::shared_ptr<Connection>> connections;
     {
         std::lock_guard lock(_mutex);
-        connections = _connections;
+        connections.swap(_connections);
     }
     for (const auto& connection : connections)
         connection->thread.join();
@@ -224,6 +227,28 @@ int RecognitionServer::OpenConnections() const
 {
     std::lock_guard lock(_mutex);
     return _open;
+}
+
+int RecognitionServer::ConnectionThreads() const
+{
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_connections.size());
+}
+
+void RecognitionServer::JoinEndedConnections()
+{
+    std::lock_guard lock(_mutex);
+    JoinEnded();
+}
+
+void RecognitionServer::JoinEnded()
+{
+    std::erase_if(_connections, [](const std::shared_ptr<Connection>& connection) {
+        if (!connection->done)
+            return false;
+        connection->thread.join();
+        return true;
+    });
 }
 
 bool RecognitionServer::WaitUntil(const std::function<bool(const std::vector<SessionRecord>&)>& condition,
@@ -269,6 +294,7 @@ void RecognitionServer::AcceptLoop()
         _sessions.emplace_back();
         _sessions.back().sessionId = "standin-" + std::to_string(connection->index + 1);
         ++_open;
+        JoinEnded();
         _connections.push_back(connection);
         connection->thread = std::thread([this, connection] { Serve(connection); });
     }
@@ -551,6 +577,7 @@ void RecognitionServer::Serve(const std::shared_ptr<Connection>& connection)
         std::lock_guard lock(_mutex);
         --_open;
         _sessions[index].finished = true;
+        connection->done = true;
     }
     _changed.notify_all();
 }

@@ -108,6 +108,11 @@ public:
     void Script(std::vector<ConnectionScript> scripts);
     std::vector<SessionRecord> Sessions() const;
     int OpenConnections() const;
+    /// The threads made for connections and not yet joined: with the accepting thread, all the
+    /// threads the server has.
+    int ConnectionThreads() const;
+    /// Joins the threads of the connections that have ended (each new connection does too).
+    void JoinEndedConnections();
 
     /// Waits until `condition` holds over the sessions; false when `limit` passed first.
     bool WaitUntil(const std::function<bool(const std::vector<SessionRecord>&)>& condition,
@@ -119,6 +124,8 @@ private:
     struct Connection;
     void AcceptLoop();
     void Serve(const std::shared_ptr<Connection>& connection);
+    /// Under _mutex.
+    void JoinEnded();
     void Update(size_t index, const std::function<void(SessionRecord&)>& change);
 
     ServerOptions _options;
