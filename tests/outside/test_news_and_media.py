@@ -115,14 +115,18 @@ class NewsAndMedia(ProgramTestCase):
         program.key("Tab")
         return listing.wait_for(lambda c: c.focused, "focused by Tab")
 
-    def pages_in(self, panel, say, query, type_):
+    def pages_in(self, panel, say, query, type_, taken):
         """Waits until every further page the program asked for has come and been taken in: the
         list tells no more that it loads. A page is asked for as the list's last row comes near;
-        the user hears it load and goes on once it is there."""
-        for request in self.searches(query, type_):
-            if "&p=" in request.target:
-                wait_until(request.answered.is_set, f"the answer to {request}")
-        panel.find_gone("progress bar", say["loading"])
+        the user hears it load and goes on once it is there. `taken`: the requests known taken in
+        already, to which those awaited now are added."""
+        asked = [request for request in self.searches(query, type_)
+                 if "&p=" in request.target and request not in taken]
+        for request in asked:
+            wait_until(request.answered.is_set, f"the answer to {request}")
+        if asked:
+            panel.find_gone("progress bar", say["loading"])
+            taken.extend(asked)
 
     def walk_rows(self, program, heard, say, query, tab, type_, until=None):
         """Goes down a paged tab's list by Tab, as far as Tab goes or until `until(role, name,
@@ -130,9 +134,9 @@ class NewsAndMedia(ProgramTestCase):
         early, every page was asked for once and Tab went on out of the list after the last row."""
         panel = program.find("panel", say[tab])
         listing = self.into_list(program, say, tab)
-        names = []
+        names, taken = [], []
         while True:
-            self.pages_in(panel, say, query, type_)
+            self.pages_in(panel, say, query, type_, taken)
             role, name = self.move(program, heard)
             program.clear_cache()
             if not listing.focused:
