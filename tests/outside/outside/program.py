@@ -276,10 +276,11 @@ class Heard:
         except Exception:  # noqa: BLE001 (a source already gone says nothing)
             return
 
-    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT):
-        """Waits for an event for which `condition(type, role, name, detail1)` holds."""
+    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT, since=0):
+        """Waits for an event for which `condition(type, role, name, detail1)` holds, among those
+        from the `since`th on (`len(heard.events)` before a step: what that step made it send)."""
         def came():
-            return next((event for event in self.events if condition(*event)), None)
+            return next((event for event in self.events[since:] if condition(*event)), None)
 
         return wait_until(came, lambda: f"no {self.kind} event of {self.program} {what} within "
                                         f"{timeout:g} s; heard: {self.events[-20:]}", timeout)

@@ -36,6 +36,13 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
         time.sleep(_POLL)
 
 
+def inside(outer, inner):
+    """Whether the box `inner` lies wholly within `outer` (boxes as `Control.extents` gives them)."""
+    x, y, width, height = outer
+    return (inner[0] >= x and inner[1] >= y and inner[0] + inner[2] <= x + width
+            and inner[1] + inner[3] <= y + height)
+
+
 def _matches(expected, actual):
     if expected is None:
         return True
