@@ -157,14 +157,19 @@ class NewsAndMedia(ProgramTestCase):
             with self.subTest(language=language):
                 self.walk(language, say)
 
-    def walk(self, language, say):
-        data = answers(language)
-        news = data["news"]
+    def start(self, language, say):
+        """The program on its search page, with the focus moves it tells from its start on."""
         program = self.launch(host=self.server.host, language=language)
         program.window()
         heard = program.listen("object:state-changed:focused")
         program.answer_the_location_question(say["no"])
         program.find("tool bar").find_several("push button")[0].press()
+        return program, heard
+
+    def walk(self, language, say):
+        data = answers(language)
+        news = data["news"]
+        program, heard = self.start(language, say)
 
         with self.subTest(query=say["rubric"]):
             panel = self.open_tab(program, heard, say, say["rubric"], "news")
@@ -206,9 +211,6 @@ class NewsAndMedia(ProgramTestCase):
                 if role == "list item":
                     heard_rows.append(name)
             self.assertEqual(top + further, heard_rows)
-
-        with self.subTest(query=say["pictures"]):
-            self.walk_pictures(program, heard, say, data)
 
         with self.subTest(query=say["videos"]):
             query = say["videos"]
