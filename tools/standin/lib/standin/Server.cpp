@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <httplib.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -66,6 +68,30 @@ std::filesystem::path ExecutableDirectory()
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path{} : self.parent_path();
+}
+
+/// Whether the kernel still holds a connection to the port that the server is not done with: in
+/// its handshake, waiting to be accepted, open, or closed by the client but not yet by the server.
+/// A connection is in the kernel's table from its handshake on, accepted or not, and the server
+/// closes its side only once it has answered.
+bool HasUnsettledConnection(std::uint16_t port)
+{
+    // One socket a line: "sl local_address rem_address st ...", the local port and the state in
+    // hexadecimal (proc_net_tcp(5)); the server's side of a connection has the server's port.
+    constexpr unsigned int Established = 0x01;
+    constexpr unsigned int SynReceived = 0x03;
+    constexpr unsigned int CloseWait = 0x08;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line); // the column heads
+    while (std::getline(table, line)) {
+        unsigned int localPort = 0;
+        unsigned int state = 0;
+        if (std::sscanf(line.c_str(), "%*s %*x:%x %*s %x", &localPort, &state) == 2 && localPort == port &&
+            (state == Established || state == SynReceived || state == CloseWait))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -257,6 +283,25 @@ std::vector<RecordedRequest> Server::Matching(std::string_view method, std::stri
     std::copy_if(_requests.begin(), _requests.end(), std::back_inserter(result),
                  [&](const RecordedRequest& request) { return Matches(request, method, path); });
     return result;
+}
+
+bool Server::AwaitSettled(std::chrono::milliseconds timeout)
+{
+    // The kernel tells no one when a connection ends, so its table is looked at again and again.
+    constexpr auto Poll = std::chrono::milliseconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock lock(_mutex);
+    while (!_stopped) {
+        lock.unlock();
+        const bool unsettled = HasUnsettledConnection(_port);
+        lock.lock();
+        if (!unsettled)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline ||
+            _stopping.wait_for(lock, Poll, [this] { return _stopped; }))
+            break;
+    }
+    return false;
 }
 
 std::filesystem::path Server::DefaultDataDirectory()
