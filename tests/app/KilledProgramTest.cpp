@@ -238,6 +238,10 @@ TEST(KilledProgramTest, EveryNextStartComesUpWithTheUserIdentifierHistoryRegionA
             app.Kill();
             ++counts[moment];
         }
+        // What the program sent just before it ended may still be read or handled by the
+        // stand-in: each report is counted for the run that sent it, not for the next one.
+        ASSERT_TRUE(server.AwaitSettled(std::chrono::seconds(20)))
+            << "the stand-in did not finish the requests of the ended run";
 
         Stores stores(dataFolder);
         ASSERT_TRUE(stores.Damage().isEmpty()) << stores.Damage().toStdString();
