@@ -386,7 +386,8 @@ TEST(StandinServer, SettlesOnceEveryRequestOfAClientThatIsGoneHasBeenHandled)
     EXPECT_EQ(gate->Handled(), 0);
 
     gate->Open();
-    ASSERT_TRUE(server.AwaitSettled(10s));
+    // A connection that the full accept queue held back is taken at its next handshake retry.
+    ASSERT_TRUE(server.AwaitSettled(1min)) << server.UnsettledConnections().size() << " left";
     EXPECT_EQ(gate->Handled(), Count);
 
     // A client that connects and goes without a word leaves nothing behind either.

@@ -70,28 +70,35 @@ std::filesystem::path ExecutableDirectory()
     return error ? std::filesystem::path{} : self.parent_path();
 }
 
-/// Whether the kernel still holds a connection to the port that the server is not done with: in
-/// its handshake, waiting to be accepted, open, or closed by the client but not yet by the server.
-/// A connection is in the kernel's table from its handshake on, accepted or not, and the server
-/// closes its side only once it has answered.
-bool HasUnsettledConnection(std::uint16_t port)
+/// The connections to the port that the kernel still holds and the server is not done with: in
+/// their handshake, waiting to be accepted, open, or closed by the client but not yet by the
+/// server. A connection is in the kernel's table from its handshake on, accepted or not, and the
+/// server closes its side only once it has answered.
+std::vector<std::string> UnsettledConnectionsOn(std::uint16_t port)
 {
-    // One socket a line: "sl local_address rem_address st ...", the local port and the state in
-    // hexadecimal (proc_net_tcp(5)); the server's side of a connection has the server's port.
-    constexpr unsigned int Established = 0x01;
-    constexpr unsigned int SynReceived = 0x03;
-    constexpr unsigned int CloseWait = 0x08;
+    // One socket a line: "sl local_address rem_address st tx_queue:rx_queue ...", in hexadecimal
+    // (proc_net_tcp(5)); the server's side of a connection has the server's port.
+    static const std::map<unsigned int, const char*> Unsettled = {
+        {0x01, "ESTABLISHED"}, {0x03, "SYN_RECV"}, {0x08, "CLOSE_WAIT"}};
+    std::vector<std::string> found;
     std::ifstream table("/proc/net/tcp");
     std::string line;
     std::getline(table, line); // the column heads
     while (std::getline(table, line)) {
         unsigned int localPort = 0;
+        unsigned int peerPort = 0;
         unsigned int state = 0;
-        if (std::sscanf(line.c_str(), "%*s %*x:%x %*s %x", &localPort, &state) == 2 && localPort == port &&
-            (state == Established || state == SynReceived || state == CloseWait))
-            return true;
+        unsigned int unsent = 0;
+        unsigned int unread = 0;
+        if (std::sscanf(line.c_str(), "%*s %*x:%x %*x:%x %x %x:%x", &localPort, &peerPort, &state, &unsent,
+                        &unread) != 5 ||
+            localPort != port)
+            continue;
+        if (const auto name = Unsettled.find(state); name != Unsettled.end())
+            found.push_back(std::string(name->second) + " from port " + std::to_string(peerPort) + ", " +
+                            std::to_string(unread) + " bytes unread, " + std::to_string(unsent) + " unsent");
     }
-    return false;
+    return found;
 }
 
 } // namespace
@@ -293,15 +300,20 @@ bool Server::AwaitSettled(std::chrono::milliseconds timeout)
     std::unique_lock lock(_mutex);
     while (!_stopped) {
         lock.unlock();
-        const bool unsettled = HasUnsettledConnection(_port);
+        const bool settled = UnsettledConnections().empty();
         lock.lock();
-        if (!unsettled)
+        if (settled)
             return true;
         if (std::chrono::steady_clock::now() >= deadline ||
             _stopping.wait_for(lock, Poll, [this] { return _stopped; }))
             break;
     }
     return false;
+}
+
+std::vector<std::string> Server::UnsettledConnections() const
+{
+    return UnsettledConnectionsOn(_port);
 }
 
 std::filesystem::path Server::DefaultDataDirectory()

@@ -106,6 +106,9 @@ public:
     /// its requests were in flight, which the server may still be reading); a client that lives
     /// on may connect again at any time. False when the timeout passed or the server stopped first.
     bool AwaitSettled(std::chrono::milliseconds timeout);
+    /// The connections that keep the server from being settled, each told by its state as the
+    /// kernel names it, the client's port and the bytes still queued each way.
+    std::vector<std::string> UnsettledConnections() const;
 
     /// The installed sample data beside the program when there is one, else the one in the sources.
     static std::filesystem::path DefaultDataDirectory();
