@@ -7,6 +7,9 @@
 //  - CommandLineBeforeFirstFrame/N: N pairs of main-window processes, one of each pair reading the
 //    command line first as the program does (alternating which comes first): the parse's cost to
 //    the first frame, with its 95% interval;
+//  - AccessibilityFactoryBeforeFirstFrame/N: the same with the program's own accessibility
+//    interface of Qt Quick items installed, as the program installs it, in one of each pair: what
+//    it adds to the first frame when no assistive technology listens;
 //  - RowsOnScreen/N: from the answer (N history rows put into the suggestion list) to the frame
 //    that shows them;
 //  - SuggestionsOnScreen/N: from the suggestions' answer arriving (N completion words and a fact,
@@ -39,6 +42,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "Controls/ItemAccessibility.h"
 #include "Pairs.h"
 #include "ResidentMemory.h"
 #include "Themes/ThemeMode.h"
@@ -193,26 +197,42 @@ BENCHMARK_CAPTURE(FirstFrame, MainWindow, "main")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-// The program reads its command line before it makes its application object; on this platform
-// no assistive technology can listen, so this is the cost the parse adds when nobody does.
-void CommandLineBeforeFirstFrame(benchmark::State& state)
+/// N pairs of main-window processes, one of each pair a child of the kind `stepped` (alternating
+/// which comes first): the step's cost to the first frame, with its 95% interval.
+void PairedFirstFrames(benchmark::State& state, const char* stepped)
 {
     Bench::Pairs pairs;
     for (auto _ : state) {
         for (std::int64_t pair = 0; pair < state.range(0); ++pair) {
-            const bool parsedFirst = pair % 2 == 1;
-            const auto first = ChildFirstFrame(parsedFirst ? "program" : "main");
-            const auto second = ChildFirstFrame(parsedFirst ? "main" : "program");
+            const bool steppedFirst = pair % 2 == 1;
+            const auto first = ChildFirstFrame(steppedFirst ? stepped : "main");
+            const auto second = ChildFirstFrame(steppedFirst ? "main" : stepped);
             if (!first || !second) {
                 state.SkipWithError("the child showed no frame");
                 return;
             }
-            pairs.Add(parsedFirst ? second->first : first->first, parsedFirst ? first->first : second->first);
+            pairs.Add(steppedFirst ? second->first : first->first,
+                      steppedFirst ? first->first : second->first);
         }
     }
     pairs.Report(state);
 }
+
+// The program reads its command line before it makes its application object; on this platform
+// no assistive technology can listen, so this is the cost the parse adds when nobody does.
+void CommandLineBeforeFirstFrame(benchmark::State& state)
+{
+    PairedFirstFrames(state, "program");
+}
 BENCHMARK(CommandLineBeforeFirstFrame)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The program installs its own accessibility interface of Qt Quick items before its window loads;
+// with no assistive technology listening, Qt asks no factory for an interface.
+void AccessibilityFactoryBeforeFirstFrame(benchmark::State& state)
+{
+    PairedFirstFrames(state, "accessible");
+}
+BENCHMARK(AccessibilityFactoryBeforeFirstFrame)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::shared_ptr<HistoryItemViewModel> Row(int number)
 {
@@ -448,8 +468,13 @@ int main(int argc, char* argv[])
     Globalization::ResourceLoader::SetLanguage(QStringLiteral("en"));
     Platform::ThemeSource theme(Platform::ThemeChoice::Light);
     Search::Themes::ThemeMode::Instance().Follow(theme);
+    // The program's accessibility factory, installed as the program installs it, once the
+    // application exists (Qt drops its factories with the application).
+    if (kind == "accessible")
+        Search::Controls::InstallItemAccessibility();
     if (child)
-        return RunChild(kind == "program" ? QStringLiteral("main") : QString::fromLatin1(kind),
+        return RunChild(kind == "program" || kind == "accessible" ? QStringLiteral("main")
+                                                                  : QString::fromLatin1(kind),
                         argc == 4 ? argv[3] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

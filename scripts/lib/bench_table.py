@@ -88,6 +88,21 @@ def within_interval(measured, ratio, interval):
 
 
 V = Value
+
+
+def first_frame_pairs(benchmark, with_label, cost_label):
+    """The two rows of a step's cost to the main window's first frame, measured in pairs of
+    children with and without it: the first frame with it, and the mean of the differences."""
+    return [
+        Figure(with_label, [V("views", benchmark, "with_ms")], "ms", "", None,
+               V("views", "FirstFrame/EmptyQuickWindow"), "empty window"),
+        Figure(cost_label, [V("views", benchmark, "diff_ms")], "ms",
+               "nothing measurable: within its 95% interval", within_interval,
+               V("views", benchmark, "without_ms"), "first frame without",
+               ratio=False, extra=[V("views", benchmark, "diff_ci95_ms")]),
+    ]
+
+
 FIGURES = [
     # The main window (views).
     Figure("first frame, main window", [V("views", "FirstFrame/MainWindow")], "ms",
@@ -100,14 +115,13 @@ FIGURES = [
     Figure("peak memory at the first frame, main window", [V("views", "FirstFrame/MainWindow", "peak_MiB")],
            "MiB", "≤ 1.6×", ratio_at_most(1.6), V("views", "FirstFrame/EmptyQuickWindow", "peak_MiB"),
            "empty window", "≤ 1.3×", ratio_at_most(1.3)),
-    Figure("first frame, main window after the command line, as the program starts",
-           [V("views", "CommandLineBeforeFirstFrame/30", "with_ms")], "ms", "", None,
-           V("views", "FirstFrame/EmptyQuickWindow"), "empty window"),
-    Figure("the command line's cost to the first frame, no assistive technology (mean of pairs)",
-           [V("views", "CommandLineBeforeFirstFrame/30", "diff_ms")], "ms",
-           "nothing measurable: within its 95% interval", within_interval,
-           V("views", "CommandLineBeforeFirstFrame/30", "without_ms"), "first frame without",
-           ratio=False, extra=[V("views", "CommandLineBeforeFirstFrame/30", "diff_ci95_ms")]),
+    *first_frame_pairs("CommandLineBeforeFirstFrame/30",
+                       "first frame, main window after the command line, as the program starts",
+                       "the command line's cost to the first frame, no assistive technology (mean of pairs)"),
+    *first_frame_pairs("AccessibilityFactoryBeforeFirstFrame/30",
+                       "first frame, main window with the program's accessibility factory installed",
+                       "the accessibility factory's cost to the first frame, no assistive technology "
+                       "(mean of pairs)"),
     Figure("history rows on screen after the answer, 10", [V("views", "RowsOnScreen/10")], "ms",
            "≤ 50 ms", at_most(50)),
     Figure("history rows on screen after the answer, 30", [V("views", "RowsOnScreen/30")], "ms",

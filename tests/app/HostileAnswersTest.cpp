@@ -265,32 +265,43 @@ struct StoredSettings
     }
 };
 
-TEST_F(HostileAnswers, AHugeHistoryEntryStopsNoStartAndTheOtherEntriesStay)
+TEST_F(HostileAnswers, AHugeHistoryEntryStopsNoStart)
 {
+    // Entries as an earlier version stored the backend's corrected query. A long one is cut and
+    // the others stay; one beyond any model the app writes is not read at all, for the text of
+    // fifty MB cost the sanitizer build 22 s on the window's thread, and the history starts anew.
+    const struct
     {
+        qsizetype length;
+        std::vector<QString> kept;
+    } cases[] = {
+        {1 << 20, {QString(Suggest::HistoryManager::MaxQueryLength, u'w'), u"weather"_qs}},
+        {50 << 20, {}},
+    };
+    for (const auto& [length, kept] : cases) {
+        SCOPED_TRACE(length);
+        QFile::remove(SettingsPath());
+        {
+            StoredSettings stored(SettingsPath());
+            stored.uuid.Update(u"stored-uuid"_qs);
+            stored.history.SaveQuery(u"weather"_qs);
+        }
+        {
+            Platform::JsonSettingsStore store(SettingsPath());
+            const QString key = u"Tovrin.Search.Suggest.Models.HistoryModel"_qs;
+            const QString huge(length, u'w');
+            store.SetValue(key, u"{\"Items\":[{\"Text\":\"%1\"},{\"Text\":\"weather\"}]}"_qs.arg(huge));
+        }
+
+        AppRun app(run);
+        ExpectAnswering(app);
+
         StoredSettings stored(SettingsPath());
-        stored.uuid.Update(u"stored-uuid"_qs);
-        stored.history.SaveQuery(u"weather"_qs);
+        EXPECT_FALSE(stored.store.DamageReport());
+        EXPECT_EQ(stored.uuid.Uuid(), u"stored-uuid"_qs);
+        EXPECT_EQ(stored.Texts(), kept);
+        EXPECT_LT(QFileInfo(SettingsPath()).size(), 64 * 1024);
     }
-    // The entry as an earlier version stored the backend's corrected query: fifty MB of it.
-    {
-        Platform::JsonSettingsStore store(SettingsPath());
-        const QString key = u"Tovrin.Search.Suggest.Models.HistoryModel"_qs;
-        const QString huge(50 << 20, u'w');
-        store.SetValue(key, u"{\"Items\":[{\"Text\":\"%1\"},{\"Text\":\"weather\"}]}"_qs.arg(huge));
-    }
-
-    AppRun app(run);
-    ExpectAnswering(app);
-
-    StoredSettings stored(SettingsPath());
-    EXPECT_FALSE(stored.store.DamageReport());
-    EXPECT_EQ(stored.uuid.Uuid(), u"stored-uuid"_qs);
-    const auto texts = stored.Texts();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], QString(Suggest::HistoryManager::MaxQueryLength, u'w'));
-    EXPECT_EQ(texts[1], u"weather"_qs);
-    EXPECT_LT(QFileInfo(SettingsPath()).size(), 64 * 1024);
 }
 
 TEST_F(HostileAnswers, OneDamagedSettingsEntryCostsOnlyItself)

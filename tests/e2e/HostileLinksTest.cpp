@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "AnalyticsEndpoints.h"
+#include "ProgramWindow.h"
 #include "QmlScene.h"
 #include "app/Container.h"
 #include "app/FakePlatform.h"
@@ -18,7 +19,6 @@
 #include "platform/BackRequests.h"
 #include "platform/ShellServices.h"
 #include "platform/UriLauncher.h"
-#include "platform/mvvm/NavigationService.h"
 #include "standin/Server.h"
 #include "support/Await.h"
 #include "support/FakeShell.h"
@@ -60,39 +60,15 @@ protected:
     {
         Globalization::ResourceLoader::SetLanguage(u"en"_qs);
         Standin::Analytics::AddAnalyticsEndpoints(server);
-        const auto address = QString::fromStdString(server.Address());
-        for (QString* host :
-             {&fakes.deployment.startupHost, &fakes.deployment.defaultHost, &fakes.deployment.regionHost,
-              &fakes.deployment.mapsHost, &fakes.deployment.weatherIconHost,
-              &fakes.deployment.speechStartupHost, &fakes.deployment.analyticsStartupHost})
-            *host = address;
+        PointAtStandin(fakes.deployment, server);
         app.Configure();
-
-        using SearchContainer = ::Tovrin::Search::App::Container;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties(
-            {{QStringLiteral("navigation"),
-              QVariant::fromValue<QObject*>(SearchContainer::Get<Mvvm::NavigationService>().get())},
-             {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
-             {QStringLiteral("counter"),
-              QVariant::fromValue<QObject*>(SearchContainer::Get<::Tovrin::Http::ICounter>().get())}});
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [this](QObject* root) {
-            window = qobject_cast<QQuickWindow*>(root);
-            if (!window)
-                return;
-            lifecycle.Watch(*window);
-            windowServices.Attach(engine, *window);
-            app.OnWindowCreated(*window);
-            app.OnLaunched(lifecycle.PreviousState());
-        });
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
+        window = LoadProgramWindow(engine, progress, app, windowServices, lifecycle, backRequests);
     }
     ~HostileLinks() override
     {
-        if (window)
-            window->close();
-        WaitUntil(
-            [] { return ::Tovrin::Search::App::Container::Get<::Tovrin::Http::ICounter>()->Count() == 0; });
+        CloseProgramWindow(window, lifecycle, [] {
+            return ::Tovrin::Search::App::Container::Get<::Tovrin::Http::ICounter>()->Count() == 0;
+        });
     }
 
     /// The first visible item for which `match` holds, in the order of the tree.

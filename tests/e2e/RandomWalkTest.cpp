@@ -33,6 +33,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "AnalyticsEndpoints.h"
+#include "ProgramWindow.h"
 #include "QmlScene.h"
 #include "app/Container.h"
 #include "app/FakePlatform.h"
@@ -45,7 +46,6 @@
 #include "platform/ApplicationLifecycle.h"
 #include "platform/BackRequests.h"
 #include "platform/ShellServices.h"
-#include "platform/mvvm/NavigationService.h"
 #include "standin/Server.h"
 #include "support/Await.h"
 #include "support/FakeDevice.h"
@@ -182,46 +182,21 @@ protected:
         // The texts as the program loads them: English for an odd seed, Russian for an even one.
         Globalization::ResourceLoader::SetLanguage(seed % 2 == 1 ? u"en"_qs : u"ru"_qs);
         Standin::Analytics::AddAnalyticsEndpoints(server);
-        const auto address = QString::fromStdString(server.Address());
-        for (QString* host :
-             {&deployment.startupHost, &deployment.defaultHost, &deployment.regionHost, &deployment.mapsHost,
-              &deployment.weatherIconHost, &deployment.speechStartupHost, &deployment.analyticsStartupHost})
-            *host = address;
+        PointAtStandin(deployment, server);
         app.Configure();
         QObject::connect(&lifecycle, &Platform::IApplicationLifecycle::suspending, &app,
                          &Program::App::OnSuspending);
         QObject::connect(&lifecycle, &Platform::IApplicationLifecycle::resuming, &app,
                          &Program::App::OnResuming);
-
-        using SearchContainer = ::Tovrin::Search::App::Container;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties(
-            {{QStringLiteral("navigation"),
-              QVariant::fromValue<QObject*>(SearchContainer::Get<Mvvm::NavigationService>().get())},
-             {QStringLiteral("progressIndicator"), QVariant::fromValue<QObject*>(&progress)},
-             {QStringLiteral("counter"),
-              QVariant::fromValue<QObject*>(SearchContainer::Get<Http::ICounter>().get())}});
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [this](QObject* root) {
-            window = qobject_cast<QQuickWindow*>(root);
-            if (!window)
-                return;
-            lifecycle.Watch(*window);
-            backRequests.Watch(*window);
-            windowServices.Attach(engine, *window);
-            app.OnWindowCreated(*window);
-            app.OnLaunched(lifecycle.PreviousState());
-        });
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tovrin/Search/Views/MainWindow.qml")));
-        counter = SearchContainer::Get<Http::ICounter>();
+        window = LoadProgramWindow(engine, progress, app, windowServices, lifecycle, backRequests);
+        counter = ::Tovrin::Search::App::Container::Get<Http::ICounter>();
     }
 
     ~RandomWalk() override
     {
         // The work in flight ends before the services go, as it would before the process ends.
         server.SetFaults(std::nullopt);
-        if (window)
-            window->close();
-        WaitUntil([&] {
+        CloseProgramWindow(window, lifecycle, [&] {
             watch.Beat();
             QThreadPool::globalInstance()->waitForDone(0);
             return counter->Count() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stop_token>
 
 #include "StandinClient.h"
+#include "standin/picture/Canvas.h"
 #include "standin/picture/Drawings.h"
 
 namespace Tovrin::Standin::Tests {
@@ -93,6 +95,13 @@ TEST_F(LinkedContentTest, EveryPictureOfTheAnswersIsAPngOfTheAskedSize)
     }
     EXPECT_EQ(Picture::Landscape("lake", 64, 48), Picture::Landscape("lake", 64, 48));
     EXPECT_NE(Picture::Landscape("lake", 64, 48), Picture::Landscape("lakes", 64, 48));
+    // Each kind gives its drawing up once the stop is asked for: a stopping server waits for none.
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(Picture::Landscape("lake", 64, 48, stop.get_token()), Picture::Abandoned);
+    EXPECT_THROW(Picture::Map("lake", 64, 48, stop.get_token()), Picture::Abandoned);
+    EXPECT_THROW(Picture::Poster("lake", 64, 48, stop.get_token()), Picture::Abandoned);
+    EXPECT_THROW(Picture::Icon("bus", 64, stop.get_token()), Picture::Abandoned);
 }
 
 TEST_F(LinkedContentTest, ResultLinksOpenPagesThatShowTheirTitleSafely)

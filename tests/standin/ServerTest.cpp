@@ -25,50 +25,6 @@ Server::Options ScriptOnly(bool tls = false)
     return options;
 }
 
-/// A bare connection to the server on 127.0.0.1: bytes go out exactly as given, and a read gives
-/// up after a few silent seconds.
-class RawConnection
-{
-public:
-    explicit RawConnection(std::uint16_t port)
-        : _socket(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const timeval silence{5, 0};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof silence);
-        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawConnection() { ::close(_socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    /// False when the bytes could not all go out (the connection is gone).
-    bool Send(const std::string& bytes)
-    {
-        return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
-    }
-    /// All received so far once it ends with `end`, or when the server closed or fell silent.
-    const std::string& ReadUntil(std::string_view end = {})
-    {
-        char buffer[4096];
-        while (end.empty() || !_received.ends_with(end)) {
-            const ssize_t got = ::recv(_socket, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                break;
-            _received.append(buffer, static_cast<std::size_t>(got));
-        }
-        return _received;
-    }
-
-private:
-    int _socket;
-    std::string _received;
-};
-
 TEST(StandinServer, ListensOnLoopbackOnAFreePort)
 {
     Server server(ScriptOnly());

@@ -8,7 +8,11 @@ using Models::HistorySuggestItemModel;
 
 HistoryManager::HistoryManager(Storage::IRepository<Models::HistoryModel>& repository)
     : _repository(repository)
-{}
+{
+    // A longer entry, as an earlier version stored it, is cut and stored cut at once: until then
+    // every setting stored would be written with it.
+    Model();
+}
 
 QString HistoryManager::GetStringIdentifier(const QString& text)
 {

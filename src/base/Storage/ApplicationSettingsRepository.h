@@ -6,6 +6,7 @@
 #include "base/Common/Logger.h"
 #include "base/Serialization/Serializers.h"
 #include "base/Storage/IRepository.h"
+#include "base/Storage/ModelFiles.h"
 #include "base/Storage/ModelName.h"
 
 namespace Tovrin::Storage {
@@ -50,7 +51,14 @@ private:
             return _model;
         try {
             if (const auto text = _settings.TryGetValue<QString>(_key)) {
-                if (auto read = _serializer.Deserialize(*text))
+                if (text->size() > Detail::MaxStoredModelSize) {
+                    // No model the app writes comes near: reading it would hold the start, and
+                    // every setting stored after would be written with it.
+                    Common::Logger::SendError(
+                        u"Failed to load model [%1]: %2 characters, more than any model"_qs.arg(_key).arg(
+                            text->size()));
+                    _settings.Remove(_key);
+                } else if (auto read = _serializer.Deserialize(*text))
                     _model = std::make_shared<T>(std::move(*read));
             }
         } catch (...) {

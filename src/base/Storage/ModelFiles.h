@@ -12,11 +12,12 @@
 
 namespace Tovrin::Storage::Detail {
 
-/// Far larger than any model that the app writes (its pages and logs are bounded).
-inline constexpr qint64 MaxModelFileSize = qint64{16} << 20;
+/// Far larger than any model that the app writes (its pages and logs are bounded): a stored model
+/// beyond it, in a file or in the settings, is not read.
+inline constexpr qint64 MaxStoredModelSize = qint64{16} << 20;
 
 /// Reads a model file. A missing file (every first start) gives nothing silently; a file that
-/// cannot be read, holds no model that fits or is larger than MaxModelFileSize is reported as
+/// cannot be read, holds no model that fits or is larger than MaxStoredModelSize is reported as
 /// "Failed to load model [name]".
 template <class T>
 std::optional<T> ReadModelFile(const QString& path, const Serialization::IDeserializer<T>& serializer,
@@ -29,7 +30,7 @@ std::optional<T> ReadModelFile(const QString& path, const Serialization::IDeseri
         if (!file.open(QIODevice::ReadOnly))
             throw Platform::StorageException("Cannot open " + path.toStdString() + ": " +
                                              file.errorString().toStdString());
-        if (file.size() > MaxModelFileSize)
+        if (file.size() > MaxStoredModelSize)
             throw Platform::StorageException(path.toStdString() + " holds " + std::to_string(file.size()) +
                                              " bytes, more than any model");
         return serializer.Deserialize(file);

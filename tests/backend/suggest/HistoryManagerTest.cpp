@@ -166,12 +166,17 @@ TEST_F(HistoryManagerTest, ClearingSavesAndTellsEvenWhenEmpty)
 TEST_F(HistoryManagerTest, ReadsTheStoredHistoryBack)
 {
     store.values.insert(Key, u"{\"Items\":[{\"Text\":\"weather\"},{\"Text\":\"news\"}]}"_qs);
-    EXPECT_EQ(Texts(), (TextList{u"weather"_qs, u"news"_qs}));
+    Storage::ApplicationSettingsRepository<HistoryModel> stored{settings, serializer};
+    HistoryManager reading{stored};
+    TextList texts;
+    for (const auto& item : reading.GetItems())
+        texts.push_back(item.Text);
+    EXPECT_EQ(texts, (TextList{u"weather"_qs, u"news"_qs}));
 
     // Items is the stored list itself, and follows every change.
-    const auto& items = manager.Items();
-    EXPECT_EQ(&items, &repository.Model()->Items);
-    manager.SaveQuery(u"maps"_qs);
+    const auto& items = reading.Items();
+    EXPECT_EQ(&items, &stored.Model()->Items);
+    reading.SaveQuery(u"maps"_qs);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items.front().Text, u"maps");
 }

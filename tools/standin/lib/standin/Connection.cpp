@@ -20,35 +20,45 @@ int PortOf(const sockaddr_storage& address)
     return -1;
 }
 
+/// Calls `found(fd)` for each socket of the process whose own end has the port `local` and whose
+/// other end has the port `peer` (any port when -1), until it returns true.
+template <typename Found> void ForEachSocket(int local, int peer, Found found)
+{
+    DIR* directory = opendir("/proc/self/fd");
+    if (directory == nullptr)
+        return;
+    while (const dirent* entry = readdir(directory)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0')
+            continue;
+        sockaddr_storage ownEnd{};
+        sockaddr_storage otherEnd{};
+        socklen_t ownSize = sizeof ownEnd;
+        socklen_t otherSize = sizeof otherEnd;
+        // A listening socket has no other end and is left alone.
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&ownEnd), &ownSize) != 0 ||
+            getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&otherEnd), &otherSize) != 0)
+            continue;
+        if (PortOf(ownEnd) == local && (peer == -1 || PortOf(otherEnd) == peer) &&
+            found(static_cast<int>(fd)))
+            break;
+    }
+    closedir(directory);
+}
+
 /// httplib does not hand out the socket of a plain connection; it is the one whose two ends
 /// have the request's ports.
 int FindSocket(const httplib::Request& request)
 {
     if (request.ssl != nullptr)
         return SSL_get_fd(request.ssl);
-    DIR* directory = opendir("/proc/self/fd");
-    if (directory == nullptr)
-        return -1;
-    int found = -1;
-    while (const dirent* entry = readdir(directory)) {
-        char* end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0')
-            continue;
-        sockaddr_storage local{};
-        sockaddr_storage peer{};
-        socklen_t localSize = sizeof local;
-        socklen_t peerSize = sizeof peer;
-        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
-            getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
-            continue;
-        if (PortOf(local) == request.local_port && PortOf(peer) == request.remote_port) {
-            found = static_cast<int>(fd);
-            break;
-        }
-    }
-    closedir(directory);
-    return found;
+    int socket = -1;
+    ForEachSocket(request.local_port, request.remote_port, [&socket](int fd) {
+        socket = fd;
+        return true;
+    });
+    return socket;
 }
 
 } // namespace
@@ -58,6 +68,14 @@ void Cut(const httplib::Request& request)
     const int fd = FindSocket(request);
     if (fd >= 0)
         shutdown(fd, SHUT_RDWR);
+}
+
+void CutAll(std::uint16_t port)
+{
+    ForEachSocket(port, -1, [](int fd) {
+        shutdown(fd, SHUT_RDWR);
+        return false;
+    });
 }
 
 void WriteRaw(const httplib::Request& request, std::string_view bytes)

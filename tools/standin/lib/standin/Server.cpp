@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 #include "standin/Certificate.h"
 #include "standin/Connection.h"
@@ -188,13 +189,21 @@ Server::~Server()
 
 void Server::Stop()
 {
+    bool already = false;
     {
         const std::lock_guard lock(_mutex);
-        _stopped = true;
+        already = std::exchange(_stopped, true);
     }
+    _stop.request_stop();
     _stopping.notify_all();
     _arrived.notify_all();
     _http->stop();
+    // The server's threads end only once each has finished its connection, and a connection that
+    // its client left open waits for it: an idle one until the keep-alive time runs out, a request
+    // sent in part for as long as its bytes keep coming. With the listening socket closed no
+    // connection comes in any more, and those there are are cut, so that stopping waits for none.
+    if (!already)
+        Connection::CutAll(_port);
     if (_listener.joinable())
         _listener.join();
 }
@@ -378,7 +387,7 @@ Answer Server::Choose(const RecordedRequest& request)
                     endpoint = candidate;
             }
         }
-        facts = {Address(), _speechAddress};
+        facts = {Address(), _speechAddress, _stop.get_token()};
     }
     if (!endpoint)
         return Answer::Text(404, "nothing is served at " + std::string(request.Path()));
@@ -399,6 +408,10 @@ Answer Server::Choose(const RecordedRequest& request)
         return endpoint->Handle(request, facts);
     } catch (const Protocol::ProtocolError& error) {
         return Answer::BadRequest(error.what());
+    } catch (const Stopped&) {
+        Answer none;
+        none.fault = Fault::CloseBeforeAnswer;
+        return none;
     }
 }
 

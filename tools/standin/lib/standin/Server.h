@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -60,8 +61,9 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    /// Stops listening, cuts short any delayed or slow answer, answers no request still queued and
-    /// waits for the server's threads.
+    /// Stops listening, cuts every connection still open, cuts short any delayed or slow answer
+    /// and any large picture being drawn, answers no request still queued and waits for the
+    /// server's threads.
     void Stop();
 
     std::uint16_t Port() const { return _port; }
@@ -138,6 +140,8 @@ private:
     std::condition_variable _arrived;
     std::condition_variable _stopping;
     bool _stopped = false;
+    /// Requested by Stop, for the endpoints (ServerFacts::stopping).
+    std::stop_source _stop;
     std::vector<RecordedRequest> _requests;
     std::deque<Scripted> _once;
     std::vector<Scripted> _lasting;

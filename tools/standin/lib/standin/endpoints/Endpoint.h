@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,19 @@ struct ServerFacts
     std::string address;
     /// Scheme, host and port of the speech recognition server; the server's own address unless set.
     std::string speechAddress;
+    /// Requested once the server stops: an endpoint that works long on an answer (a large picture)
+    /// gives it up then by throwing Stopped, so that stopping does not wait for it.
+    std::stop_token stopping;
+};
+
+/// Thrown by an endpoint that gives up on its answer because the server stops; the request gets
+/// no answer, as every request does once the server has stopped.
+class Stopped : public std::runtime_error
+{
+public:
+    Stopped()
+        : std::runtime_error("the server stops")
+    {}
 };
 
 /// The deployment's settings that the search-event log shares with the backend.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "standin/picture/Canvas.h"
 #include "standin/picture/Drawings.h"
 #include "standin/protocol/ProtocolError.h"
 #include "standin/protocol/Query.h"
@@ -36,7 +37,7 @@ Answer PngAnswer(std::string png)
     return answer;
 }
 
-Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts&)
+Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts& facts)
 {
     const auto path = std::string(request.Path()).substr(Path().size());
     const auto slash = path.find('/');
@@ -61,18 +62,19 @@ Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts
                              : kind == "map"   ? 600
                                                : 200);
     const int height = kind == "icon" ? width : SizeOf(values, "h", kind == "photo" ? 320 : 300);
+    const auto& stop = facts.stopping;
     const auto drawing =
         Drawn(kind + '/' + name + '/' + std::to_string(width) + 'x' + std::to_string(height), [&] {
             if (kind == "icon")
-                return Picture::Icon(name, width);
+                return Picture::Icon(name, width, stop);
             if (kind == "photo")
-                return Drawing(Picture::Landscape(name, width, height));
+                return Drawing(Picture::Landscape(name, width, height, stop));
             if (kind == "map")
-                return Drawing(Picture::Map(name, width, height));
+                return Drawing(Picture::Map(name, width, height, stop));
             if (kind == "poster")
-                return Drawing(Picture::Poster(name, width, height));
+                return Drawing(Picture::Poster(name, width, height, stop));
             return Drawing();
-        }).get();
+        });
     if (drawing)
         return PngAnswer(*drawing);
     if (kind == "icon")
@@ -80,27 +82,35 @@ Answer PictureEndpoint::Handle(const RecordedRequest& request, const ServerFacts
     return Answer::Text(404, "there are no pictures of the kind '" + kind + "'");
 }
 
-std::shared_future<PictureEndpoint::Drawing> PictureEndpoint::Drawn(const std::string& key,
-                                                                    const std::function<Drawing()>& draw)
+PictureEndpoint::Drawing PictureEndpoint::Drawn(const std::string& key, const std::function<Drawing()>& draw)
 {
     std::promise<Drawing> promise;
     std::shared_future<Drawing> drawing;
+    bool drawnHere = false;
     {
         const std::lock_guard lock(_mutex);
-        if (const auto found = _drawn.find(key); found != _drawn.end())
-            return found->second;
-        if (_drawn.size() >= KeptPictures)
-            _drawn.clear();
-        drawing = promise.get_future().share();
-        _drawn.emplace(key, drawing);
+        if (const auto found = _drawn.find(key); found != _drawn.end()) {
+            drawing = found->second;
+        } else {
+            if (_drawn.size() >= KeptPictures)
+                _drawn.clear();
+            drawing = promise.get_future().share();
+            _drawn.emplace(key, drawing);
+            drawnHere = true;
+        }
     }
-    // Drawn outside the lock; those asking for the same picture meanwhile wait for this one.
-    try {
-        promise.set_value(draw());
-    } catch (...) {
-        promise.set_exception(std::current_exception());
+    if (drawnHere) {
+        // Drawn outside the lock; those asking for the same picture meanwhile wait for this one.
+        try {
+            promise.set_value(draw());
+        } catch (const Picture::Abandoned&) {
+            // The server stops: those waiting for the picture give up too, and no one asks again.
+            promise.set_exception(std::make_exception_ptr(Stopped()));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
     }
-    return drawing;
+    return drawing.get();
 }
 
 } // namespace Tovrin::Standin

@@ -28,8 +28,9 @@ private:
     /// The PNG of a kind, name and size, or nothing for an unknown icon or kind.
     using Drawing = std::optional<std::string>;
     /// Each picture is drawn once, however many ask for it at once (the app asks for a picture
-    /// again at every new size it is shown at); the latest pictures are kept.
-    std::shared_future<Drawing> Drawn(const std::string& key, const std::function<Drawing()>& draw);
+    /// again at every new size it is shown at); the latest pictures are kept. Throws Stopped when
+    /// the drawing was given up because the server stops.
+    Drawing Drawn(const std::string& key, const std::function<Drawing()>& draw);
 
     static constexpr std::size_t KeptPictures = 256;
     std::mutex _mutex;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <zlib.h>
 
 #include "standin/text/Ascii.h"
@@ -117,10 +118,11 @@ Distance Cut(Distance shape, Distance hole)
 
 } // namespace Shape
 
-Canvas::Canvas(int width, int height, Colour background)
+Canvas::Canvas(int width, int height, Colour background, std::stop_token stop)
     : _width(width)
     , _height(height)
     , _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
+    , _stop(std::move(stop))
 {}
 
 void Canvas::Gradient(Colour top, Colour bottom)
@@ -138,6 +140,8 @@ void Canvas::Draw(const Distance& shape, Colour colour, Point from, Point to)
     const int right = std::min(_width, int(std::ceil(to.x)) + 1);
     const int bottom = std::min(_height, int(std::ceil(to.y)) + 1);
     for (int y = top; y < bottom; ++y) {
+        if (_stop.stop_requested())
+            throw Abandoned();
         for (int x = left; x < right; ++x) {
             const float coverage = std::clamp(0.5f - shape({float(x) + 0.5f, float(y) + 0.5f}), 0.0f, 1.0f);
             if (coverage <= 0)

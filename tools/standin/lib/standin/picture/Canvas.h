@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +45,21 @@ Distance Union(std::vector<Distance> shapes);
 Distance Cut(Distance shape, Distance hole);
 } // namespace Shape
 
-/// A picture of straight alpha colours, drawn front to back with smoothed edges.
+/// Thrown by a drawing whose stop was requested: the picture is given up half drawn.
+class Abandoned : public std::runtime_error
+{
+public:
+    Abandoned()
+        : std::runtime_error("the drawing was given up")
+    {}
+};
+
+/// A picture of straight alpha colours, drawn front to back with smoothed edges. Once `stop` is
+/// requested, the next shape drawn (or the next row of the one being drawn) throws Abandoned.
 class Canvas
 {
 public:
-    Canvas(int width, int height, Colour background = {0, 0, 0, 0});
+    Canvas(int width, int height, Colour background = {0, 0, 0, 0}, std::stop_token stop = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -66,6 +78,7 @@ private:
     int _width;
     int _height;
     std::vector<Colour> _pixels;
+    std::stop_token _stop;
 };
 
 } // namespace Tovrin::Standin::Picture

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "standin/picture/Canvas.h"
 #include "standin/text/Ascii.h"
@@ -124,11 +125,11 @@ std::optional<std::string> WeatherIcon(std::string_view name, bool light)
     return canvas.Png();
 }
 
-std::string Landscape(std::string_view name, int width, int height)
+std::string Landscape(std::string_view name, int width, int height, std::stop_token stop)
 {
     const auto hash = Text::StableHash(name);
     const auto& palette = PaletteOf(hash);
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, {}, std::move(stop));
     canvas.Gradient(Hex(palette.top), Hex(palette.bottom));
     const float w = float(width);
     const float h = float(height);
@@ -142,12 +143,12 @@ std::string Landscape(std::string_view name, int width, int height)
     return canvas.Png();
 }
 
-std::string Map(std::string_view name, int width, int height)
+std::string Map(std::string_view name, int width, int height, std::stop_token stop)
 {
     const auto hash = Text::StableHash(name);
     const float w = float(width);
     const float h = float(height);
-    Canvas canvas(width, height, Hex("#EFEADF"));
+    Canvas canvas(width, height, Hex("#EFEADF"), std::move(stop));
     // A park, a river and a grid of streets, turned a little by the name.
     const float parkX = w * (0.15f + float(hash & 0xFF) / 255.0f * 0.3f);
     canvas.Draw(
@@ -178,13 +179,13 @@ std::string Map(std::string_view name, int width, int height)
     return canvas.Png();
 }
 
-std::string Poster(std::string_view name, int width, int height)
+std::string Poster(std::string_view name, int width, int height, std::stop_token stop)
 {
     const auto hash = Text::StableHash(name);
     const auto& palette = PaletteOf(hash);
     const float w = float(width);
     const float h = float(height);
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, {}, std::move(stop));
     canvas.Gradient(Hex(palette.near), Hex(palette.far).Mix(Hex("#000000"), 0.35f));
     canvas.Draw(Circle({w * 0.5f, h * 0.38f}, w * 0.3f), Hex(palette.sun).WithAlpha(0.9f));
     canvas.Draw(Below(h * 0.62f, h * 0.04f, w * 0.7f, float(hash % 7)),
@@ -204,7 +205,7 @@ const std::vector<std::string>& IconNames()
     return names;
 }
 
-std::optional<std::string> Icon(std::string_view name, int size)
+std::optional<std::string> Icon(std::string_view name, int size, std::stop_token stop)
 {
     static const std::map<std::string_view, const char*> tiles{
         {"bus", "#2F7D72"},    {"cafe", "#8C5A47"},   {"mail", "#4D6A93"},      {"maps", "#3E8E5E"},
@@ -215,7 +216,7 @@ std::optional<std::string> Icon(std::string_view name, int size)
     const auto tile = tiles.find(name);
     if (tile == tiles.end())
         return std::nullopt;
-    Canvas canvas(size, size);
+    Canvas canvas(size, size, {}, std::move(stop));
     const float s = float(size) / 100.0f;
     canvas.Draw(RoundedBox({0, 0}, {float(size), float(size)}, 22 * s), Hex(tile->second));
     const auto white = Hex("#FFFFFF");
