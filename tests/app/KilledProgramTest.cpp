@@ -98,6 +98,14 @@ std::vector<QString> Texts(const Suggest::HistoryManager& history)
     return texts;
 }
 
+std::string Describe(const std::vector<std::string>& lines)
+{
+    std::string described;
+    for (const std::string& line : lines)
+        described += "\n  " + line;
+    return described;
+}
+
 std::string Describe(const std::vector<QString>& texts)
 {
     std::string described;
@@ -238,6 +246,11 @@ TEST(KilledProgramTest, EveryNextStartComesUpWithTheUserIdentifierHistoryRegionA
             app.Kill();
             ++counts[moment];
         }
+        // What the program sent just before it ended may still be read or handled by the
+        // stand-in: each report is counted for the run that sent it, not for the next one.
+        ASSERT_TRUE(server.AwaitSettled(std::chrono::minutes(1)))
+            << "the stand-in did not finish the requests of the ended run:"
+            << Describe(server.UnsettledConnections());
 
         Stores stores(dataFolder);
         ASSERT_TRUE(stores.Damage().isEmpty()) << stores.Damage().toStdString();

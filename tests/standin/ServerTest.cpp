@@ -1,6 +1,9 @@
 #include <arpa/inet.h>
+#include <condition_variable>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -272,6 +275,82 @@ TEST(StandinServer, AddedEndpointsServeAndRefuseOtherMethods)
     const auto wrong = client->Get("/echo");
     EXPECT_EQ(wrong->status, 405);
     EXPECT_EQ(wrong->get_header_value("Allow"), "POST");
+}
+
+/// Holds every request it is handed until opened, as a server slowed down by a loaded machine
+/// would, and counts those it has let through.
+class GateEndpoint final : public Endpoint
+{
+public:
+    std::string Path() const override { return "/gate"; }
+    std::vector<std::string> Methods() const override { return {"POST"}; }
+    Answer Handle(const RecordedRequest&, const ServerFacts&) override
+    {
+        std::unique_lock lock(_mutex);
+        ++_entered;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _open; });
+        ++_handled;
+        return Answer::Text(200, "through");
+    }
+    bool AwaitEntered()
+    {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 10s, [this] { return _entered > 0; });
+    }
+    void Open()
+    {
+        const std::lock_guard lock(_mutex);
+        _open = true;
+        _changed.notify_all();
+    }
+    int Handled() const
+    {
+        const std::lock_guard lock(_mutex);
+        return _handled;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _open = false;
+    int _entered = 0;
+    int _handled = 0;
+};
+
+// A client that sent its requests and died: the server may still be reading or handling them,
+// and a test that counts what the client delivered must wait until they are all through.
+TEST(StandinServer, SettlesOnceEveryRequestOfAClientThatIsGoneHasBeenHandled)
+{
+    Server server(ScriptOnly());
+    auto gate = std::make_shared<GateEndpoint>();
+    server.AddEndpoint(gate);
+    EXPECT_TRUE(server.AwaitSettled(10s)) << "nothing came in yet";
+
+    // More requests than the server has threads for, so that some wait to be read at all.
+    constexpr int Count = 20;
+    {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < Count; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(server.Port()));
+            ASSERT_TRUE(connections.back()->Send(
+                "POST /gate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\nhi"));
+        }
+        ASSERT_TRUE(gate->AwaitEntered()) << "no request reached the endpoint";
+    } // every client hangs up before its answer
+    EXPECT_FALSE(server.AwaitSettled(200ms)) << "settled while requests were still held";
+    EXPECT_EQ(gate->Handled(), 0);
+
+    gate->Open();
+    // A connection that the full accept queue held back is taken at its next handshake retry.
+    ASSERT_TRUE(server.AwaitSettled(1min)) << server.UnsettledConnections().size() << " left";
+    EXPECT_EQ(gate->Handled(), Count);
+
+    // A client that connects and goes without a word leaves nothing behind either.
+    std::make_unique<RawConnection>(server.Port()).reset();
+    EXPECT_TRUE(server.AwaitSettled(10s));
+    server.Stop();
+    EXPECT_FALSE(server.AwaitSettled(10s)) << "a stopped server settles nothing";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <httplib.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -67,6 +69,37 @@ std::filesystem::path ExecutableDirectory()
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path{} : self.parent_path();
+}
+
+/// The connections to the port that the kernel still holds and the server is not done with: in
+/// their handshake, waiting to be accepted, open, or closed by the client but not yet by the
+/// server. A connection is in the kernel's table from its handshake on, accepted or not, and the
+/// server closes its side only once it has answered.
+std::vector<std::string> UnsettledConnectionsOn(std::uint16_t port)
+{
+    // One socket a line: "sl local_address rem_address st tx_queue:rx_queue ...", in hexadecimal
+    // (proc_net_tcp(5)); the server's side of a connection has the server's port.
+    static const std::map<unsigned int, const char*> Unsettled = {
+        {0x01, "ESTABLISHED"}, {0x03, "SYN_RECV"}, {0x08, "CLOSE_WAIT"}};
+    std::vector<std::string> found;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line); // the column heads
+    while (std::getline(table, line)) {
+        unsigned int localPort = 0;
+        unsigned int peerPort = 0;
+        unsigned int state = 0;
+        unsigned int unsent = 0;
+        unsigned int unread = 0;
+        if (std::sscanf(line.c_str(), "%*s %*x:%x %*x:%x %x %x:%x", &localPort, &peerPort, &state, &unsent,
+                        &unread) != 5 ||
+            localPort != port)
+            continue;
+        if (const auto name = Unsettled.find(state); name != Unsettled.end())
+            found.push_back(std::string(name->second) + " from port " + std::to_string(peerPort) + ", " +
+                            std::to_string(unread) + " bytes unread, " + std::to_string(unsent) + " unsent");
+    }
+    return found;
 }
 
 } // namespace
@@ -266,6 +299,30 @@ std::vector<RecordedRequest> Server::Matching(std::string_view method, std::stri
     std::copy_if(_requests.begin(), _requests.end(), std::back_inserter(result),
                  [&](const RecordedRequest& request) { return Matches(request, method, path); });
     return result;
+}
+
+bool Server::AwaitSettled(std::chrono::milliseconds timeout)
+{
+    // The kernel tells no one when a connection ends, so its table is looked at again and again.
+    constexpr auto Poll = std::chrono::milliseconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock lock(_mutex);
+    while (!_stopped) {
+        lock.unlock();
+        const bool settled = UnsettledConnections().empty();
+        lock.lock();
+        if (settled)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline ||
+            _stopping.wait_for(lock, Poll, [this] { return _stopped; }))
+            break;
+    }
+    return false;
+}
+
+std::vector<std::string> Server::UnsettledConnections() const
+{
+    return UnsettledConnectionsOn(_port);
 }
 
 std::filesystem::path Server::DefaultDataDirectory()

@@ -102,6 +102,16 @@ public:
     std::vector<RecordedRequest> WaitForRequests(std::string_view method, std::string_view path,
                                                  std::size_t count, std::chrono::milliseconds timeout);
 
+    /// Waits until every connection that reached the server is done with: none still waits in
+    /// the kernel to be accepted, is being read or is being answered, so that every request that
+    /// came in has been recorded. Meant for after the clients have ended (a program killed while
+    /// its requests were in flight, which the server may still be reading); a client that lives
+    /// on may connect again at any time. False when the timeout passed or the server stopped first.
+    bool AwaitSettled(std::chrono::milliseconds timeout);
+    /// The connections that keep the server from being settled, each told by its state as the
+    /// kernel names it, the client's port and the bytes still queued each way.
+    std::vector<std::string> UnsettledConnections() const;
+
     /// The installed sample data beside the program when there is one, else the one in the sources.
     static std::filesystem::path DefaultDataDirectory();
 
