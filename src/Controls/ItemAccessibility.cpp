@@ -20,6 +20,27 @@ bool IsClippedAway(const QQuickItem& item)
     return false;
 }
 
+// The part of the item's box on the screen that its clipping ancestors leave drawn (a card that
+// runs past the edge of a strip or a list): a click at its middle lands on the item. One clipped
+// away wholly keeps its box, and is told off screen.
+QRect DrawnPart(const QQuickItem& item, QRect box)
+{
+    const QQuickWindow* window = item.window();
+    if (!window)
+        return box;
+    for (const QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->clip())
+            continue;
+        const QRectF clip = parent->mapRectToScene(parent->boundingRect());
+        const QRect onScreen(window->mapToGlobal(clip.topLeft().toPoint()), clip.size().toSize());
+        const QRect drawn = box.intersected(onScreen);
+        if (drawn.isEmpty())
+            return box;
+        box = drawn;
+    }
+    return box;
+}
+
 class ItemInterface final : public QAccessibleQuickItem
 {
 public:
@@ -48,6 +69,8 @@ public:
         }
         return state;
     }
+
+    QRect rect() const override { return DrawnPart(*item(), QAccessibleQuickItem::rect()); }
 
     QStringList actionNames() const override
     {

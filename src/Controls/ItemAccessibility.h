@@ -10,7 +10,8 @@ namespace Tovrin::Search::Controls {
 /// Puts the program's accessibility interface of Qt Quick items before Qt Quick's own, for the
 /// application that exists now (Qt drops its factories with the application). It tells what Qt
 /// Quick 6.4 leaves out: an item that is disabled, itself or through a parent, is reported
-/// disabled (and the change is sent); one that a clipping parent hides wholly is off screen; a
+/// disabled (and the change is sent); one that a clipping parent hides wholly is off screen, and
+/// one it hides in part reports the part drawn as its box; a
 /// read-only text box is read-only, not editable; and a button's press action is offered once,
 /// not once for its role and again for its handler.
 void InstallItemAccessibility();

@@ -29,6 +29,24 @@ struct Child
     }
 };
 
+/// An X server of a test's own. It is ended as a user ends it, so that it takes its lock and its
+/// socket with it: one killed leaves them behind for the next server to find.
+struct XServer
+{
+    QProcess process;
+    ~XServer() { End(); }
+    void End()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished()) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
 /// The first line that matches, as the process prints it.
 inline QString AwaitLine(QProcess& process, const QRegularExpression& pattern)
 {
@@ -78,11 +96,17 @@ public:
             return;
         }
 
-        display.process.start(u"Xvfb"_qs,
-                              {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1024x768x24"_qs});
-        const QString number = AwaitLine(display.process, QRegularExpression(u"^(\\d+)\\s"_qs));
-        if (!number.isEmpty())
-            displayName = u":"_qs + number;
+        // A server that starts beside others may name a number that it does not keep (one that a
+        // server ended before it had left locked): the display is used once it takes a client,
+        // else another server is started.
+        for (int attempt = 0; attempt < 5 && displayName.isEmpty(); ++attempt) {
+            display.End();
+            display.process.start(u"Xvfb"_qs,
+                                  {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1024x768x24"_qs});
+            const QString number = AwaitLine(display.process, QRegularExpression(u"^(\\d+)\\s"_qs));
+            if (!number.isEmpty() && Answers(u":"_qs + number))
+                displayName = u":"_qs + number;
+        }
         environment.insert(u"DISPLAY"_qs, displayName);
         environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     }
@@ -96,6 +120,18 @@ public:
         app.process.start(QStringLiteral(TOVRIN_APP_PROGRAM),
                           QStringList{u"--deployment"_qs, deploymentPath, u"--data-dir"_qs, DataFolder()} +
                               qtOptions);
+    }
+    /// Whether the display takes a client, while this run's server still runs.
+    bool Answers(const QString& name)
+    {
+        const auto answered = [&] {
+            QProcess probe;
+            probe.start(u"xdpyinfo"_qs, {u"-display"_qs, name});
+            return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit &&
+                   probe.exitCode() == 0;
+        };
+        return WaitUntil([&] { return display.process.state() != QProcess::Running || answered(); }) &&
+               display.process.state() == QProcess::Running;
     }
     /// Reads the display's windows into `tree`.
     void ReadTree()
@@ -125,7 +161,7 @@ public:
 
     QTemporaryDir folder;
     QString deploymentPath;
-    Child display;
+    XServer display;
     QString displayName;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString tree; ///< the display's windows, as last looked at

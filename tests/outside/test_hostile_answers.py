@@ -5,6 +5,7 @@ the next start show its window. Every request the server is not told of goes on 
 
 import json
 import re
+import threading
 import time
 import urllib.parse
 
@@ -67,6 +68,18 @@ class HostileAnswers(ProgramTestCase):
         self.assertEqual(shown, text, f"the key {key} did not show in the search bar")
         self.assertLess(took, KEY_ANSWER, f"the key {key} showed {took * 1000:.0f} ms after its event")
 
+    def keys_show_until(self, program, bar, text, done):
+        """Types a letter and takes it back, each shown within KEY_ANSWER, until `done()` holds."""
+        for _ in range(50):
+            self.assert_key_shows(program, bar, "s", text + "s")
+            self.assert_key_shows(program, bar, "BackSpace", text)
+            try:
+                if done():
+                    return
+            except Exception as error:  # noqa: BLE001 (the bus gave up waiting for the window)
+                self.fail(f"the window did not answer the bus: {error}")
+        self.fail("what was awaited did not come while keys were typed")
+
     def test_a_suggestion_answer_of_five_megabytes_leaves_keys_answered_and_shows_twenty_words(self):
         self.assertGreater(len(suggestions("w", 43000)), 5_000_000)
         server = self.serve()
@@ -110,6 +123,67 @@ class HostileAnswers(ProgramTestCase):
         again = self.launch(host=server.host, data_dir=program.data_dir)
         bar = self.open_search_bar(again, first_start=False)
         self.assert_key_shows(again, bar, "w", "w")
+
+    def test_a_story_and_a_map_of_tens_of_thousands_of_rows_leave_keys_answered(self):
+        def story(view):
+            # The articles tab becomes one story of fifteen thousand articles.
+            article = view["items"][0]["article"]
+            return {"@type": "NewsStoryView", "story": {
+                "story": {"title": {"text": "A story far longer than any real one"}},
+                "topArticles": [{**article, "title": {"text": f"Top {i}"}} for i in range(3000)],
+                "images": [],
+                "articles": [{**article, "title": {"text": f"Article {i}"}} for i in range(12000)]}}
+
+        def places(view):
+            # The first place has thirty thousand phones and five thousand kinds.
+            place = view["organizations"][0]
+            place["phones"].extend(place["phones"][0] for _ in range(30000))
+            place["organization"]["categories"].extend({"text": f"kind {i}"} for i in range(5000))
+            return view
+
+        # A tab that the More tab adds is asked for while the other tabs stay, so that the search
+        # bar can have the focus while its answer is read.
+        cases = {"News": ("news", story, "Top 0"), "Maps": ("maps", places, None)}
+        for name, (kind, grow, first) in cases.items():
+            with self.subTest(tab=name):
+                release = threading.Event()
+
+                def grown(exchange, writer, kind=kind, grow=grow, release=release):
+                    status, headers, body = exchange.forwarded()
+                    if f"type={kind}" in exchange.target:
+                        page = json.loads(body)
+                        page["viewports"] = [grow(view) for view in page["viewports"]]
+                        body = json.dumps(page, separators=(",", ":")).encode()
+                        self.assertLess(len(body), 8 << 20)  # within the bound of an answer
+                        release.wait(30)
+                    writer.whole(status, headers, body)
+
+                server = self.serve()
+                server.answer("/search/searchapi", grown)
+                program = self.launch(host=server.host, check_exit=False)
+                bar = self.open_search_bar(program)
+                program.type("zanderfish")
+                program.key("Return")
+                program.find("page tab", "More").press()
+                program.find("panel", "More").find("list item", name).press()
+                asked = server.wait_request("/search/searchapi", 2)
+                bar.click()
+                bar.wait_for(lambda control: control.focused, "focused")
+                program.key("End")
+                release.set()
+                self.assertTrue(asked.answered.wait(20))
+                # While the answer is read and its tab added, and while the tab is made and shown:
+                # every key shows at once.
+                self.keys_show_until(program, bar, "zanderfish",
+                                     lambda: program.find_all("page tab", name))
+                program.find("page tab", name).press()
+                self.keys_show_until(program, bar, "zanderfish", lambda: any(
+                    first is None or panel.find_all("list item", first)
+                    for panel in program.find_all("panel", name)))
+                # Of each list, the first few rows are made.
+                made = program.find_all("list item", showing=False) + program.find_all("push button", showing=False)
+                self.assertLess(len(made), 200, "every row of the answer was made")
+                self.assertEqual(0, program.terminate(), program.stderr[-4000:])
 
     def test_a_suggestion_answer_beyond_the_bound_is_cut_off_and_shows_nothing(self):
         # Sixty-four MB declared and sent as fast as the program reads them.

@@ -6,7 +6,7 @@ import re
 import subprocess
 import tempfile
 
-from outside import ProgramTestCase
+from outside import ProgramTestCase, inside
 
 SAY = {
     "en": {
@@ -31,12 +31,6 @@ SAY = {
 
 CODE_TEXT = "https://tovrin.example/hello"
 QUERY = "mountain pictures"
-
-
-def inside(outer, inner):
-    x, y, width, height = outer
-    return (inner[0] >= x and inner[1] >= y and inner[0] + inner[2] <= x + width
-            and inner[1] + inner[3] <= y + height)
 
 
 class Pages(ProgramTestCase):

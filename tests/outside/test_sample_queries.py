@@ -81,25 +81,14 @@ STATES = [
 class SampleQueries(ProgramTestCase):
     start_program = False
 
-    def search(self, program, query):
-        bar = program.find("text", "Search" if program.language == "en" else "Поиск")
-        bar.click()
-        bar.wait_for(lambda c: c.focused, "focused")
-        program.key("ctrl+a", "BackSpace")
-        program.type(query)
-        program.key("Return")
-
     def test_each_querys_tab_is_named_pressable_and_sound(self):
         for language, queries in QUERIES.items():
             with self.subTest(language=language):
                 program = self.launch(language=language)
-                program.language = language
-                program.find("dialog").find_several("push button")[0].press()
-                program.find_gone("dialog")
-                program.find("tool bar").find_several("push button")[0].press()
+                program.open_search_page()
                 for query, tab_name, shown, then in queries:
                     with self.subTest(query=query):
-                        self.search(program, query)
+                        program.search(query)
                         tab = program.find("page tab", tab_name)
                         tab.wait_for(lambda c: c.has("selected"), "selected")
                         page = program.find("panel", tab_name)
@@ -112,7 +101,7 @@ class SampleQueries(ProgramTestCase):
                     continue
                 for query, (role, name), pressed in STATES:
                     with self.subTest(query=query):
-                        self.search(program, query)
+                        program.search(query)
                         if query == "wheather in vienan":
                             program.find("page tab", "Sites").press()
                         control = program.find(role, name)

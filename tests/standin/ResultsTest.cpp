@@ -156,6 +156,30 @@ TEST_F(ResultsTest, NextPagesFollowTheAddressOfThePager)
     }
 }
 
+TEST_F(ResultsTest, AViewThatComesWithTheWebResultsPagesOnAsItsOwnTab)
+{
+    // The next page of a news, image or video view among the web results asked for the web
+    // results' next page, which holds no such view: the tab ended after its first page.
+    const struct
+    {
+        const char* escaped;
+        const char* view;
+        const char* type;
+    } cases[] = {{"tram+news", "NewsArticlesView", "news"},
+                 {"mountain+pictures", "ImagesView", "images"},
+                 {"how+to+knit+video", "VideoView", "video"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        const auto first = Get(FirstPage(c.escaped));
+        const auto* view = View(first, c.view);
+        ASSERT_NE(view, nullptr);
+        const auto next = Ajax(view->at("pager").at("nextPageLoader"));
+        EXPECT_EQ(next.rfind(std::string("/searchapi?text=") + c.escaped + "&type=" + c.type + "&p=1", 0), 0u)
+            << next;
+        EXPECT_EQ(Types(Follow(next)), std::vector<std::string>{c.view});
+    }
+}
+
 TEST_F(ResultsTest, ExtraSnippetsAndTheQueryAsTypedFollowTheirAddresses)
 {
     const auto answer = Get(FirstPage("wheather+in+vienan"));

@@ -21,6 +21,7 @@ ListView {
         flickable: tab
     }
     Accessible.role: Accessible.List
+    Accessible.name: qsTrId("Main.Maps")
 
     function _keepHeaderInView() {
         if (tab.headerItem !== null && tab.contentY < tab.originY + tab.headerItem.height)

@@ -17,7 +17,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: true
     activeFocusOnTab: true
-    cacheBuffer: 0
+    // The rows just below the fold exist: Tab goes on to the next row only when it is there, and
+    // a row that ends a hair above the list's edge left its successor uncreated.
+    cacheBuffer: 400
     VerticalScrollBar {
         flickable: list
     }

@@ -60,6 +60,7 @@ Flickable {
             clip: true
             model: story.viewModel.images
             Accessible.role: Accessible.List
+            Accessible.name: qsTrId("Main.Images")
             // qmllint disable unqualified
             delegate: NewsPictureButton {
                 height: ListView.view.height

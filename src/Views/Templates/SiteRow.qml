@@ -18,30 +18,40 @@ Item {
 
     implicitHeight: row.implicitHeight + root.bottomGap
 
-    RowSurface {
-        x: row.x
-        width: row.width
-        height: row.height
-        groupStart: root.groupStart
-        groupEnd: root.groupEnd
-    }
-    ClickableRow {
-        id: row
+    // The card in the page column. Assistive technology meets a row that is tapped as a whole as
+    // the list row below; one whose buttons are tapped instead (not the row) as this named item,
+    // which offers no action, as its tap does nothing.
+    Item {
         width: Math.min(Theme.columnMaxWidth, root.width - 2 * root.sideMargin)
+        height: row.height
         x: (root.width - width) / 2
-        item: root.item
-        // A row that is not tapped as a whole (its buttons are) shows no press and takes no focus.
-        background.visible: root.item !== null
-        focusPolicy: root.item !== null ? Qt.TabFocus : Qt.NoFocus
-        topPadding: root.groupStart ? Theme.spacing : Theme.spacingSmall + 4
-        bottomPadding: root.groupEnd ? Theme.spacing : Theme.spacingSmall + 4
-        cornerRadius: Theme.radius
-        // The rows' content goes into this column; its id makes the assignment immediate, as wanted.
-        // qmllint disable deferred-property-id
-        contentItem: Column {
-            id: body
-            spacing: Theme.spacingTiny
-        }
+        Accessible.role: Accessible.ListItem
         Accessible.name: root.accessibleName
+        Accessible.ignored: root.item !== null
+
+        RowSurface {
+            anchors.fill: parent
+            groupStart: root.groupStart
+            groupEnd: root.groupEnd
+        }
+        ClickableRow {
+            id: row
+            width: parent.width
+            item: root.item
+            // A row that is not tapped as a whole (its buttons are) shows no press and takes no focus.
+            background.visible: root.item !== null
+            focusPolicy: root.item !== null ? Qt.TabFocus : Qt.NoFocus
+            topPadding: root.groupStart ? Theme.spacing : Theme.spacingSmall + 4
+            bottomPadding: root.groupEnd ? Theme.spacing : Theme.spacingSmall + 4
+            cornerRadius: Theme.radius
+            // The rows' content goes into this column; its id makes the assignment immediate, as wanted.
+            // qmllint disable deferred-property-id
+            contentItem: Column {
+                id: body
+                spacing: Theme.spacingTiny
+            }
+            Accessible.name: root.accessibleName
+            Accessible.ignored: root.item === null
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "base/Http/HttpUtils.h"
 #include "base/Http/InvalidResponseException.h"
 #include "base/Patterns/StateServiceExtensions.h"
+#include "platform/async/RunOnPool.h"
 
 namespace Tovrin::Search::Serp {
 
@@ -36,8 +37,11 @@ QCoro::Task<Dto::SerpResponse> SerpManager::SendAsync(SerpParameters parameters,
 QCoro::Task<Models::SerpResultModel> SerpManager::RequestAsync(SerpParameters parameters)
 {
     const auto token = _cancellation.Current();
-    const auto response = co_await SendAsync(std::move(parameters), token);
-    co_return Converters::SerpResponseConverter::Convert(response);
+    auto response = co_await SendAsync(std::move(parameters), token);
+    // Off the UI thread, as the body was read: a page of many rows costs the window nothing.
+    co_return co_await Async::RunOnPool(
+        [response = std::move(response)] { return Converters::SerpResponseConverter::Convert(response); },
+        token);
 }
 
 QCoro::Task<QString> SerpManager::RequestExtraSnippetAsync(QString uri)

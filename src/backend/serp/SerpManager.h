@@ -11,8 +11,8 @@ namespace Tovrin::Search::Serp {
 
 using ISerpCommunicator = Http::ICommunicator<SerpParameters, Dto::SerpResponse>;
 
-/// One per process, shared by every results request. Requests resume where they were started, so
-/// the answer is converted on the caller's thread.
+/// One per process, shared by every results request. The answer is converted on a pool thread, and
+/// a request resumes where it was started with the converted page.
 class SerpManager final : public ISerpManager
 {
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SitesTesting.h"
+#include "app/ViewModels/ShownRows.h"
 #include "base/Globalization/Culture.h"
 #include "base/Globalization/ResourceLoader.h"
 
@@ -162,6 +163,24 @@ TEST_F(MapsVerticalTest, TapsOpenTheMapThePlaceTheSiteOrCall)
     EXPECT_FALSE(shop.UrlVisibility());
     EXPECT_FALSE(shop.WorkingHoursVisibility());
     EXPECT_FALSE(shop.ShowSiteCommand()->CanExecute({}));
+}
+
+TEST_F(MapsVerticalTest, AnOrganizationShowsItsFirstPhonesAndCategories)
+{
+    auto answer = Answer();
+    auto& cafe = answer->Organizations[0];
+    cafe.Phones.resize(3 * MaxShownRows, cafe.Phones[1]);
+    cafe.Categories.clear();
+    for (std::size_t i = 0; i < 3 * MaxShownRows; ++i)
+        cafe.Categories.push_back(QString::number(i));
+    vertical.TryAddData(answer);
+
+    const auto& shown = dynamic_cast<OrganizationViewModel&>(vertical.Items()[2]);
+    EXPECT_EQ(shown.Phones().Count(), int(MaxShownRows));
+    const QStringList categories = shown.Categories().split(u", "_qs);
+    ASSERT_EQ(categories.size(), qsizetype(MaxShownRows));
+    EXPECT_EQ(categories.front(), "0");
+    EXPECT_EQ(categories.back(), QString::number(MaxShownRows - 1));
 }
 
 TEST(MapsDistanceTest, RoundsInDecimalsMidpointToEven)

@@ -2,6 +2,7 @@
 
 #include "app/MediaTesting.h"
 #include "app/ViewModels/News/NewsVerticalViewModels.h"
+#include "app/ViewModels/ShownRows.h"
 #include "app/ViewModels/Video/VideoVerticalViewModel.h"
 #include "base/Globalization/ResourceLoader.h"
 #include "platform/async/Clock.h"
@@ -216,6 +217,19 @@ TEST_F(MediaTabs, StoryKeepsSixPicturesAndNamesEachList)
 
     story.Images()[2].ShowSiteCommand()->execute();
     EXPECT_EQ(services.launcher->launched, std::vector<QString>{u"https://herald.example/2"_qs});
+}
+
+TEST_F(MediaTabs, AStoryShowsTheFirstArticlesOfEachList)
+{
+    NewsStoryVerticalViewModel story;
+    auto model = std::make_shared<News::NewsStoryVerticalModel>();
+    model->TopItems.resize(3 * MaxShownRows, Article(u"top"_qs));
+    model->Items.resize(3 * MaxShownRows, Article(u"more"_qs));
+    story.TryAddData(model);
+
+    ASSERT_EQ(story.TopItems().Count(), int(MaxShownRows));
+    ASSERT_EQ(story.Items().Count(), int(MaxShownRows));
+    EXPECT_EQ(story.Items()[int(MaxShownRows) - 1].ElementId(), u"NewsStory.Items[23].NewsArticle"_qs);
 }
 
 } // namespace

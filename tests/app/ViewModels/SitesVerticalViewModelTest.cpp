@@ -4,6 +4,7 @@
 
 #include "app/SitesTesting.h"
 #include "app/ViewModels/SearchMisspelledMessage.h"
+#include "app/ViewModels/ShownRows.h"
 #include "app/ViewModels/Sites/LinkViewModel.h"
 #include "app/ViewModels/Sites/OvaltaEventsWizardViewModel.h"
 #include "app/ViewModels/Sites/PhoneBaseViewModel.h"
@@ -239,6 +240,24 @@ TEST_F(SitesVerticalTest, EventsAndTimetableRows)
     auto* routes = table.SelectedRouteGroup()->Routes();
     EXPECT_NE((*routes)[0].BackgroundColor().alpha(), 0);
     EXPECT_EQ((*routes)[1].BackgroundColor().alpha(), 0) << "odd positions are transparent";
+}
+
+TEST_F(SitesVerticalTest, ACardShowsTheFirstRowsOfALongList)
+{
+    auto events = std::make_shared<Sites::OvaltaEventsWizardModel>();
+    events->Items.resize(3 * MaxShownRows);
+    auto timetable = std::make_shared<Sites::TimetableWizardModel>();
+    Sites::TimetableRouteGroupModel group;
+    group.Routes.resize(3 * MaxShownRows);
+    timetable->RouteGroups = {group};
+    Add({events, timetable});
+
+    auto& card = static_cast<OvaltaEventsWizardViewModel&>(vertical[0]);
+    ASSERT_EQ(card.Items()->Count(), int(MaxShownRows));
+    EXPECT_EQ((*card.Items())[int(MaxShownRows) - 1].ElementId(),
+              "Sites.Items[0].OvaltaEventsWizard.Items[23].OvaltaEventWizard");
+    auto& table = static_cast<TimetableWizardViewModel&>(vertical[1]);
+    EXPECT_EQ(table.SelectedRouteGroup()->Routes()->Count(), int(MaxShownRows));
 }
 
 TEST(TimetableDurationTest, LeavesOutMinutesBesideDaysAndHours)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTesting.h"
+#include "app/ViewModels/ShownRows.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "support/Await.h"
 
@@ -101,6 +102,19 @@ TEST_F(TranslationVerticalTest, TheFirstAnswerIsShownWithoutARequest)
     EXPECT_TRUE(rows[1].SynonymsVisibility());
     EXPECT_FALSE(rows[0].SynonymsVisibility());
     EXPECT_EQ(rows[0].Examples(), QStringList{"an example"});
+}
+
+TEST_F(TranslationVerticalTest, ADictionaryShowsItsFirstMeaningsAndExamples)
+{
+    auto meaning = Meaning(QStringLiteral("set"), QStringLiteral("verb"), {QStringLiteral("ставить")});
+    meaning.Examples.resize(3 * MaxShownRows, QStringLiteral("an example"));
+    Add(Answer(QStringLiteral("en"), QStringLiteral("ru"),
+               std::vector<Tr::TranslationModel>(3 * MaxShownRows, meaning)));
+
+    const auto& rows = vertical.Translations();
+    ASSERT_EQ(rows.Count(), int(MaxShownRows));
+    EXPECT_EQ(rows[int(MaxShownRows) - 1].Number(), QString::number(MaxShownRows) + u'.');
+    EXPECT_EQ(rows[0].Examples().size(), qsizetype(MaxShownRows));
 }
 
 TEST_F(TranslationVerticalTest, TranslatingAsksForTheTypedTextBetweenTheChosenLanguages)

@@ -219,6 +219,17 @@ TEST(KavloConverterTest, APageKeepsItsFirstBlocksAndEntriesWithinTheBounds)
     EXPECT_TRUE(KavloConverter::KeepWithinBounds(model));
     EXPECT_EQ(model.Items.size(), KavloConverter::MaxBlocks);
     EXPECT_EQ(dynamic_cast<NewsModel&>(*model.Items[1]).Items[2].Items.size(), KavloConverter::MaxEntries);
+
+    // A movie's genres are a list of its block too.
+    std::string genres;
+    for (int i = 0; i < 40; ++i)
+        genres += (i ? ", " : "") + std::string(R"({"text": "genre )") + std::to_string(i) + R"("})";
+    const KavloModel movies = Convert(Page("movie", R"("movie": {"title": {"title": {"text": "Cinema"}},
+        "movies": [{"poster": {"src": "//p.example/1.png"}, "title": {"text": "One"}, "genres": [)" +
+                                                        genres + "]}]}"));
+    const QStringList shown = Block<MoviesModel>(movies, 0).Items.at(0).Genres.split(u", "_qs);
+    ASSERT_EQ(std::size_t(shown.size()), KavloConverter::MaxEntries);
+    EXPECT_EQ(shown.back(), u"genre 23");
 }
 
 TEST(KavloConverterTest, TvMoviesAndWeatherDropIncompleteElements)

@@ -6,8 +6,9 @@ boxes the bus reports. See tests/outside/README.md for the whole interface.
 """
 
 from outside.desktop import Desktop, desktop
+from outside.opener import Opener
 from outside.program import Program, ProgramTestCase, Standin
-from outside.tree import Control, NotFound, wait_until
+from outside.tree import Control, NotFound, inside, wait_until
 
-__all__ = ["Control", "Desktop", "NotFound", "Program", "ProgramTestCase", "Standin", "desktop",
-           "wait_until"]
+__all__ = ["Control", "Desktop", "NotFound", "Opener", "Program", "ProgramTestCase", "Standin",
+           "desktop", "inside", "wait_until"]

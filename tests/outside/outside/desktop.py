@@ -119,6 +119,13 @@ class Desktop:
         subprocess.run(["xdotool", *arguments], check=True, env={**os.environ, **self.environment},
                        stdout=subprocess.DEVNULL, timeout=30)
 
+    def pointer(self):
+        """Where the mouse pointer is on the screen: (x, y)."""
+        shown = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True,
+                               text=True, env={**os.environ, **self.environment}, timeout=30).stdout
+        place = dict(line.split("=", 1) for line in shown.split())
+        return int(place["X"]), int(place["Y"])
+
     def close(self):
         for process in reversed(self._children):
             _stop(process)

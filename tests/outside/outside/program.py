@@ -11,6 +11,13 @@ import unittest
 from outside.desktop import desktop as process_desktop
 from outside.tree import DEFAULT_TIMEOUT, Control, wait_until
 
+# What the way to the search page says in each language: the location question's No, the
+# command bar and its Search button, and the search page's query box.
+SEARCH_WAY = {
+    "en": {"no": "No", "commands": "Commands", "search": "Search", "bar": "Search"},
+    "ru": {"no": "Нет", "commands": "Команды", "search": "Поиск", "bar": "Поиск"},
+}
+
 # Every host the deployment names; a test may send some elsewhere.
 HOST_KEYS = ("startupHost", "defaultHost", "regionHost", "mapsHost", "weatherIconHost",
              "speechStartupHost", "analyticsStartupHost")
@@ -92,6 +99,7 @@ class Program:
     def __init__(self, host, hosts=None, language="en", environment=None, arguments=(), device=None,
                  data_dir=None, desktop=None):
         self.desktop = desktop or process_desktop()
+        self.language = language
         self.folder = tempfile.TemporaryDirectory(prefix="tovrin-program-")
         self.data_dir = data_dir or os.path.join(self.folder.name, "data")
         deployment = {key: host for key in HOST_KEYS}
@@ -209,6 +217,24 @@ class Program:
         self.find("push button", no).press()
         self.find_gone("dialog")
 
+    def open_search_page(self):
+        """From a first start's home page: declines the location question and opens the search
+        page by the command bar's Search button, as a user does (in English or Russian)."""
+        say = SEARCH_WAY[self.language]
+        self.answer_the_location_question(say["no"])
+        self.find("tool bar", say["commands"]).find("push button", say["search"]).press()
+        self.find("text", say["bar"]).wait_for(lambda c: c.focused, "focused")
+
+    def search(self, query):
+        """Searches `query` from the search page as a user does: a click in its query box, the
+        text there replaced by typed keys, then Return (in English or Russian)."""
+        bar = self.find("text", SEARCH_WAY[self.language]["bar"])
+        bar.click()
+        bar.wait_for(lambda c: c.focused, "focused")
+        self.key("ctrl+a", "BackSpace")
+        self.type(query)
+        self.key("Return")
+
     # Keys, as real key events on its window.
     def focus(self):
         """Gives its window the keyboard focus, so that a key sent next goes to it."""
@@ -255,10 +281,11 @@ class Heard:
         except Exception:  # noqa: BLE001 (a source already gone says nothing)
             return
 
-    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT):
-        """Waits for an event for which `condition(type, role, name, detail1)` holds."""
+    def wait_for(self, condition, what, timeout=DEFAULT_TIMEOUT, since=0):
+        """Waits for an event for which `condition(type, role, name, detail1)` holds, among those
+        from the `since`th on (`len(heard.events)` before a step: what that step made it send)."""
         def came():
-            return next((event for event in self.events if condition(*event)), None)
+            return next((event for event in self.events[since:] if condition(*event)), None)
 
         return wait_until(came, lambda: f"no {self.kind} event of {self.program} {what} within "
                                         f"{timeout:g} s; heard: {self.events[-20:]}", timeout)

@@ -39,6 +39,13 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
         time.sleep(_POLL)
 
 
+def inside(outer, inner):
+    """Whether the box `inner` lies wholly within `outer` (boxes as `Control.extents` gives them)."""
+    x, y, width, height = outer
+    return (inner[0] >= x and inner[1] >= y and inner[0] + inner[2] <= x + width
+            and inner[1] + inner[3] <= y + height)
+
+
 def _matches(expected, actual):
     if expected is None:
         return True
@@ -234,6 +241,30 @@ class Control:
 
         return wait_until(look, missing, timeout)
 
+    def find_each(self, expected, showing=True, timeout=DEFAULT_TIMEOUT):
+        """Waits until every (role, name) of `expected` is below it, each read in one walk of the
+        tree (a long list of what a card shows is checked at the cost of one find); fails naming
+        those missing."""
+        def missing():
+            self.program.clear_cache()
+            there = []
+            for control in self.descendants(showing):
+                try:
+                    there.append((control.role, control.name))
+                except Exception:  # noqa: BLE001 (gone while walking)
+                    continue
+            return [(role, name) for role, name in expected
+                    if not any(_matches(role, r) and _matches(name, n) for r, n in there)]
+
+        def described():
+            shown = " showing" if showing else ""
+            names = ", ".join(f"{_describe(role, 'role')} named {_describe(name)}" for role, name in missing())
+            return (f"no {names}{shown} in {self!r} of {self.program} within {timeout:g} s; "
+                    f"there: {self.seen()}")
+
+        wait_until(lambda: not missing(), described, timeout)
+        return self
+
     def find_several(self, role, name=None, at_least=1, showing=True, timeout=DEFAULT_TIMEOUT):
         """Waits until at least `at_least` controls with that role and name are below it, and
         returns all there are then: a list that fills row by row is counted only once it has."""
@@ -290,12 +321,22 @@ class Control:
                 raise self._gone("press it")
         raise AssertionError(f"{self!r} of {self.program} has no press action (it has {self.actions})")
 
+    def grab_focus(self):
+        """Moves the keyboard focus to it, as a screen reader moves to an object it reads (the
+        bus's grabFocus); a list or page brings what has the focus into sight."""
+        if not self.accessible.get_component_iface().grab_focus():
+            raise AssertionError(f"{self!r} of {self.program} did not take the focus")
+        return self
+
     def click(self):
         """A real click of the mouse at the middle of the box it reports."""
         with self._on_the_bus("read its box to click it"):
             x, y, width, height = self.extents
         if width <= 0 or height <= 0:
             raise AssertionError(f"{self!r} of {self.program} reports an empty box {self.extents}")
-        self.program.desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
-                                     "click", "1")
+        target = (x + width // 2, y + height // 2)
+        # The move's --sync waits until the pointer leaves where it is, which one already there
+        # never does (xdotool gives up after seconds): a second click at one place moves no more.
+        sync = ["--sync"] if self.program.desktop.pointer() != target else []
+        self.program.desktop.xdotool("mousemove", *sync, str(target[0]), str(target[1]), "click", "1")
         return self

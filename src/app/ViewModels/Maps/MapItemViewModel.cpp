@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/Container.h"
+#include "app/ViewModels/ShownRows.h"
 #include "app/ViewModels/Sites/SiteItemViewModel.h"
 #include "base/Common/ILauncher.h"
 
@@ -27,14 +28,16 @@ OrganizationViewModel::OrganizationViewModel(
     : MapItemViewModel(u"OrganizationViewModel", model)
     , _address(GetValue(model->Address))
     , _url(GetValue(model->VisibleUrl))
-    , _categories(QStringList(model->Categories.begin(), model->Categories.end()).join(u", "))
+    , _categories(QStringList(model->Categories.begin(),
+                              model->Categories.begin() + std::ptrdiff_t(ShownRows(model->Categories)))
+                      .join(u", "))
     , _workingHours(GetValue(model->WorkingHours))
     , _showSiteCommand([this] { Container::Get<Tovrin::Common::ILauncher>()->Launch(_url); },
                        [this] { return !_url.isEmpty(); })
 {
     std::vector<std::shared_ptr<PhoneViewModel>> phones;
-    for (const auto& phone : model->Phones)
-        phones.push_back(std::make_shared<PhoneViewModel>(ElementId(), phone, Title()));
+    for (std::size_t i = 0; i < ShownRows(model->Phones); ++i)
+        phones.push_back(std::make_shared<PhoneViewModel>(ElementId(), model->Phones[i], Title()));
     _phones.AppendRange(std::move(phones));
 }
 

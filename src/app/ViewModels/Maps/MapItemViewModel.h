@@ -64,7 +64,8 @@ public:
 };
 
 /// An organization found on the map: its address, categories, working hours, phones (each
-/// dialled under the organization's title) and its site.
+/// dialled under the organization's title) and its site. Of the categories and the phones, the
+/// first MaxShownRows are shown.
 class OrganizationViewModel final : public Tovrin::Search::App::ViewModels::MapItemViewModel
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Resources/MainStrings.h"
+#include "app/ViewModels/ShownRows.h"
 
 namespace Tovrin::Search::App::ViewModels {
 
@@ -65,8 +66,12 @@ void NewsStoryVerticalViewModel::AddArticles(Mvvm::BindableCollection<NewsArticl
                                              const QString& name,
                                              const std::vector<News::NewsArticleModel>& articles)
 {
-    for (const auto& article : articles)
-        list.Append(std::make_shared<NewsArticleViewModel>(GetItemElementId(list.Count(), name), article));
+    std::vector<std::shared_ptr<NewsArticleViewModel>> rows;
+    rows.reserve(ShownRows(articles));
+    for (std::size_t i = 0; i < ShownRows(articles); ++i)
+        rows.push_back(std::make_shared<NewsArticleViewModel>(
+            GetItemElementId(list.Count() + static_cast<int>(i), name), articles[i]));
+    list.AppendRange(std::move(rows));
 }
 
 } // namespace Tovrin::Search::App::ViewModels

@@ -51,7 +51,7 @@ private:
 };
 
 /// The news tab of one story: its title, its top articles, up to six pictures and the further
-/// articles.
+/// articles, the first MaxShownRows of each list.
 class NewsStoryVerticalViewModel : public SimpleVerticalViewModel<Serp::Models::News::NewsStoryVerticalModel>
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "app/ViewModels/Sites/OvaltaEventsWizardViewModel.h"
 
+#include "app/ViewModels/ShownRows.h"
+
 namespace Tovrin::Search::App::ViewModels {
 
 OvaltaEventsWizardViewModel::OvaltaEventsWizardViewModel(
@@ -9,8 +11,8 @@ OvaltaEventsWizardViewModel::OvaltaEventsWizardViewModel(
     , ModelOf(std::move(model))
 {
     std::vector<std::shared_ptr<OvaltaEventWizardViewModel>> rows;
-    rows.reserve(Model().Items.size());
-    for (std::size_t i = 0; i < Model().Items.size(); ++i) {
+    rows.reserve(ShownRows(Model().Items));
+    for (std::size_t i = 0; i < ShownRows(Model().Items); ++i) {
         // The events live as long as the card's model, which every row keeps.
         std::shared_ptr<const Serp::Models::Sites::OvaltaEventWizardModel> event(model, &Model().Items[i]);
         rows.push_back(std::make_shared<OvaltaEventWizardViewModel>(

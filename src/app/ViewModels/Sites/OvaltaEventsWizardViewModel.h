@@ -5,7 +5,8 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-/// A list of events, each a tappable row of its own (Items[i] below the card's identifier).
+/// A list of events, each a tappable row of its own (Items[i] below the card's identifier), the
+/// first MaxShownRows of them.
 class OvaltaEventsWizardViewModel : public Tovrin::Search::App::ViewModels::SiteItemViewModel,
                                     public ModelOf<Serp::Models::Sites::OvaltaEventsWizardModel>
 {

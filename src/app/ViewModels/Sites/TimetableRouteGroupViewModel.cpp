@@ -5,6 +5,7 @@
 #include "app/Container.h"
 #include "app/PluralsFactory.h"
 #include "app/Resources/SitesStrings.h"
+#include "app/ViewModels/ShownRows.h"
 #include "base/Globalization/Format.h"
 
 namespace Tovrin::Search::App::ViewModels {
@@ -16,8 +17,8 @@ TimetableRouteGroupViewModel::TimetableRouteGroupViewModel(
     , _title(GetValue(_model.Title))
 {
     std::vector<std::shared_ptr<TimetableRouteViewModel>> routes;
-    routes.reserve(_model.Routes.size());
-    for (std::size_t i = 0; i < _model.Routes.size(); ++i)
+    routes.reserve(ShownRows(_model.Routes));
+    for (std::size_t i = 0; i < ShownRows(_model.Routes); ++i)
         routes.push_back(std::make_shared<TimetableRouteViewModel>(_model.Routes[i], static_cast<int>(i)));
     _routes.AppendRange(std::move(routes));
 

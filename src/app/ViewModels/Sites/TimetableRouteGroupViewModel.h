@@ -5,7 +5,8 @@
 
 namespace Tovrin::Search::App::ViewModels {
 
-/// One group of a timetable (a direction or a kind of transport) with its routes.
+/// One group of a timetable (a direction or a kind of transport) with its routes, the first
+/// MaxShownRows of them.
 class TimetableRouteGroupViewModel : public Tovrin::Search::App::ViewModels::BlockViewModelBase,
                                      public IClickable
 {

@@ -1,6 +1,7 @@
 #include "app/ViewModels/Translation/TranslationVerticalViewModel.h"
 
 #include "app/Resources/MainStrings.h"
+#include "app/ViewModels/ShownRows.h"
 #include "backend/serp/SerpParameters.h"
 #include "base/Http/HttpUtils.h"
 #include "platform/async/Detach.h"
@@ -158,7 +159,8 @@ void TranslationVerticalViewModel::Update(const TranslationVerticalModel* model)
     std::vector<std::shared_ptr<TranslationViewModel>> rows;
     QString partOfSpeech = GetValue(first->PartOfSpeech);
     int number = 0;
-    for (const auto& translation : model->Translations) {
+    for (std::size_t i = 0; i < ShownRows(model->Translations); ++i) {
+        const auto& translation = model->Translations[i];
         const auto current = GetValue(translation.PartOfSpeech);
         if (current != partOfSpeech) {
             partOfSpeech = current;

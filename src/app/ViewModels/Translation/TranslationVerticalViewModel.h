@@ -17,7 +17,8 @@ namespace Tovrin::Search::App::ViewModels {
 
 /// The translation tab: the word with its transcription and its meanings, two language pickers,
 /// a swap, and a text box to translate another text. Each translation is a results request of
-/// the translation kind; of overlapping ones only the newest updates the tab.
+/// the translation kind; of overlapping ones only the newest updates the tab. Of the meanings,
+/// the first MaxShownRows are shown.
 class TranslationVerticalViewModel final
     : public SimpleVerticalViewModel<Serp::Models::Translation::TranslationVerticalModel>
 {

@@ -1,5 +1,7 @@
 #include "app/ViewModels/Translation/TranslationViewModel.h"
 
+#include "app/ViewModels/ShownRows.h"
+
 namespace Tovrin::Search::App::ViewModels {
 namespace {
 
@@ -15,7 +17,7 @@ TranslationViewModel::TranslationViewModel(const Serp::Models::Translation::Tran
     : BlockViewModelBase(u"TranslationViewModel")
     , _number(QString::number(number) + u'.')
     , _translations(Joined(model.Translations))
-    , _examples(model.Examples.begin(), model.Examples.end())
+    , _examples(model.Examples.begin(), model.Examples.begin() + std::ptrdiff_t(ShownRows(model.Examples)))
 {
     // A run without a part of speech names none, rather than an empty "//".
     if (const auto partOfSpeech = GetValue(model.PartOfSpeech); number == 1 && !partOfSpeech.isEmpty())

@@ -11,7 +11,8 @@
 namespace Tovrin::Search::App::ViewModels {
 
 /// One meaning of the word: numbered within its part of speech, which only the first of a run
-/// names ("/noun/"), with its translations, synonyms in brackets and usage examples.
+/// names ("/noun/"), with its translations, synonyms in brackets and usage examples (the first
+/// MaxShownRows).
 class TranslationViewModel final : public Tovrin::Search::App::ViewModels::BlockViewModelBase
 {
     Q_OBJECT

@@ -184,9 +184,12 @@ public:
             if (movie.PosterUrl.isEmpty() || movie.Title.isEmpty())
                 return std::nullopt;
             QStringList genres;
-            for (const auto& genre : block.genres)
+            for (const auto& genre : block.genres) {
+                if (std::size_t(genres.size()) == KavloConverter::MaxEntries)
+                    break;
                 if (genre && !genre->text.isNull())
                     genres.append(genre->text);
+            }
             movie.ActionUri = ActionUri(block);
             movie.Genres = genres.join(u", ");
             movie.Premiere = Vml::GetText(block.premiere);

@@ -229,14 +229,16 @@ private:
     {
         return "/searchapi?text=" + Protocol::FormEscape(text) + "&type=" + type + more;
     }
-    Json Pager(int page)
+    // The next page of a view asks for that view's own type: a news, image or video view that
+    // comes with the web results pages on as its tab, not as the web results.
+    Json Pager(int page, const std::string& type)
     {
         if (page + 1 >= SerpEndpoint::Pages)
             return nullptr;
-        return {{"nextPageLoader",
-                 {{"actions",
-                   Json::array({Action(FollowUp(_search.text, _search.type, "&p=" + std::to_string(page + 1)),
-                                       "ajax")})}}}};
+        return {
+            {"nextPageLoader",
+             {{"actions", Json::array({Action(FollowUp(_search.text, type, "&p=" + std::to_string(page + 1)),
+                                              "ajax")})}}}};
     }
     Json Links(const Json& titles, const std::string& host)
     {
@@ -471,7 +473,13 @@ Json Writer::Timetable(const Json& card)
                 ++count;
             }
         }
-        routeGroups.push_back({{"title", TextCell(group)}, {"totalCount", Quantity(count, "")}});
+        // A group's link opens the whole timetable of that group.
+        routeGroups.push_back(
+            {{"actions",
+              Json::array({Action(SitePage("rails.tovrin.example", card.at("title").get<std::string>() +
+                                                                       " — " + group.get<std::string>()))})},
+             {"title", TextCell(group)},
+             {"totalCount", Quantity(count, "")}});
         ++groupIndex;
     }
     return {{"header",
@@ -595,7 +603,7 @@ Json Writer::Sites(int page)
         joined += (joined.empty() ? "" : ".") + name;
     view["@layout"] = joined;
     view["webDocuments"] = std::move(documents);
-    if (auto pager = Pager(page); !pager.is_null())
+    if (auto pager = Pager(page, "sites"); !pager.is_null())
         view["pager"] = std::move(pager);
     return view;
 }
@@ -819,7 +827,7 @@ Json Writer::Images(int page)
         items.push_back(std::move(card));
     }
     Json view{{"@type", "ImagesView"}, {"items", std::move(items)}};
-    if (auto pager = Pager(page); !pager.is_null())
+    if (auto pager = Pager(page, "images"); !pager.is_null())
         view["pager"] = std::move(pager);
     return view;
 }
@@ -845,7 +853,7 @@ Json Writer::Video(int page)
                            {"visibleUrl", TextCell(host)}}}});
     }
     Json view{{"@type", "VideoView"}, {"items", std::move(items)}};
-    if (auto pager = Pager(page); !pager.is_null())
+    if (auto pager = Pager(page, "video"); !pager.is_null())
         view["pager"] = std::move(pager);
     return view;
 }
@@ -872,7 +880,7 @@ Json Writer::NewsArticles(int page)
         items.push_back({{"article", Article(Fill(titles.at(std::size_t(index) % titles.size())), index)}});
     }
     Json view{{"@type", "NewsArticlesView"}, {"items", std::move(items)}};
-    if (auto pager = Pager(page); !pager.is_null())
+    if (auto pager = Pager(page, "news"); !pager.is_null())
         view["pager"] = std::move(pager);
     return view;
 }
