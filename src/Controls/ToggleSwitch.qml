@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Tovrin.Search.Themes
 
 // An on/off switch with its caption before it, the whole row one touch target. `toggled` comes
-// on the user's change only (tap, Space or the assistive press), never from a binding of
+// on the user's change only (tap, Space, Enter or the assistive press), never from a binding of
 // `checked`; a click does not take the focus.
 Switch {
     id: root
@@ -71,6 +71,9 @@ Switch {
     Accessible.checked: root.checked
     Accessible.onPressAction: root._toggleByUser()
     Accessible.onToggleAction: root._toggleByUser()
+    // Enter turns it as it presses every button and row; a switch of its own took Space alone.
+    Keys.onReturnPressed: root._toggleByUser()
+    Keys.onEnterPressed: root._toggleByUser()
 
     // The assistive press counts as the user's change.
     function _toggleByUser() {

@@ -44,7 +44,9 @@ Item {
         topMargin: Theme.spacingSmall
         bottomMargin: Theme.spacingLarge
         boundsBehavior: Flickable.StopAtBounds
-        activeFocusOnTab: true
+        // Tab goes straight to the blocks' controls: the list itself, a stop of its own, took the
+        // focus without a word to a screen reader and showed nothing.
+        activeFocusOnTab: false
         keyNavigationEnabled: true
         cacheBuffer: 1200
         VerticalScrollBar {

@@ -241,10 +241,15 @@ class Program:
         self._focus_window()
 
     def _focus_window(self):
-        window_id = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
-            check=True, capture_output=True, text=True, timeout=30,
-            env={**os.environ, **self.desktop.environment}).stdout.split()[0]
+        try:
+            window_id = subprocess.run(
+                ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
+                check=True, capture_output=True, text=True, timeout=30,
+                env={**os.environ, **self.desktop.environment}).stdout.split()[0]
+        except (subprocess.SubprocessError, IndexError):
+            ended = "" if self.process.poll() is None else f", having ended with {self.process.returncode}"
+            raise AssertionError(f"no window of {self} to give the keyboard{ended}: "
+                                 f"{self.stderr[-2000:]}") from None
         self.desktop.xdotool("windowfocus", "--sync", window_id)
 
     def type(self, text):

@@ -1,9 +1,12 @@
 """The accessibility tree as the bus reports it: controls found by role and name, their states,
 boxes and actions, and waits on conditions."""
 
+import contextlib
 import re
 import sys
 import time
+
+from gi.repository import GLib
 
 DEFAULT_TIMEOUT = 20.0
 _POLL = 0.05
@@ -65,9 +68,26 @@ class Control:
     def __init__(self, accessible, program):
         self.accessible = accessible
         self.program = program
+        # What it was last seen as, to name it once it has left the tree.
+        self._known = "a control"
 
     def __repr__(self):
-        return f"{self.role} {self.name!r}"
+        try:
+            self._known = f"{self.role} {self.name!r}"
+        except GLib.Error:
+            return f"{self._known} (gone from the tree)"
+        return self._known
+
+    @contextlib.contextmanager
+    def _on_the_bus(self, doing):
+        """Turns the bus's error for an object that has left the tree into a failure naming it."""
+        try:
+            yield
+        except GLib.Error as error:
+            raise self._gone(doing, error.message) from None
+
+    def _gone(self, doing, why="the bus calls it defunct"):
+        return NotFound(f"{self._known} of {self.program} is gone from the tree: could not {doing} ({why})")
 
     def _atspi(self):
         return self.program.desktop.pyatspi.Atspi
@@ -131,25 +151,33 @@ class Control:
 
     def descendants(self, showing=True):
         """Every control below it, depth first; below a control that is not showing only when
-        `showing` is false."""
-        for child in self.children():
+        `showing` is false. A control that leaves the tree while it is walked is passed over."""
+        yield from self._below(self.children(), showing)
+
+    def _below(self, children, showing):
+        for child in children:
             try:
                 if showing and not child.showing:
                     continue
+                grandchildren = child.children()
             except Exception:  # noqa: BLE001 (gone while walking)
                 continue
             yield child
-            yield from child.descendants(showing)
+            yield from self._below(grandchildren, showing)
 
     def find_all(self, role=None, name=None, showing=True):
         """The controls below it with that role and name now (no wait)."""
         found = []
-        for control in self.descendants(showing):
+        with self._on_the_bus("look below it"):
+            below = list(self.descendants(showing))
+        for control in below:
             try:
-                if _matches(role, control.role) and _matches(name, control.name):
-                    found.append(control)
+                role_now, name_now = control.role, control.name
             except Exception:  # noqa: BLE001 (gone while walking)
                 continue
+            if _matches(role, role_now) and _matches(name, name_now):
+                control._known = f"{role_now} {name_now!r}"
+                found.append(control)
         return found
 
     def seen(self, limit=60):
@@ -202,6 +230,8 @@ class Control:
         def look():
             self.program.clear_cache()
             found = self.find_all(role, name, showing)
+            if not found and self.has("defunct"):
+                raise self._gone(f"find {_describe(role, 'role')} named {_describe(name)} below it")
             return found[0] if found else None
 
         def missing():
@@ -266,7 +296,12 @@ class Control:
         """Waits until `condition(control)` holds, reading it afresh each time."""
         def holds():
             self.program.clear_cache()
-            return condition(self)
+            with self._on_the_bus(f"wait until {what}"):
+                if condition(self):
+                    return True
+                if self.has("defunct"):
+                    raise self._gone(f"wait until {what}")
+                return False
 
         wait_until(holds, lambda: f"{self!r} of {self.program}: {what} within {timeout:g} s "
                                   f"(states: {sorted(self.states)})", timeout)
@@ -275,12 +310,15 @@ class Control:
     # What a user does to it.
     def press(self):
         """Does its press action, as a screen reader does on a double tap."""
-        action = self.accessible.get_action_iface()
-        names = [name.lower() for name in self.actions]
-        for wanted in PRESS_ACTIONS:
-            if wanted in names:
-                action.do_action(names.index(wanted))
-                return self
+        with self._on_the_bus("press it"):
+            action = self.accessible.get_action_iface()
+            names = [name.lower() for name in self.actions]
+            for wanted in PRESS_ACTIONS:
+                if wanted in names:
+                    action.do_action(names.index(wanted))
+                    return self
+            if self.has("defunct"):
+                raise self._gone("press it")
         raise AssertionError(f"{self!r} of {self.program} has no press action (it has {self.actions})")
 
     def grab_focus(self):
@@ -292,7 +330,8 @@ class Control:
 
     def click(self):
         """A real click of the mouse at the middle of the box it reports."""
-        x, y, width, height = self.extents
+        with self._on_the_bus("read its box to click it"):
+            x, y, width, height = self.extents
         if width <= 0 or height <= 0:
             raise AssertionError(f"{self!r} of {self.program} reports an empty box {self.extents}")
         target = (x + width // 2, y + height // 2)
