@@ -36,6 +36,7 @@ OrganizationViewModel::OrganizationViewModel(
                        [this] { return !_url.isEmpty(); })
 {
     std::vector<std::shared_ptr<PhoneViewModel>> phones;
+    phones.reserve(ShownRows(model->Phones));
     for (std::size_t i = 0; i < ShownRows(model->Phones); ++i)
         phones.push_back(std::make_shared<PhoneViewModel>(ElementId(), model->Phones[i], Title()));
     _phones.AppendRange(std::move(phones));
