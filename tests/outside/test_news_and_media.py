@@ -17,7 +17,7 @@ DATA = os.environ.get("TOVRIN_STANDIN_DATA", "")
 
 SAY = {
     "en": {
-        "no": "No", "search": "Search", "back": "Back", "loading": "Loading", "retry": "Try again",
+        "back": "Back", "loading": "Loading", "retry": "Try again",
         "news": "News", "sites": "Sites", "more": "More", "images": "Images", "video": "Video",
         "maps": "Maps", "show on map": "Show on map", "picture": "Picture",
         "next": "Next picture", "previous": "Previous picture", "position": "{} of {}",
@@ -26,7 +26,7 @@ SAY = {
         "any": "zanderfish", "failing": "server error",
     },
     "ru": {
-        "no": "Нет", "search": "Поиск", "back": "Назад", "loading": "Загрузка", "retry": "Повторить",
+        "back": "Назад", "loading": "Загрузка", "retry": "Повторить",
         "news": "Новости", "sites": "Сайты", "more": "Ещё", "images": "Картинки", "video": "Видео",
         "maps": "Карты", "show on map": "На карте", "picture": "Картинка",
         "next": "Следующая картинка", "previous": "Предыдущая картинка", "position": "{} из {}",
@@ -162,8 +162,7 @@ class NewsAndMedia(ProgramTestCase):
         program = self.launch(host=self.server.host, language=language)
         program.window()
         heard = program.listen("object:state-changed:focused")
-        program.answer_the_location_question(say["no"])
-        program.find("tool bar").find_several("push button")[0].press()
+        program.open_search_page()
         return program, heard
 
     def walk(self, language, say):

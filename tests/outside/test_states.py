@@ -16,13 +16,6 @@ SAY = {
 }
 
 
-def search(program, query):
-    program.find("tool bar").find_several("push button")[0].press()
-    program.find("text").wait_for(lambda c: c.focused, "focused")
-    program.type(query)
-    program.key("Return")
-
-
 class LocationQuestion(ProgramTestCase):
     def test_it_is_one_named_dialog_from_the_first_frame(self):
         program = self.program
@@ -77,8 +70,8 @@ class ConverterWhileTheRatesLoad(ProgramTestCase):
 
     def test_its_pickers_are_disabled_and_its_amount_read_only(self):
         program = self.program
-        program.answer_the_location_question()
-        search(program, "100 usd in eur")
+        program.open_search_page()
+        program.search("100 usd in eur")
         card = program.find("panel", "Converter")
         amount = card.find("text", "Amount")
         # Taking no typing, the box was reported editable.
@@ -93,8 +86,8 @@ class ConverterWhileTheRatesLoad(ProgramTestCase):
 class ConverterWithItsRates(ProgramTestCase):
     def test_its_pickers_and_amount_take_the_users_choice(self):
         program = self.program
-        program.answer_the_location_question()
-        search(program, "100 usd in eur")
+        program.open_search_page()
+        program.search("100 usd in eur")
         card = program.find("panel", "Converter")
         amount = card.find("text", "Amount")
         amount.wait_for(lambda c: c.editable and not c.read_only, "editable once the rates are in")
@@ -117,8 +110,8 @@ class ResultTabs(ProgramTestCase):
 
     def test_only_the_tab_in_sight_is_showing(self):
         program = self.program
-        program.answer_the_location_question()
-        search(program, "weather in vienna")
+        program.open_search_page()
+        program.search("weather in vienna")
         program.find("page tab", "Weather").wait_for(lambda c: c.has("selected"), "selected")
         for shown, tab in (("Weather", None), ("Sites", "Sites"), ("More", "More")):
             with self.subTest(shown=shown):
